@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// Small services of the desktop: the single-copy check, the start-up sound,
+// file attributes and the waits that keep the window alive.
+namespace SingleInstance {
+// True when this is the only running copy; holds the lock until exit.
+bool acquire(const QString &name = QStringLiteral("orvanta"));
+void release();
+}
+
+namespace Sound {
+// Plays a sound file once; silent (no beep) when the file is missing.
+// Returns whether playing started.
+bool play(const QString &path);
+}
+
+namespace FileAttributes {
+bool isReadOnly(const QString &path);
+// Clears read-only, archive and hidden flags where the platform has them.
+// Linux has no archive or hidden bit, and the program does not take write
+// permission away, so this changes nothing and reports success.
+bool setNormal(const QString &path);
+}
+
+namespace Wait {
+// Waits the given seconds while window events go on being processed.
+void seconds(double seconds);
+// Tests replace the wait (for instance with one that returns at once).
+void setWaiter(std::function<void(double)> waiter);
+void resetWaiter();
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "platform/Error.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The error log "error.log" and the critical error box: the one failure
+// convention of every guarded procedure.
+enum class LogVariant { Standard, ReportEntry, StartUp };
+
+// The four wordings of the box's window line.
+enum class BoxWording { InTheCodeModule, InTheModule, SeeTheModule, SeeTheCodeModule };
+
+namespace ErrorLog {
+// Appends one entry, creating the log with its banner first when missing.
+// A log that cannot be written is left alone: the program goes on.
+void writeEntry(const QString &title, int number, const QString &description,
+                LogVariant variant = LogVariant::Standard);
+// Deletes the log. True when no log is left.
+bool purge();
+QString path();
+}
+
+// The procedure name the last error box showed.
+extern QString ErrorProcedureName;
+
+// The text of the critical error box.
+QString errorBoxText(int number, const QString &description, BoxWording wording,
+                     const QString &caption, const QString &procedure);
+QString errorBoxText(int number, const QString &description, const QString &windowLine, const QString &procedure);
+
+// What a guarded procedure's handler does with an error it does not skip.
+struct ErrorHandler
+{
+    QString logTitle;            // empty: the handler does not log
+    LogVariant variant = LogVariant::Standard;
+    bool showsBox = true;
+    BoxWording wording = BoxWording::InTheCodeModule;
+    QString procedureName;       // put into ErrorProcedureName
+    QList<int> skip;             // error numbers a step may skip
+    QString fixedBoxText;        // replaces the window line (lead, caption, tail) when set
+};
+
+// Handles an error as the handler says: pointer back to the default, log
+// entry, then the box naming the window's caption.
+void reportError(const ErrorHandler &handler, const AppError &error, const QWidget *window);
+
+// Runs a guarded procedure: an error ends it and is reported; returns false
+// then. Errors of other kinds are reported as number 0 with their text.
+bool runGuarded(const ErrorHandler &handler, const QWidget *window, const std::function<void()> &body);
+
+// Runs one step of a guarded procedure whose errors of the handler's skip
+// list are passed over (the procedure goes on with its next step); any other
+// error goes on to the procedure's handler.
+void skippable(const ErrorHandler &handler, const std::function<void()> &step);

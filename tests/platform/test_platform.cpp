@@ -1,0 +1,138 @@
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/Error.h"
+#include "platform/MessageBox.h"
+#include "platform/Printing.h"
+#include "platform/System.h"
+#include "platform/UrlOpener.h"
+#include "support/TestSupport.h"
+
+#include <QPainter>
+#include <QtTest>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scriptedQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(MsgBox::Answer::Yes);
+        QTest::newRow("no") << int(MsgBox::Answer::No);
+    }
+
+    void scriptedQuestion()
+    {
+        QFETCH(int, answer);
+        TestEnv env;
+        MsgBox::Script::answer(MsgBox::Answer(answer));
+        const auto got = MsgBox::ask(QStringLiteral("Is all the information correct?   "), MsgBox::Buttons::YesNo,
+                                     MsgBox::Icon::Question, 2);
+        QCOMPARE(int(got), answer);
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        const MsgBox::Box box = MsgBox::Script::last();
+        QCOMPARE(box.text, QStringLiteral("Is all the information correct?   "));
+        QCOMPARE(box.title, QStringLiteral("Orvanta"));
+        QCOMPARE(box.icon, MsgBox::Icon::Question);
+        QCOMPARE(box.buttons, MsgBox::Buttons::YesNo);
+        QCOMPARE(box.defaultButton, 2);
+        QCOMPARE(MsgBox::defaultAnswer(box), MsgBox::Answer::No);
+    }
+
+    void boxKeepsItsOwnTitleAndLineBreaks()
+    {
+        TestEnv env;
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        MsgBox::ok(QStringLiteral(" two\n\nlines "), MsgBox::Icon::Exclamation, QStringLiteral("Own Title"));
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral(" two\n\nlines "));
+        QCOMPARE(MsgBox::Script::last().title, QStringLiteral("Own Title"));
+    }
+
+    void clockIsSettable()
+    {
+        const QDateTime moment(QDate(2027, 2, 3), QTime(4, 5, 6));
+        Clock::setFixed(moment);
+        QCOMPARE(Clock::now(), moment);
+        QCOMPARE(Clock::today(), QDate(2027, 2, 3));
+        Clock::reset();
+        QVERIFY(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())) < 5);
+    }
+
+    void hourglassIsNeverStackedTwice()
+    {
+        Cursor::hourglass();
+        Cursor::hourglass();
+        QVERIFY(Cursor::isHourglass());
+        Cursor::reset();
+        QVERIFY(!Cursor::isHourglass());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        {
+            HourglassGuard guard;
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void urlOpenerRecords()
+    {
+        TestEnv env;
+        QVERIFY(UrlOpener::open(QUrl(QStringLiteral("https://example.com/a"))));
+        UrlOpener::Script::begin(false);
+        QVERIFY(!UrlOpener::open(QUrl(QStringLiteral("https://example.com/b"))));
+        QCOMPARE(UrlOpener::Script::opened(), QList<QUrl>{QUrl(QStringLiteral("https://example.com/b"))});
+    }
+
+    void printedPagesReachAPdf()
+    {
+        TestEnv env;
+        PrintJob job;
+        job.title = QStringLiteral("Sample");
+        job.layout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF());
+        job.pageCount = 2;
+        job.paintPage = [](QPainter &p, int page) {
+            p.setFont(QFont(QStringLiteral("Arial"), 12));
+            p.drawText(QPointF(72, 72), QStringLiteral("Page number %1").arg(page + 1));
+        };
+        Printing::print(job);
+        QCOMPARE(Printing::Script::printedFiles().size(), 1);
+        const QString file = Printing::Script::printedFiles().first();
+        QCOMPARE(pdfPageCount(file), 2);
+        const QString text = pdfText(file);
+        QVERIFY(text.contains(QStringLiteral("Page number 1")));
+        QVERIFY(text.contains(QStringLiteral("Page number 2")));
+    }
+
+    void noPrinterIsAnError()
+    {
+        TestEnv env;
+        Printing::Script::divertTo(env.printDir(), true);
+        PrintJob job;
+        job.pageCount = 1;
+        job.paintPage = [](QPainter &, int) {};
+        try {
+            Printing::print(job);
+            QFAIL("printing without a printer succeeded");
+        } catch (const AppError &error) {
+            QCOMPARE(error.number(), ErrorNumber::PrinterError);
+        }
+        QVERIFY(Printing::Script::printedFiles().isEmpty());
+    }
+
+    void waitIsInjectable()
+    {
+        double waited = 0;
+        Wait::setWaiter([&](double s) { waited += s; });
+        Wait::seconds(1.5);
+        Wait::resetWaiter();
+        QCOMPARE(waited, 1.5);
+    }
+
+    void soundIsSilentWithoutItsFile()
+    {
+        QVERIFY(!Sound::play(QStringLiteral("/nonexistent/OVN.wav")));
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"

@@ -1,0 +1,111 @@
+// Times the report engine on a synthetic list report: pagination (rows to
+// pages) and painting every page to a PDF file, separately.
+//
+//   bench_reports [rows] [output.pdf]
+#include "platform/Printing.h"
+#include "reports/PageFrame.h"
+#include "reports/Paginator.h"
+#include "reports/Renderer.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTime>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+ReportRows syntheticRows(int count)
+{
+    static const char *names[] = {"Silver Lining Tours", "Northside Seniors Club", "Harbor Bay Travel",
+                                  "St. Anne's Parish Outings", "Golden Years Motor Club", "Lakeview Bus Trips"};
+    static const char *cities[] = {"Springfield, IL", "Dayton, OH", "Erie, PA", "Flint, MI", "Toledo, OH"};
+    ReportRows rows({QStringLiteral("GroupID"), QStringLiteral("GroupName"), QStringLiteral("NextVisit"),
+                 QStringLiteral("ArriveTime"), QStringLiteral("Patrons"), QStringLiteral("Buses"),
+                 QStringLiteral("CoinIn"), QStringLiteral("Location")});
+    rows.reserve(count);
+    const QDate start(2026, 1, 1);
+    for (int i = 0; i < count; ++i) {
+        rows.appendRow({QStringLiteral("B%1").arg(2.67 * (i + 1), 0, 'f', 2),
+                        QString::fromLatin1(names[i % 6]) + QStringLiteral(" %1").arg(i % 97),
+                        start.addDays(i % 365), QTime(8 + i % 10, (i * 7) % 60), 20 + i % 40, 1 + i % 3,
+                        1000.0 + (i % 1000) * 13.37, QString::fromLatin1(cities[i % 5])});
+    }
+    return rows;
+}
+
+Report::Column column(const QString &caption, const QString &field, const QString &format, int width,
+                      Report::Align align = Report::Align::Center)
+{
+    Report::Column c;
+    c.caption = caption;
+    c.field = field;
+    c.format = format;
+    c.width = width;
+    c.align = align;
+    return c;
+}
+
+Report::ReportDef syntheticLayout()
+{
+    using namespace Report;
+    FlatList list;
+    list.name = QStringLiteral("rptBench");
+    list.displayName = QStringLiteral("Benchmark List");
+    list.command = QStringLiteral("cmdBench");
+    list.page = PageSettings::portrait();
+    list.frame.heading = QStringLiteral("BENCHMARK  VISIT  LIST");
+    list.columns = {
+        column(QStringLiteral("GID"), QStringLiteral("GroupID"), QString(), 900, Align::Left),
+        column(QStringLiteral("Group Name"), QStringLiteral("GroupName"), QString(), 2900, Align::Left),
+        column(QStringLiteral("Visit Date"), QStringLiteral("NextVisit"), QStringLiteral("MM/dd/yyyy"), 1100),
+        column(QStringLiteral("Arrive"), QStringLiteral("ArriveTime"), QStringLiteral("h:nn AM/PM"), 1000),
+        column(QStringLiteral("Guests"), QStringLiteral("Patrons"), QStringLiteral("0"), 800),
+        column(QStringLiteral("Buses"), QStringLiteral("Buses"), QStringLiteral("0"), 700),
+        column(QStringLiteral("Coin In"), QStringLiteral("CoinIn"), QStringLiteral("\"$\"#,##0.00"), 1500, Align::Right),
+        column(QStringLiteral("City"), QStringLiteral("Location"), QString(), 0),
+    };
+    list.totals = {{QStringLiteral("Total Visits:"), Aggregate::RowCount, QStringLiteral("GroupID"), QStringLiteral("#,##0")},
+                   {QStringLiteral("Total Guests:"), Aggregate::Sum, QStringLiteral("Patrons"), QStringLiteral("#,##0")},
+                   {QStringLiteral("Total Coin In:"), Aggregate::Sum, QStringLiteral("CoinIn"), QStringLiteral("\"$\"#,##0.00")}};
+    return buildFlatList(list);
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
+    const QString output = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::temp().filePath(QStringLiteral("bench_reports.pdf"));
+
+    const ReportRows rows = syntheticRows(count);
+    const Report::ReportDef layout = syntheticLayout();
+    Report::PaginateOptions options;
+    options.title = QStringLiteral("Benchmark Casino");
+    options.now = QDateTime(QDate(2026, 12, 15), QTime(10, 30));
+
+    QElapsedTimer timer;
+    timer.start();
+    auto model = std::make_shared<Report::PageModel>(Report::paginate(layout, rows, options));
+    const double paginateSeconds = timer.nsecsElapsed() / 1e9;
+
+    timer.restart();
+    Printing::writePdf(ReportRenderer::printJob(model), output);
+    const double renderSeconds = timer.nsecsElapsed() / 1e9;
+
+    std::printf("rows                 %d\n", count);
+    std::printf("pages                %d\n", model->pageCount());
+    std::printf("pagination           %.3f s   %.0f rows/s\n", paginateSeconds, count / paginateSeconds);
+    std::printf("rendering to PDF     %.3f s   %.0f rows/s   %.0f pages/s\n", renderSeconds, count / renderSeconds,
+                model->pageCount() / renderSeconds);
+    std::printf("total                %.3f s\n", paginateSeconds + renderSeconds);
+    std::printf("PDF                  %s (%lld bytes)\n", qPrintable(output), QFileInfo(output).size());
+    return 0;
+}

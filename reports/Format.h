@@ -1,0 +1,57 @@
+#pragma once
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+
+// Value formatting of the reports: the data formats of bound text boxes and
+// functions, and the system date and time texts of the insert codes.
+//
+// Patterns follow the classic Format() conventions:
+// - numbers: "0", "#,##0", "0.0", "0.00", "\"$\"#,##0.00", "0.0%", "0.000%";
+//   up to three sections "positive;negative;zero"; quoted text and \x are
+//   literals; halves round away from zero.
+// - dates and times: d dd ddd dddd ddddd (short date) dddddd (long date),
+//   m mm mmm mmmm (m after h is minutes), n nn (minutes), yy yyyy, y (day of
+//   year), h hh, s ss, w ww, q, c, ttttt (long time), AM/PM am/pm A/P a/p
+//   AMPM (the locale's designators). Letters are not case sensitive, so
+//   "MM/dd/yyyy" is month/day/year.
+// - named formats: General Number, Currency, Fixed, Standard, Percent,
+//   Yes/No, True/False, On/Off, General Date, Long Date, Medium Date,
+//   Short Date, Long Time, Medium Time, Short Time.
+// A Null (invalid or null QVariant) prints as nothing, whatever the pattern.
+// An empty pattern prints the value as stored (generalText).
+namespace ReportFormat {
+
+// The locale of dates, names and separators: the system's, or US English
+// when the system has none (the "C" locale).
+QLocale locale();
+
+QString shortDate(const QDate &date);    // the system short date, four-digit year
+QString longDate(const QDate &date);     // the system long date
+QString longTime(const QTime &time);     // h:mm:ss AM
+// A date typed as text: ISO "yyyy-MM-dd", or month/day/year with a two- or
+// four-digit year (two digits: 1930-2029), or the locale's short date.
+QDate parseDate(const QString &text);
+
+// The value as stored: numbers with up to 15 significant digits, dates as
+// short dates, times as long times, texts unchanged.
+QString generalText(const QVariant &value);
+
+QString format(const QVariant &value, const QString &pattern);
+
+// A pattern compiled once, for formatting many values.
+class Pattern
+{
+public:
+    Pattern() = default;
+    explicit Pattern(const QString &pattern);
+    QString apply(const QVariant &value) const;
+    bool isEmpty() const { return m_index < 0; }
+
+private:
+    int m_index = -1; // into the compiled-pattern cache
+};
+
+}

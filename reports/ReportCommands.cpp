@@ -1,0 +1,8 @@
+#include "reports/ReportCommands.h"
+
+#include "reports/DataReport.h"
+
+void registerReportCommands(CommandRegistry &registry)
+{
+    Q_UNUSED(registry);
+}

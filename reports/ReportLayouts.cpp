@@ -1,0 +1,6 @@
+#include "reports/ReportRegistry.h"
+
+void registerReportLayouts(ReportRegistry &registry)
+{
+    Q_UNUSED(registry);
+}

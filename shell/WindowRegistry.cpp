@@ -1,0 +1,350 @@
+#include "shell/WindowRegistry.h"
+
+#include "platform/Error.h"
+#include "shell/ErrorLog.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+struct WindowEntry
+{
+    WindowRegistry::Factory factory;
+    WindowRegistry::Kind kind = WindowRegistry::Kind::Child;
+    QPointer<QWidget> open;
+};
+
+struct MenuEntryRecord
+{
+    WindowRegistry::Handler handler;
+    QString window;
+};
+
+QHash<QString, WindowEntry> &windows()
+{
+    static QHash<QString, WindowEntry> table;
+    return table;
+}
+
+QHash<QString, MenuEntryRecord> &menuEntries()
+{
+    static QHash<QString, MenuEntryRecord> table;
+    return table;
+}
+
+QPointer<QMdiArea> &hostArea()
+{
+    static QPointer<QMdiArea> area;
+    return area;
+}
+
+QMdiSubWindow *frameOf(QWidget *window)
+{
+    return window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
+}
+
+// A window is open from its load until it is closed. A closed window is only
+// deleted once control is back in the event loop (it may be closing itself
+// from one of its own buttons); closing takes the delete-on-close mark off
+// the window (or its child window frame), so that tells a closed window
+// from one that is merely hidden.
+QWidget *openWindow(const WindowEntry &entry)
+{
+    QWidget *window = entry.open.data();
+    if (!window)
+        return nullptr;
+    if (entry.kind == WindowRegistry::Kind::Modal)
+        return window;
+    QWidget *owner = frameOf(window) ? frameOf(window) : window;
+    return owner->testAttribute(Qt::WA_DeleteOnClose) ? window : nullptr;
+}
+
+// Builds the window and puts it where its kind says, hidden.
+QWidget *build(const QString &name, WindowEntry &entry)
+{
+    QWidget *window = entry.factory();
+    if (!window)
+        return nullptr;
+    if (window->objectName().isEmpty())
+        window->setObjectName(name);
+
+    QMdiArea *area = hostArea();
+    QWidget *frame = area ? area->window() : nullptr;
+    switch (entry.kind) {
+    case WindowRegistry::Kind::Child:
+        if (area) {
+            QMdiSubWindow *sub = area->addSubWindow(window);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->setObjectName(name + QStringLiteral("Frame"));
+            sub->hide();
+        } else {
+            // No main window (a window tried on its own): a window of its own.
+            window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        break;
+    case WindowRegistry::Kind::Separate:
+    case WindowRegistry::Kind::Modal:
+        if (!window->parentWidget() && frame) {
+            const Qt::WindowFlags flags = window->windowFlags();
+            window->setParent(frame, (flags & Qt::WindowType_Mask) == Qt::Widget ? flags | Qt::Window : flags);
+        }
+        window->setAttribute(Qt::WA_DeleteOnClose, entry.kind == WindowRegistry::Kind::Separate);
+        break;
+    }
+    entry.open = window;
+    return window;
+}
+
+void bringToFront(QWidget *window)
+{
+    if (QMdiSubWindow *sub = frameOf(window)) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        else
+            sub->show();
+        window->show();
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// The geometry of one tiling: `across` windows in the first direction,
+// the remainder spread so that the last lines hold one more.
+void tile(QMdiArea *area, const QList<QMdiSubWindow *> &subs, bool sideBySide)
+{
+    const int n = int(subs.size());
+    if (n == 0)
+        return;
+    const QRect r = area->viewport()->rect();
+    const int lines = n <= 3 ? n : int(std::ceil(std::sqrt(double(n))));
+    const int base = n / lines;
+    const int extra = n % lines;
+    int index = 0;
+    for (int line = 0; line < lines; ++line) {
+        const int inLine = base + (line >= lines - extra ? 1 : 0);
+        for (int k = 0; k < inLine; ++k, ++index) {
+            QRect cell;
+            if (sideBySide) {
+                const int x0 = r.left() + r.width() * line / lines;
+                const int x1 = r.left() + r.width() * (line + 1) / lines;
+                const int y0 = r.top() + r.height() * k / inLine;
+                const int y1 = r.top() + r.height() * (k + 1) / inLine;
+                cell = QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+            } else {
+                const int y0 = r.top() + r.height() * line / lines;
+                const int y1 = r.top() + r.height() * (line + 1) / lines;
+                const int x0 = r.left() + r.width() * k / inLine;
+                const int x1 = r.left() + r.width() * (k + 1) / inLine;
+                cell = QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+            }
+            subs.at(index)->setGeometry(cell);
+        }
+    }
+}
+
+void arrangeIcons(QMdiArea *area, const QList<QMdiSubWindow *> &minimised)
+{
+    const QRect r = area->viewport()->rect();
+    int x = r.left();
+    int y = r.bottom() + 1;
+    int rowHeight = 0;
+    bool first = true;
+    for (QMdiSubWindow *sub : minimised) {
+        const QSize size = sub->size();
+        if (first) {
+            y -= size.height();
+            rowHeight = size.height();
+            first = false;
+        } else if (x + size.width() > r.right() + 1 && x > r.left()) {
+            x = r.left();
+            y -= rowHeight;
+        }
+        sub->move(x, y);
+        x += size.width();
+    }
+}
+
+} // namespace
+
+void arrangeChildWindows(QMdiArea *area, Arrangement arrangement)
+{
+    if (!area)
+        return;
+    QList<QMdiSubWindow *> normal;
+    QList<QMdiSubWindow *> minimised;
+    for (QMdiSubWindow *sub : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (sub->isHidden())
+            continue;
+        (sub->isMinimized() ? minimised : normal).append(sub);
+    }
+    switch (arrangement) {
+    case Arrangement::Cascade:
+        area->cascadeSubWindows();
+        break;
+    case Arrangement::TileHorizontal:
+    case Arrangement::TileVertical:
+        for (QMdiSubWindow *sub : normal) {
+            if (sub->isMaximized())
+                sub->showNormal();
+        }
+        tile(area, normal, arrangement == Arrangement::TileVertical);
+        break;
+    case Arrangement::ArrangeIcons:
+        arrangeIcons(area, minimised);
+        break;
+    }
+}
+
+WindowRegistry &WindowRegistry::instance()
+{
+    static WindowRegistry *registry = new WindowRegistry;
+    return *registry;
+}
+
+void WindowRegistry::registerWindow(const QString &name, Factory factory, Kind kind)
+{
+    WindowEntry &entry = windows()[name];
+    entry.factory = std::move(factory);
+    entry.kind = kind;
+    emit instance().changed();
+}
+
+bool WindowRegistry::isRegistered(const QString &name)
+{
+    return windows().contains(name);
+}
+
+WindowRegistry::Kind WindowRegistry::kindOf(const QString &name)
+{
+    const auto it = windows().constFind(name);
+    return it == windows().cend() ? Kind::Child : it->kind;
+}
+
+QWidget *WindowRegistry::load(const QString &name)
+{
+    auto it = windows().find(name);
+    if (it == windows().end() || it->kind == Kind::Modal)
+        return nullptr;
+    if (QWidget *window = openWindow(*it))
+        return window;
+    return build(name, *it);
+}
+
+QWidget *WindowRegistry::show(const QString &name)
+{
+    auto it = windows().find(name);
+    if (it == windows().end())
+        return nullptr;
+    if (it->kind == Kind::Modal) {
+        QPointer<QWidget> dialog = build(name, *it);
+        if (!dialog)
+            return nullptr;
+        if (auto *modal = qobject_cast<QDialog *>(dialog.data()))
+            modal->exec();
+        delete dialog.data();
+        return nullptr;
+    }
+    QWidget *window = openWindow(*it);
+    if (!window)
+        window = build(name, *it);
+    if (window)
+        bringToFront(window);
+    return window;
+}
+
+QWidget *WindowRegistry::find(const QString &name)
+{
+    const auto it = windows().constFind(name);
+    return it == windows().cend() ? nullptr : openWindow(*it);
+}
+
+void WindowRegistry::unload(const QString &name)
+{
+    unload(find(name));
+}
+
+void WindowRegistry::unload(QWidget *window)
+{
+    if (!window)
+        return;
+    if (QMdiSubWindow *sub = frameOf(window))
+        sub->close();
+    else
+        window->close();
+}
+
+void WindowRegistry::unloadAll()
+{
+    QList<QPointer<QWidget>> open;
+    for (const auto &entry : std::as_const(windows())) {
+        if (QWidget *window = openWindow(entry); window && entry.kind == Kind::Child)
+            open.append(window);
+    }
+    for (const auto &entry : std::as_const(windows())) {
+        if (QWidget *window = openWindow(entry); window && entry.kind != Kind::Child)
+            open.append(window);
+    }
+    for (const QPointer<QWidget> &window : open)
+        unload(window.data());
+}
+
+void WindowRegistry::registerEntry(const QString &menuName, Handler handler, const QString &window)
+{
+    menuEntries().insert(menuName, MenuEntryRecord{std::move(handler), window});
+    emit instance().changed();
+}
+
+bool WindowRegistry::isAvailable(const QString &menuName)
+{
+    const auto it = menuEntries().constFind(menuName);
+    if (it == menuEntries().cend() || !it->handler)
+        return false;
+    return it->window.isEmpty() || isRegistered(it->window);
+}
+
+QStringList WindowRegistry::entries()
+{
+    return menuEntries().keys();
+}
+
+void WindowRegistry::run(const QString &menuName)
+{
+    if (!isAvailable(menuName))
+        return;
+    const Handler handler = menuEntries().value(menuName).handler;
+    ErrorHandler onError;
+    onError.logTitle = menuName + QStringLiteral("_Click - FormMain");
+    onError.procedureName = menuName + QStringLiteral("_Click");
+    onError.wording = BoxWording::InTheCodeModule;
+    QMdiArea *area = host();
+    runGuarded(onError, area ? area->window() : nullptr, handler);
+}
+
+void WindowRegistry::setHost(QMdiArea *area)
+{
+    hostArea() = area;
+}
+
+QMdiArea *WindowRegistry::host()
+{
+    return hostArea();
+}
+
+void WindowRegistry::arrange(Arrangement arrangement)
+{
+    arrangeChildWindows(host(), arrangement);
+}

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/System.h"
 #include "platform/UrlOpener.h"
+#include "reports/ReportProtocol.h"
 #include "shell/ErrorLog.h"
 #include "shell/MenuEntry.h"
 #include "shell/frmAbout.h"
@@ -297,6 +298,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     registerShellWindows();
     registerOwnEntries();
+    hostReportPreviews();
     buildMenus();
     updateEntries();
     connect(&WindowRegistry::instance(), &WindowRegistry::changed, this, &frmMain::updateEntries);
@@ -304,8 +306,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
-    if (WindowRegistry::host() == m_mdiArea)
+    if (WindowRegistry::host() == m_mdiArea) {
         WindowRegistry::setHost(nullptr);
+        ReportProtocol::setPreviewHost({});
+    }
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -433,6 +437,26 @@ void frmMain::updateWindowList()
         });
         m_windowListActions.append(action);
     }
+}
+
+// Report previews open as child windows, cascaded with the others.
+void frmMain::hostReportPreviews()
+{
+    QPointer<QMdiArea> area = m_mdiArea;
+    PreviewHost host;
+    host.show = [area](QWidget *preview, const QString &title) {
+        if (!area) {
+            preview->show();
+            return;
+        }
+        QMdiSubWindow *sub = area->addSubWindow(preview);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(title);
+        sub->show();
+        area->setActiveSubWindow(sub);
+    };
+    host.cascade = [] { WindowRegistry::cascade(); };
+    ReportProtocol::setPreviewHost(std::move(host));
 }
 
 void frmMain::registerOwnEntries()

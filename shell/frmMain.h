@@ -55,6 +55,7 @@ private:
     void updateEntries();
     void updateWindowList();
     void registerOwnEntries();
+    void hostReportPreviews();
 
     // Handlers of the entries the main window answers itself.
     void mnuExit_Click();

@@ -1,15 +1,9 @@
-#include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include "shell/modMain.h"
 
-#include "version.h"
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral(" " ORVANTA_PRODUCT "  v" ORVANTA_VERSION));
-    window.setCentralWidget(new QMdiArea);
-    window.showMaximized();
-    return app.exec();
+    return Main();
 }

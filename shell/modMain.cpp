@@ -1,0 +1,378 @@
+#include "shell/modMain.h"
+
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/Error.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/System.h"
+#include "shell/ErrorLog.h"
+#include "shell/SettingsFile.h"
+#include "shell/frmLocateDataBase.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "shell/modShared.h"
+#include "zelvo/DataComponent.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::function<void()> g_shutDownHook;
+bool g_shutDownRan = false;
+QList<std::function<void()>> g_releaseSteps;
+QPointer<frmMain> g_mainWindow;
+QString g_databaseFolder;
+bool g_locatorShown = false;
+
+const ErrorHandler kMainHandler = [] {
+    ErrorHandler handler;
+    handler.logTitle = QStringLiteral("SubMain Load Procedure");
+    handler.variant = LogVariant::StartUp;
+    handler.procedureName = QStringLiteral("SubMain Load Procedure");
+    handler.fixedBoxText = QStringLiteral("In the: ModMain code module");
+    handler.skip = {ErrorNumber::FileNotFound, ErrorNumber::PathFileAccess};
+    return handler;
+}();
+
+AppError asAppError(const std::exception &failure)
+{
+    if (const auto *error = dynamic_cast<const AppError *>(&failure))
+        return *error;
+    return AppError(0, QString::fromLocal8Bit(failure.what()));
+}
+
+// Runs a step whose failure changes nothing.
+template<typename Step>
+void ignoreFailure(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+
+// A step of start-up: a missing file or a file access failure is passed
+// over and start-up goes on; any other failure goes to the handler.
+template<typename Step>
+void startupStep(Step step)
+{
+    try {
+        step();
+    } catch (const AppError &error) {
+        if (!kMainHandler.skip.contains(error.number()))
+            throw;
+        Cursor::reset();
+    }
+}
+
+// The last check of locating: the database lies in the folder, so it is
+// the one the program opens.
+bool databaseIn(const QString &folder)
+{
+    const QString file = DatabaseFileIn(folder);
+    if (file.isEmpty())
+        return false;
+    FileAttributes::setNormal(file);
+    DataComponent::setDatabaseFile(file);
+    g_databaseFolder = QFileInfo(file).absolutePath();
+    QDir::setCurrent(g_databaseFolder);
+    return true;
+}
+
+// Shows the locator. False when it was left without a database: the
+// program has then been ended.
+bool runLocator()
+{
+    Cursor::reset();
+    g_locatorShown = true;
+    frmLocateDataBase locator;
+    locator.exec();
+    if (!locator.located()) {
+        ShutDown();
+        return false;
+    }
+    g_databaseFolder = locator.folder();
+    return true;
+}
+
+// A configured folder the program accepts: an absolute path to an
+// existing folder.
+bool acceptedFolder(const QString &folder)
+{
+    return QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir();
+}
+
+void resetAttributes(const QStringList &files)
+{
+    HourglassGuard hourglass;
+    for (const QString &file : files) {
+        // A file that is read-only keeps it; there is nothing else to reset.
+        ignoreFailure([&file] {
+            if (QFileInfo::exists(file) && !FileAttributes::isReadOnly(file))
+                FileAttributes::setNormal(file);
+        });
+    }
+}
+
+QString shareFile(const char *relative)
+{
+    return QDir(Paths::shareDir()).filePath(QString::fromLatin1(relative));
+}
+
+// The main window's load runs once, whichever step asks for it first.
+void loadMainWindow()
+{
+    g_mainWindow = frmMain::instance();
+    g_mainWindow->load();
+}
+
+// Closes the main window start-up loaded. `later` where this may run inside
+// one of the window's own handlers (its close).
+void releaseMainWindow(bool later)
+{
+    if (!g_mainWindow)
+        return;
+    frmMain *window = g_mainWindow;
+    g_mainWindow = nullptr;
+    window->hide();
+    if (later)
+        window->deleteLater();
+    else
+        delete window;
+}
+
+[[noreturn]] void endProcess(int code)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+} // namespace
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString DatabaseFileIn(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    const QDir dir(folder);
+    const QFileInfo exact(dir.filePath(QStringLiteral("Zelvo.mdb")));
+    if (exact.isFile())
+        return exact.absoluteFilePath();
+    // Name filters ignore case.
+    const QFileInfoList any = dir.entryInfoList({QStringLiteral("zelvo.mdb")}, QDir::Files | QDir::Hidden, QDir::Name);
+    return any.isEmpty() ? QString() : any.first().absoluteFilePath();
+}
+
+frmMain *MainWindow()
+{
+    return g_mainWindow;
+}
+
+bool LocateDatabase()
+{
+    Cursor::hourglass();
+    try {
+        ignoreFailure([] { QDir::setCurrent(ProgramFolder()); });
+        const QString configured = SettingsFile::databaseFolder();
+        const QString folder = configured.isEmpty() ? QString() : QDir(ProgramFolder()).absoluteFilePath(configured);
+        g_databaseFolder.clear();
+        if (!DatabaseFileIn(folder).isEmpty()) {
+            if (!acceptedFolder(configured)) {
+                SettingsFile::remove();
+                Cursor::reset();
+                MsgBox::ok(QStringLiteral("The configuration file is missing or altered! \n\n"
+                                          "Restart Orvanta and locate the \nDatabase when asked. "),
+                           MsgBox::Icon::Critical);
+                ShutDown();
+                return false;
+            }
+            g_databaseFolder = QDir::cleanPath(configured);
+            QDir::setCurrent(g_databaseFolder);
+        } else {
+            ignoreFailure([] { QDir::setCurrent(ProgramFolder()); });
+            Cursor::reset();
+            const MsgBox::Answer answer = MsgBox::ask(
+                QStringLiteral("Orvanta needs to know where the database is located. \n"
+                               "Please select the server and database folder at the next screen. "),
+                MsgBox::Buttons::OkCancel, MsgBox::Icon::Exclamation, 1);
+            if (answer == MsgBox::Answer::Cancel) {
+                ShutDown();
+                return false;
+            }
+            if (!SettingsFile::remove())
+                throw AppError(ErrorNumber::PathFileAccess, QStringLiteral("Path/File access error"));
+            if (!runLocator())
+                return false;
+        }
+    } catch (const AppError &error) {
+        if (error.number() == ErrorNumber::FileNotFound || error.number() == ErrorNumber::PathFileAccess) {
+            if (!runLocator())
+                return false;
+        }
+    }
+    const bool result = databaseIn(g_databaseFolder);
+    Cursor::reset();
+    return result;
+}
+
+StartupResult Startup()
+{
+    g_shutDownRan = false;
+    g_locatorShown = false;
+    Cursor::hourglass();
+    if (!SingleInstance::acquire()) {
+        Cursor::reset();
+        MsgBox::ok(MsgBox::appTitle() + QStringLiteral(" is already running on this computer! "),
+                   MsgBox::Icon::Exclamation);
+        return StartupResult::AlreadyRunning;
+    }
+
+    std::unique_ptr<frmSplash> splash;
+    try {
+        bool located = false;
+        startupStep([&located] { located = LocateDatabase(); });
+        if (g_shutDownRan)
+            return StartupResult::Ended;
+
+        if (located) {
+            // Found at once, the main window loads before the splash shows;
+            // after the user had to locate the database, at the splash's end.
+            if (!g_locatorShown)
+                startupStep([] { loadMainWindow(); });
+        } else {
+            startupStep([&splash] {
+                splash.reset();
+                Cursor::arrow();
+                SettingsFile::remove();
+                QDir::setCurrent(ProgramFolder());
+                if (runLocator())
+                    databaseIn(g_databaseFolder);
+            });
+            if (g_shutDownRan)
+                return StartupResult::Ended;
+        }
+
+        startupStep([&splash] {
+            splash = std::make_unique<frmSplash>();
+            splash->Form_Load();
+        });
+        if (g_shutDownRan)
+            return StartupResult::Ended;
+
+        startupStep([] {
+            Cursor::hourglass();
+            loadMainWindow();
+        });
+        startupStep([&splash] {
+            if (splash)
+                splash->Form_Unload();
+            splash.reset();
+            Cursor::reset();
+        });
+        startupStep([] {
+            if (g_mainWindow)
+                g_mainWindow->showMaximized();
+        });
+        if (!g_mainWindow)
+            throw AppError(ErrorNumber::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        return StartupResult::Running;
+    } catch (const std::exception &failure) {
+        Cursor::hourglass();
+        splash.reset();
+        reportError(kMainHandler, asAppError(failure), nullptr);
+        // Start-up stops: nothing is left on the screen, nothing stays open.
+        releaseMainWindow(false);
+        DataAccess.reset();
+        Cursor::reset();
+        return StartupResult::Stopped;
+    }
+}
+
+int Main()
+{
+    switch (Startup()) {
+    case StartupResult::Running: {
+        const int code = QApplication::exec();
+        ShutDown();
+        return code;
+    }
+    case StartupResult::AlreadyRunning:
+    case StartupResult::Ended:
+        return 0;
+    case StartupResult::Stopped:
+        break;
+    }
+    return 1;
+}
+
+void AtShutDown(std::function<void()> release)
+{
+    g_releaseSteps.append(std::move(release));
+}
+
+void setShutDownHook(std::function<void()> hook)
+{
+    g_shutDownHook = std::move(hook);
+}
+
+void ShutDown()
+{
+    // Files are closed where they are used; what is left is released here.
+    for (const auto &release : g_releaseSteps)
+        ignoreFailure(release);
+    ignoreFailure([] { DataAccess.reset(); });
+    ignoreFailure([] {
+        const QString settings = SettingsFile::path();
+        if (QFileInfo::exists(settings))
+            FileAttributes::setNormal(settings);
+    });
+    ignoreFailure([] { QDir::setCurrent(ProgramFolder()); });
+    Cursor::reset();
+    SingleInstance::release();
+    g_shutDownRan = true;
+    if (g_shutDownHook) {
+        releaseMainWindow(true);
+        g_shutDownHook();
+        return;
+    }
+    endProcess(0);
+}
+
+void PurgeErrorLog()
+{
+    ignoreFailure([] { ErrorLog::purge(); });
+}
+
+void ResetTipFileAttributes()
+{
+    resetAttributes({shareFile("utils/text/tipofday.txt")});
+}
+
+void ResetSettingsFileAttributes()
+{
+    resetAttributes({SettingsFile::path()});
+}
+
+void ResetDocumentAttributes()
+{
+    resetAttributes({shareFile("utils/text/ovn_eula.rtf"), shareFile("utils/text/ovn_readme.rtf")});
+}
+
+bool WaitSeconds(int Seconds)
+{
+    // Until the seconds clock has ticked Seconds + 1 times.
+    const QTime now = Clock::now().time();
+    Wait::seconds(Seconds + 1 - now.msec() / 1000.0);
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class frmMain;
+
+// Start-up and shutdown of the program.
+
+// How a start ended.
+enum class StartupResult {
+    Running,        // the main window is shown; the event loop takes over
+    AlreadyRunning, // another copy runs: its box was shown, no file touched
+    Stopped,        // a failure was reported; no window is left
+    Ended,          // ShutDown ran (seen only while a test hook keeps the process)
+};
+
+// The start-up sequence: single-copy check, database located, main window
+// loaded, splash, main window shown maximised. Returns instead of running
+// the event loop, so tests can drive it with scripted boxes.
+StartupResult Startup();
+
+// The program's entry point: Startup, then the event loop. Returns the
+// process's exit code where the process is not ended by ShutDown.
+int Main();
+
+// The main window once start-up has loaded it (null before).
+frmMain *MainWindow();
+
+// Ends the program: releases the report data environment and DataAccess,
+// puts the settings file's attributes right, makes the program folder
+// current, resets the pointer and ends the process at once, also before
+// the event loop runs. It does not return, except under a test hook.
+void ShutDown();
+
+// Release steps of layers above the shell (the report data environment),
+// run by ShutDown before DataAccess is released.
+void AtShutDown(std::function<void()> release);
+
+// Tests: while a hook is set, ShutDown releases everything, closes the
+// main window that start-up loaded, calls the hook and returns instead of
+// ending the process.
+void setShutDownHook(std::function<void()> hook);
+
+// Finds the database through the settings file, asks the user and shows
+// the locator where needed. True when the database is located (its file is
+// then DataComponent::databaseFile()). The program ends when the user
+// declines, when the settings file names a refused folder, or when the
+// locator is left without a database.
+bool LocateDatabase();
+
+// The folder of the program's executable.
+QString ProgramFolder();
+
+// The database file "Zelvo.mdb" in a folder (its name in any case), as an
+// absolute path; "" when the folder holds none.
+QString DatabaseFileIn(const QString &folder);
+
+// Start-up housekeeping, called by the splash.
+void PurgeErrorLog();
+void ResetTipFileAttributes();
+void ResetSettingsFileAttributes();
+void ResetDocumentAttributes();
+
+// Waits, processing window events, until the seconds clock has ticked
+// `Seconds` + 1 times: 0 waits for the next tick (up to a second). Returns
+// true.
+bool WaitSeconds(int Seconds);

@@ -1,0 +1,139 @@
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/System.h"
+#include "shell/ErrorLog.h"
+#include "shell/frmSplash.h"
+#include "shell/modMain.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+class TestSplash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void progressStepsByTwoWithNineWaits()
+    {
+        TestEnv env;
+        frmSplash splash;
+        auto *bar = splash.findChild<QProgressBar *>(QStringLiteral("ProBar"));
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisibleTo(&splash));
+
+        QList<int> values;
+        connect(bar, &QProgressBar::valueChanged, this, [&values](int value) { values << value; });
+        QList<int> valuesAtWaits;
+        QList<double> waits;
+        Wait::setWaiter([&](double seconds) {
+            waits << seconds;
+            valuesAtWaits << bar->value();
+        });
+
+        QVERIFY(splash.Form_Load());
+        QCOMPARE(values, (QList<int>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18}));
+        QCOMPARE(valuesAtWaits, (QList<int>{0, 2, 4, 6, 8, 10, 12, 14, 16}));
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 18);
+        // Each wait runs to the next tick of the seconds clock: at most a second.
+        QCOMPARE(waits.size(), 9);
+        for (double seconds : waits)
+            QVERIFY(seconds > 0 && seconds <= 1.0);
+        QVERIFY(splash.isVisible());
+        QVERIFY(bar->isVisible());
+        QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lblProgress"))->text(), QStringLiteral("Initializing:"));
+        QVERIFY(splash.findChild<QLabel *>(QStringLiteral("lblProgress"))->isVisible());
+        splash.Form_Unload();
+        QVERIFY(!splash.isVisible());
+    }
+
+    void labels()
+    {
+        TestEnv env;
+        frmSplash splash;
+        QVERIFY(splash.Form_Load());
+        QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lblProduct"))->text(), QStringLiteral("Orvanta"));
+        QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("v 3.00.10"));
+        QCOMPARE(frmSplash::versionText(), QStringLiteral("v 3.00.10"));
+        QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lblDescription"))->text(),
+                 QStringLiteral("A Tour Group tracking system for casinos and racinos"));
+        QCOMPARE(splash.size(), QSize(542, 238));
+        splash.Form_Unload();
+    }
+
+    void errorLogPurgedOnTuesdays_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("logKept");
+        QTest::newRow("Tuesday") << QDate(2026, 12, 15) << false;
+        QTest::newRow("next Tuesday") << QDate(2026, 12, 22) << false;
+        QTest::newRow("Wednesday") << QDate(2026, 12, 16) << true;
+        QTest::newRow("Monday") << QDate(2026, 12, 14) << true;
+        QTest::newRow("Sunday") << QDate(2026, 12, 20) << true;
+    }
+
+    void errorLogPurgedOnTuesdays()
+    {
+        QFETCH(QDate, day);
+        QFETCH(bool, logKept);
+        TestEnv env;
+        ErrorLog::writeEntry(QStringLiteral("Earlier Procedure"), 5, QStringLiteral("Invalid procedure call"));
+        QVERIFY(QFile::exists(ErrorLog::path()));
+        Clock::setFixed(QDateTime(day, QTime(8, 0)));
+        frmSplash splash;
+        QVERIFY(splash.Form_Load());
+        QCOMPARE(QFile::exists(ErrorLog::path()), logKept);
+        splash.Form_Unload();
+    }
+
+    void splashIgnoresKeysAndCloseCommand()
+    {
+        TestEnv env;
+        frmSplash splash;
+        QVERIFY(splash.Form_Load());
+        QTest::keyClick(&splash, Qt::Key_Escape);
+        QVERIFY(splash.isVisible());
+        splash.close();
+        QVERIFY(splash.isVisible());
+        splash.Form_Unload();
+        QVERIFY(!splash.isVisible());
+    }
+
+    void waitSecondsRunsToTheNextTick_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("0 on the tick") << 0 << QTime(10, 30, 0, 0) << 1.0;
+        QTest::newRow("0 late in the second") << 0 << QTime(10, 30, 0, 900) << 0.1;
+        QTest::newRow("1 early in the second") << 1 << QTime(10, 30, 0, 250) << 1.75;
+    }
+
+    void waitSecondsRunsToTheNextTick()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QTime, now);
+        QFETCH(double, expected);
+        TestEnv env;
+        Clock::setFixed(QDateTime(QDate(2026, 12, 15), now));
+        double waited = -1;
+        Wait::setWaiter([&waited](double s) { waited = s; });
+        QVERIFY(WaitSeconds(seconds));
+        QVERIFY(qAbs(waited - expected) < 1e-9);
+    }
+
+    void realWaitOfZeroEndsWithinASecond()
+    {
+        Wait::resetWaiter();
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(WaitSeconds(0));
+        QVERIFY(timer.elapsed() <= 1100);
+    }
+};
+
+QTEST_MAIN(TestSplash)
+#include "test_splash.moc"

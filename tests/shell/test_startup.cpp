@@ -1,0 +1,288 @@
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/System.h"
+#include "shell/ErrorLog.h"
+#include "shell/IniFile.h"
+#include "shell/frmLocateDataBase.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "shell/modMain.h"
+#include "shell/modShared.h"
+#include "support/TestSupport.h"
+#include "zelvo/DataComponent.h"
+#include "zelvo/Schema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+
+namespace {
+
+void writeSettingsPath(const QString &folder)
+{
+    QFile file(Paths::settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[DataBase]\nPath=" + folder.toUtf8() + "\n");
+}
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+frmSplash *openSplash()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *splash = qobject_cast<frmSplash *>(widget); splash && splash->isVisible())
+            return splash;
+    }
+    return nullptr;
+}
+
+// What the program looked like while the splash showed its bar.
+struct DuringSplash
+{
+    int waits = 0;
+    bool splashShown = false;
+    bool mainLoaded = false;
+    bool dataAccess = false;
+    bool mainVisible = false;
+};
+
+void watchSplash(DuringSplash &seen)
+{
+    Wait::setWaiter([&seen](double) {
+        if (seen.waits++ == 0) {
+            seen.splashShown = openSplash() != nullptr;
+            seen.mainLoaded = frmMain::exists() && frmMain::instance()->isLoaded();
+            seen.dataAccess = DataAccess != nullptr;
+            seen.mainVisible = frmMain::exists() && frmMain::instance()->isVisible();
+        }
+    });
+}
+
+// A child run of this program: ends through ShutDown before any event loop.
+int shutDownChild(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    Paths::setConfigDir(folder);
+    QDir::setCurrent(folder);
+    AtShutDown([folder] {
+        QFile marker(QDir(folder).filePath(QStringLiteral("released")));
+        if (marker.open(QIODevice::WriteOnly))
+            marker.write(QDir::currentPath().toUtf8());
+    });
+    ShutDown();
+    std::puts("still running");
+    return 3;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_runtime;
+    int m_shutDowns = 0;
+
+private slots:
+    void initTestCase()
+    {
+        // The single-copy lock lives in the runtime folder: a private one.
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+        QVERIFY(m_runtime.isValid());
+    }
+
+    void init()
+    {
+        m_shutDowns = 0;
+        setShutDownHook([this] { ++m_shutDowns; });
+        DataComponent::setDatabaseFile(QString());
+    }
+
+    void cleanup()
+    {
+        // Whatever start-up left running ends as the program would.
+        ShutDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setShutDownHook(nullptr);
+        QDir::setCurrent(ProgramFolder());
+    }
+
+    void secondCopyIsRefused()
+    {
+        TestEnv env;
+        const QString lockPath = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                                     .filePath(QStringLiteral("orvanta.lock"));
+        QLockFile running(lockPath);
+        QVERIFY(running.tryLock(0));
+        writeSettingsPath(env.dataDir());
+        const QString settings = readAll(Paths::settingsFile());
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+
+        QCOMPARE(Startup(), StartupResult::AlreadyRunning);
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        const MsgBox::Box box = MsgBox::Script::last();
+        QCOMPARE(box.text, QStringLiteral("Orvanta is already running on this computer! "));
+        QCOMPARE(box.title, QStringLiteral("Orvanta"));
+        QCOMPARE(box.icon, MsgBox::Icon::Exclamation);
+        QCOMPARE(box.buttons, MsgBox::Buttons::Ok);
+        QCOMPARE(m_shutDowns, 0);
+        QVERIFY(!frmMain::exists() || !frmMain::instance()->isLoaded());
+        // No file touched: the settings file as it was, no error log.
+        QCOMPARE(QDir(env.configDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("zelvo.ini")});
+        QCOMPARE(readAll(Paths::settingsFile()), settings);
+        QVERIFY(running.isLocked());
+    }
+
+    // With the database where the settings file says, no box is shown and
+    // the main window loads before the splash shows.
+    void foundAtOnce()
+    {
+        TestEnv env;
+        const QString file = Schema::createDatabase(env.dataDir());
+        writeSettingsPath(env.dataDir());
+        DuringSplash seen;
+        watchSplash(seen);
+
+        QCOMPARE(Startup(), StartupResult::Running);
+        QVERIFY(MsgBox::Script::shown().isEmpty());
+        QCOMPARE(DataComponent::databaseFile(), file);
+        QCOMPARE(seen.waits, 9);
+        QVERIFY(seen.splashShown);
+        QVERIFY(seen.mainLoaded);
+        QVERIFY(seen.dataAccess);
+        QVERIFY(!seen.mainVisible);
+
+        QCOMPARE(MainWindow(), frmMain::instance());
+        QVERIFY(MainWindow()->isVisible());
+        QVERIFY(MainWindow()->windowState() & Qt::WindowMaximized);
+        QCOMPARE(MainWindow()->windowTitle(), QStringLiteral(" Orvanta  v3.0.10"));
+        QVERIFY(!openSplash());
+        QVERIFY(DataAccess);
+
+        // Closing down releases the component and the window.
+        ShutDown();
+        QCOMPARE(m_shutDowns, 1);
+        QVERIFY(!DataAccess);
+        QVERIFY(!MainWindow());
+        QCOMPARE(QDir::cleanPath(QDir::currentPath()), QDir::cleanPath(ProgramFolder()));
+    }
+
+    // Without a settings file the user is asked and locates the database;
+    // the splash then shows before the main window loads.
+    void locatedFirst()
+    {
+        TestEnv env;
+        Schema::createDatabase(env.dataDir());
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        bool locatorShown = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *locator = qobject_cast<frmLocateDataBase *>(QApplication::activeModalWidget());
+            QVERIFY(locator);
+            locatorShown = true;
+            locator->dirDataBase_Change(env.dataDir());
+            QTest::mouseClick(locator->findChild<QWidget *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        });
+        DuringSplash seen;
+        watchSplash(seen);
+
+        QCOMPARE(Startup(), StartupResult::Running);
+        QVERIFY(locatorShown);
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        QCOMPARE(MsgBox::Script::last().buttons, MsgBox::Buttons::OkCancel);
+        QCOMPARE(seen.waits, 9);
+        QVERIFY(seen.splashShown);
+        QVERIFY(!seen.mainLoaded);
+        QVERIFY(!seen.dataAccess);
+        QVERIFY(MainWindow()->isLoaded());
+        QVERIFY(MainWindow()->isVisible());
+        QVERIFY(DataAccess);
+        QCOMPARE(GetIniString(QStringLiteral("DataBase"), QStringLiteral("Path"), Paths::settingsFile()),
+                 QDir::cleanPath(env.dataDir()));
+    }
+
+    void declinedToLocate()
+    {
+        TestEnv env;
+        MsgBox::Script::answer(MsgBox::Answer::Cancel);
+        QCOMPARE(Startup(), StartupResult::Ended);
+        QCOMPARE(m_shutDowns, 1);
+        QVERIFY(!openSplash());
+        QVERIFY(!MainWindow());
+        QVERIFY(!QFile::exists(ErrorLog::path()));
+    }
+
+    // A file that is not a database: the error box and an error-log entry,
+    // start-up stops and nothing stays on the screen.
+    void notADatabase()
+    {
+        TestEnv env;
+        QFile bogus(QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb")));
+        QVERIFY(bogus.open(QIODevice::WriteOnly));
+        bogus.write(QByteArray(4096, 'x'));
+        bogus.close();
+        writeSettingsPath(env.dataDir());
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        DuringSplash seen;
+        watchSplash(seen);
+
+        QCOMPARE(Startup(), StartupResult::Stopped);
+        QCOMPARE(seen.waits, 0);
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        const MsgBox::Box box = MsgBox::Script::last();
+        QCOMPARE(box.icon, MsgBox::Icon::Critical);
+        QCOMPARE(box.title, QStringLiteral("Orvanta"));
+        const QStringList lines = box.text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.at(0), QStringLiteral("ERROR #%1").arg(ErrorNumber::DatabaseCannotOpen));
+        QCOMPARE(lines.at(1), QString());
+        QVERIFY(!lines.at(2).isEmpty());
+        QCOMPARE(lines.at(3), QStringLiteral("In the: ModMain code module"));
+        QCOMPARE(lines.at(4), QStringLiteral("Procedure: SubMain Load Procedure"));
+        QCOMPARE(ErrorProcedureName, QStringLiteral("SubMain Load Procedure"));
+
+        const QString log = readAll(ErrorLog::path());
+        QVERIFY(log.contains(QStringLiteral("Error: %1\nSubMain Load Procedure\n---\n").arg(ErrorNumber::DatabaseCannotOpen)
+                             + lines.at(2) + QLatin1Char('\n')));
+        QVERIFY(!DataAccess);
+        QVERIFY(!openSplash());
+        QVERIFY(!MainWindow() || !MainWindow()->isVisible());
+    }
+
+    void shutDownEndsTheProcessBeforeTheEventLoop()
+    {
+        QTemporaryDir folder;
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--shutdown-child"), folder.path()});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(!child.readAllStandardOutput().contains("still running"));
+        // The release steps ran, before the program folder became current.
+        QCOMPARE(readAll(QDir(folder.path()).filePath(QStringLiteral("released"))), QDir::cleanPath(folder.path()));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc > 2 && qstrcmp(argv[1], "--shutdown-child") == 0)
+        return shutDownChild(argc, argv);
+    QApplication app(argc, argv);
+    TestStartup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_startup.moc"

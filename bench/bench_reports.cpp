@@ -96,6 +96,10 @@ int main(int argc, char **argv)
     auto model = std::make_shared<Report::PageModel>(Report::paginate(layout, rows, options));
     const double paginateSeconds = timer.nsecsElapsed() / 1e9;
 
+    if (qEnvironmentVariableIsSet("BENCH_PAGINATE_ONLY")) {
+        std::printf("pagination %.3f s, %d pages\n", paginateSeconds, model->pageCount());
+        return 0;
+    }
     timer.restart();
     Printing::writePdf(ReportRenderer::printJob(model), output);
     const double renderSeconds = timer.nsecsElapsed() / 1e9;

@@ -67,50 +67,60 @@ bool toNumber(const QVariant &value, double *out)
 // The zero date of time-only values.
 const QDate kZeroDate(1899, 12, 30);
 
-bool toDateTime(const QVariant &value, QDateTime *out, bool *hasDate, bool *hasTime)
+// A date and a time of day, kept apart (no time zone arithmetic).
+struct Moment
+{
+    QDate date;
+    QTime time;
+};
+
+bool toMoment(const QVariant &value, Moment *out, bool *hasDate, bool *hasTime)
 {
     *hasDate = true;
     *hasTime = false;
     switch (value.typeId()) {
     case QMetaType::QDate:
-        *out = QDateTime(value.toDate(), QTime(0, 0));
-        return value.toDate().isValid();
+        *out = {value.toDate(), QTime(0, 0)};
+        return out->date.isValid();
     case QMetaType::QTime:
-        *out = QDateTime(kZeroDate, value.toTime());
+        *out = {kZeroDate, value.toTime()};
         *hasDate = false;
         *hasTime = true;
-        return value.toTime().isValid();
-    case QMetaType::QDateTime:
-        *out = value.toDateTime();
-        *hasTime = out->time() != QTime(0, 0);
-        return out->isValid();
+        return out->time.isValid();
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        *out = {dt.date(), dt.time()};
+        *hasTime = out->time != QTime(0, 0);
+        return dt.isValid();
+    }
     case QMetaType::QString: {
         const QString text = value.toString().trimmed();
         if (text.isEmpty())
             return false;
         QDate d = QDate::fromString(text, Qt::ISODate);
         if (d.isValid()) {
-            *out = QDateTime(d, QTime(0, 0));
+            *out = {d, QTime(0, 0)};
             return true;
         }
-        QTime t = QTime::fromString(text, Qt::ISODate);
+        const QTime t = QTime::fromString(text, Qt::ISODate);
         if (t.isValid()) {
-            *out = QDateTime(kZeroDate, t);
+            *out = {kZeroDate, t};
             *hasDate = false;
             *hasTime = true;
             return true;
         }
-        QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
-        if (!dt.isValid())
-            dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QString iso = text;
+        if (iso.size() > 10 && iso.at(10) == QLatin1Char(' '))
+            iso[10] = QLatin1Char('T');
+        const QDateTime dt = QDateTime::fromString(iso, Qt::ISODate);
         if (dt.isValid()) {
-            *out = dt;
+            *out = {dt.date(), dt.time()};
             *hasTime = dt.time() != QTime(0, 0);
             return true;
         }
         d = ReportFormat::parseDate(text);
         if (d.isValid()) {
-            *out = QDateTime(d, QTime(0, 0));
+            *out = {d, QTime(0, 0)};
             return true;
         }
         return false;
@@ -153,15 +163,22 @@ struct NumberSection
     bool empty = true;     // the section had no text at all
 };
 
+// The digits of a (not negative) rounded to `decimals` places, halves away
+// from zero, without the decimal point: 1234.5 at 2 places is "123450".
 QString roundedDigits(double a, int decimals)
 {
-    // Snap to fifteen significant digits first, so that 1.005 is 1.005 and
-    // not 1.00499999..., then round halves away from zero.
-    a = QString::number(a, 'g', 15).toDouble();
-    double scaled = a * std::pow(10.0, decimals);
-    scaled = QString::number(scaled, 'g', 15).toDouble();
+    static const double powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    const double scale = decimals <= 10 ? powers[decimals] : std::pow(10.0, decimals);
+    double scaled = a * scale;
+    const double floor = std::floor(scaled);
+    const double fraction = scaled - floor;
+    if (std::fabs(fraction - 0.5) < 1e-6) {
+        // Near a half: decide on the value as written to fifteen significant
+        // digits, so that 1.005 is 1.005 and not 1.00499999...
+        scaled = QString::number(QString::number(a, 'g', 15).toDouble() * scale, 'g', 15).toDouble();
+    }
     const double r = std::floor(scaled + 0.5);
-    QString digits = QString::number(r, 'f', 0);
+    QString digits = r < 9.0e15 ? QString::number(qint64(r)) : QString::number(r, 'f', 0);
     if (digits.size() < decimals + 1)
         digits = QString(decimals + 1 - digits.size(), QLatin1Char('0')) + digits;
     return digits;
@@ -420,11 +437,11 @@ QString two(int n)
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
-QString applyDate(const Compiled &c, const QDateTime &dt, bool hasDate, bool hasTime)
+QString applyDate(const Compiled &c, const Moment &m, bool hasDate, bool hasTime)
 {
     const QLocale loc = ReportFormat::locale();
-    const QDate d = dt.date();
-    const QTime t = dt.time();
+    const QDate &d = m.date;
+    const QTime &t = m.time;
     QString out;
     for (const DateToken &k : c.date) {
         switch (k.kind) {
@@ -569,11 +586,11 @@ QString applyCompiled(const Compiled &c, const QVariant &value)
         return on ? QStringLiteral("On") : QStringLiteral("Off");
     }
     case Compiled::Kind::Date: {
-        QDateTime dt;
+        Moment m;
         bool hasDate, hasTime;
-        if (!toDateTime(value, &dt, &hasDate, &hasTime))
+        if (!toMoment(value, &m, &hasDate, &hasTime))
             return ReportFormat::generalText(value);
-        return applyDate(c, dt, hasDate, hasTime);
+        return applyDate(c, m, hasDate, hasTime);
     }
     case Compiled::Kind::Number: {
         double v;

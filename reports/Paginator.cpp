@@ -714,6 +714,11 @@ void Paginator::place(const Band &input, bool keepTogether)
         }
         put(head, m_y);
         m_bodyUsed = true;
+        if (tail.items.empty()) {
+            // Only empty space is left: it ends this page, not the next.
+            m_y = m_bodyBottom;
+            return;
+        }
         newPage();
         rest = std::move(tail);
     }

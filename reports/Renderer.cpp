@@ -1,7 +1,71 @@
 #include "reports/Renderer.h"
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// The glyphs of the Latin-1 characters of one font, with the same advances
+// the paginator measured, so that text is drawn without being shaped again
+// and lands exactly where the layout put it.
+struct GlyphTable
+{
+    explicit GlyphTable(const QFont &font) : raw(QRawFont::fromFont(font)), metrics(font)
+    {
+        glyph.fill(0);
+        advance.fill(-1.f);
+    }
+
+    // False when a character has no glyph here (the text is drawn as text).
+    bool run(const QString &text, QList<quint32> &glyphs, QList<QPointF> &positions)
+    {
+        if (!raw.isValid())
+            return false;
+        glyphs.resize(text.size());
+        positions.resize(text.size());
+        double x = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const ushort u = text.at(i).unicode();
+            if (u >= 256)
+                return false;
+            if (advance[u] < 0) {
+                const QList<quint32> found = raw.glyphIndexesForString(QString(QChar(u)));
+                glyph[u] = found.size() == 1 ? found.first() : 0;
+                advance[u] = float(metrics.horizontalAdvance(QChar(u)));
+            }
+            if (glyph[u] == 0 && u != ' ')
+                return false;
+            glyphs[i] = glyph[u];
+            positions[i] = QPointF(x, 0);
+            x += advance[u];
+        }
+        return true;
+    }
+
+    QRawFont raw;
+    QFontMetricsF metrics;
+    std::array<quint32, 256> glyph;
+    std::array<float, 256> advance;
+};
+
+GlyphTable &glyphTable(const QFont &font)
+{
+    static QHash<QString, std::shared_ptr<GlyphTable>> tables;
+    const QString key = font.key();
+    auto it = tables.find(key);
+    if (it == tables.end())
+        it = tables.insert(key, std::make_shared<GlyphTable>(font));
+    return **it;
+}
+
+}
 
 void ReportRenderer::paintPage(QPainter &painter, const Report::PageModel &model, int page)
 {
@@ -13,6 +77,10 @@ void ReportRenderer::paintPage(QPainter &painter, const Report::PageModel &model
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setBrush(Qt::NoBrush);
     int currentFont = -1;
+    GlyphTable *glyphs = nullptr;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    QGlyphRun run;
     QRgb currentPen = 0;
     float currentWidth = -1;
     bool textPen = false;
@@ -21,6 +89,8 @@ void ReportRenderer::paintPage(QPainter &painter, const Report::PageModel &model
             if (item.font != currentFont) {
                 painter.setFont(model.fonts.at(item.font));
                 currentFont = item.font;
+                glyphs = &glyphTable(model.fonts.at(item.font));
+                run.setRawFont(glyphs->raw);
             }
             if (!textPen || currentPen != item.color) {
                 painter.setPen(QColor::fromRgba(item.color));
@@ -31,11 +101,17 @@ void ReportRenderer::paintPage(QPainter &painter, const Report::PageModel &model
             if (item.clip) {
                 painter.save();
                 painter.setClipRect(item.box, Qt::IntersectClip);
-                painter.drawText(QPointF(item.x, item.baseline), item.text);
-                painter.restore();
-            } else {
-                painter.drawText(QPointF(item.x, item.baseline), item.text);
             }
+            const QPointF origin(item.x, item.baseline);
+            if (glyphs->run(item.text, indexes, positions)) {
+                run.setGlyphIndexes(indexes);
+                run.setPositions(positions);
+                painter.drawGlyphRun(origin, run);
+            } else {
+                painter.drawText(origin, item.text);
+            }
+            if (item.clip)
+                painter.restore();
             continue;
         }
         if (textPen || currentPen != item.color || currentWidth != item.penWidth) {

@@ -1,0 +1,355 @@
+// The running protocol: previews that replace each other with fresh rows,
+// printing (to PDF files here) and its failure, the preview window.
+#include "platform/Error.h"
+#include "platform/MessageBox.h"
+#include "platform/Printing.h"
+#include "reports/DataReport.h"
+#include "reports/PageFrame.h"
+#include "reports/ReportPreview.h"
+#include "reports/ReportProtocol.h"
+#include "shell/modShared.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+const QString kReport = QStringLiteral("rptTestVisits");
+const QString kDaysReport = QStringLiteral("rptTestDays");
+const QString kCommand = QStringLiteral("cmdTestVisits");
+const QString kDaysCommand = QStringLiteral("cmdTestDays");
+
+bool execOn(const QString &file, const QString &sql)
+{
+    bool ok;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        db.setDatabaseName(file);
+        ok = db.open() && QSqlQuery(db).exec(sql);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    return ok;
+}
+
+QString addVisit(const QString &file, const QString &id, const QString &name, const QString &date)
+{
+    const bool ok = execOn(file, QStringLiteral("INSERT INTO tblVisits VALUES ('%1', '%2', '%3')").arg(id, name, date));
+    return ok ? id : QString();
+}
+
+Report::Column column(const QString &caption, const QString &field, const QString &format, int width)
+{
+    Report::Column c;
+    c.caption = caption;
+    c.field = field;
+    c.format = format;
+    c.width = width;
+    return c;
+}
+
+Report::ReportDef visitList(const QString &name, const QString &command, const QString &display)
+{
+    Report::FlatList list;
+    list.name = name;
+    list.displayName = display;
+    list.command = command;
+    list.page = Report::PageSettings::landscape();
+    list.frame.heading = QStringLiteral("TEST  VISIT  LIST");
+    list.columns = {column(QStringLiteral("GID"), QStringLiteral("GroupID"), QString(), 1500),
+                    column(QStringLiteral("Group Name"), QStringLiteral("GroupName"), QString(), 4000),
+                    column(QStringLiteral("Visit Date"), QStringLiteral("NextVisit"), QStringLiteral("MM/dd/yyyy"), 2000)};
+    list.totals = {{QStringLiteral("Total Visits:"), Report::Aggregate::RowCount, QStringLiteral("GroupID"), QStringLiteral("0")}};
+    return Report::buildFlatList(list);
+}
+
+int livePreviews()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int n = 0;
+    for (QWidget *w : QApplication::allWidgets())
+        if (qobject_cast<ReportPreview *>(w))
+            ++n;
+    return n;
+}
+
+QString text(const ReportPreview *preview)
+{
+    return preview->model().text();
+}
+
+}
+
+class TestReportProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void previewTwiceLeavesOneFreshPreview();
+    void parameterReportShowsOnlyTheLastChoice();
+    void closingThePreviewByHand();
+    void previewsAsChildWindows();
+    void printWritesEveryPageWithTheFrame();
+    void printWithoutPrinterReachesTheCaller();
+    void unknownReportOrCommand();
+    void previewNavigationPrintAndExport();
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    QString m_file;
+    int m_cascades = 0;
+    QStringList m_titles;
+};
+
+void TestReportProtocol::initTestCase()
+{
+    ReportProtocol::reports().add(kReport, [] { return visitList(kReport, kCommand, QStringLiteral("Test Visits")); });
+    ReportProtocol::reports().add(kDaysReport, [] { return visitList(kDaysReport, kDaysCommand, QStringLiteral("Visits Ahead")); });
+}
+
+void TestReportProtocol::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_file = QDir(m_env->dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
+    QVERIFY(execOn(m_file, QStringLiteral("CREATE TABLE tblVisits (GroupID TEXT, GroupName TEXT, NextVisit TEXT)")));
+    QVERIFY(!addVisit(m_file, QStringLiteral("B2.67"), QStringLiteral("Silver Tours"), QStringLiteral("2026-12-16")).isEmpty());
+    QVERIFY(!addVisit(m_file, QStringLiteral("A2.67"), QStringLiteral("Sky Junkets"), QStringLiteral("2026-12-22")).isEmpty());
+
+    CommandRegistry commands;
+    commands.add({kCommand, QStringLiteral("SELECT GroupID, GroupName, NextVisit FROM tblVisits ORDER BY NextVisit, GroupID"),
+                  {}, std::nullopt});
+    commands.add({kDaysCommand,
+                  QStringLiteral("SELECT GroupID, GroupName, NextVisit FROM tblVisits WHERE NextVisit > :Today "
+                                 "AND NextVisit <= date(:Today, '+' || ? || ' days') ORDER BY NextVisit"),
+                  {{QStringLiteral("Days"), ParamType::Integer}}, std::nullopt});
+    DataReport::setInstance(std::make_unique<DataReport>(m_file, commands));
+
+    CasinoDisplayName = QStringLiteral("Lucky Star Casino");
+    m_cascades = 0;
+    m_titles.clear();
+    PreviewHost host;
+    host.show = [this](QWidget *preview, const QString &title) {
+        m_titles.append(title);
+        preview->show();
+    };
+    host.cascade = [this] { ++m_cascades; };
+    ReportProtocol::setPreviewHost(host);
+}
+
+void TestReportProtocol::cleanup()
+{
+    ReportProtocol::shutdown();
+    ReportProtocol::setPreviewHost({});
+    ReportPreview::setFileChooser({});
+    QCOMPARE(livePreviews(), 0);
+    CasinoDisplayName.clear();
+    m_env.reset();
+}
+
+void TestReportProtocol::previewTwiceLeavesOneFreshPreview()
+{
+    QPointer<ReportPreview> first = ReportProtocol::preview(kReport);
+    QVERIFY(first);
+    QCOMPARE(first->windowTitle(), QStringLiteral("Test Visits"));
+    QCOMPARE(m_titles, QStringList{QStringLiteral("Test Visits")});
+    QCOMPARE(m_cascades, 1);
+    QVERIFY(ReportProtocol::isLoaded(kReport));
+    QVERIFY(DataReport::instance().isOpen(kCommand));
+    QVERIFY(text(first).contains(QLatin1String("Silver Tours")));
+    QVERIFY(!text(first).contains(QLatin1String("Harbor Bay")));
+
+    // A row added in between shows in the second run; the first preview goes.
+    QVERIFY(!addVisit(m_file, QStringLiteral("B5.34"), QStringLiteral("Harbor Bay"), QStringLiteral("2026-12-18")).isEmpty());
+    CasinoDisplayName = QStringLiteral("Golden Sands");
+    QPointer<ReportPreview> second = ReportProtocol::preview(kReport);
+    QCOMPARE(livePreviews(), 1);
+    QVERIFY(first.isNull());
+    QCOMPARE(ReportProtocol::previewOf(kReport), second.data());
+    QVERIFY(text(second).contains(QLatin1String("Harbor Bay")));
+    QVERIFY(text(second).contains(QLatin1String("Total Visits: 3")));
+    // The title is taken when the report loads.
+    QCOMPARE(second->model().pages[0].lines().first(), QStringLiteral("Golden Sands"));
+    QCOMPARE(m_cascades, 2);
+}
+
+void TestReportProtocol::parameterReportShowsOnlyTheLastChoice()
+{
+    // Today is 2026-12-15: one day ahead holds the 16th, eight days the 22nd too.
+    ReportPreview *wide = ReportProtocol::preview(kDaysReport, {8});
+    QVERIFY(text(wide).contains(QLatin1String("Sky Junkets")));
+    ReportPreview *narrow = ReportProtocol::preview(kDaysReport, {1});
+    QCOMPARE(livePreviews(), 1);
+    QVERIFY(text(narrow).contains(QLatin1String("Silver Tours")));
+    QVERIFY(!text(narrow).contains(QLatin1String("Sky Junkets")));
+    QVERIFY(text(narrow).contains(QLatin1String("Total Visits: 1")));
+}
+
+void TestReportProtocol::closingThePreviewByHand()
+{
+    ReportPreview *preview = ReportProtocol::preview(kReport);
+    preview->close();
+    QCOMPARE(livePreviews(), 0);
+    QVERIFY(!ReportProtocol::isLoaded(kReport));
+    QVERIFY(DataReport::instance().isOpen(kCommand)); // the row set stays open
+
+    QVERIFY(!addVisit(m_file, QStringLiteral("B5.34"), QStringLiteral("Harbor Bay"), QStringLiteral("2026-12-18")).isEmpty());
+    ReportPreview *again = ReportProtocol::preview(kReport);
+    QVERIFY(text(again).contains(QLatin1String("Harbor Bay")));
+    QCOMPARE(livePreviews(), 1);
+}
+
+void TestReportProtocol::previewsAsChildWindows()
+{
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    PreviewHost host;
+    host.show = [&area](QWidget *preview, const QString &title) {
+        QMdiSubWindow *sub = area.addSubWindow(preview);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(title);
+        sub->show();
+    };
+    host.cascade = [&area] { area.cascadeSubWindows(); };
+    ReportProtocol::setPreviewHost(host);
+
+    ReportProtocol::preview(kReport);
+    ReportProtocol::preview(kDaysReport, {8});
+    QCOMPARE(area.subWindowList().size(), 2);
+    ReportProtocol::preview(kReport);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(area.subWindowList().size(), 2);
+    QStringList titles;
+    for (QMdiSubWindow *sub : area.subWindowList())
+        titles.append(sub->windowTitle());
+    titles.sort();
+    QCOMPARE(titles, QStringList({QStringLiteral("Test Visits"), QStringLiteral("Visits Ahead")}));
+    ReportProtocol::shutdown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(area.subWindowList().size(), 0);
+}
+
+void TestReportProtocol::printWritesEveryPageWithTheFrame()
+{
+    ReportProtocol::print(kReport);
+    QCOMPARE(Printing::Script::printedTitles(), QStringList{QStringLiteral("Test Visits")});
+    const QString pdf = Printing::Script::printedFiles().first();
+    QCOMPARE(pdfPageCount(pdf), 1);
+    // pdftotext keeps one blank between words, as the heading's double blanks read.
+    const QString content = pdfText(pdf).simplified();
+    for (const QString &expected : {QStringLiteral("Lucky Star Casino"), QStringLiteral("TEST  VISIT  LIST"),
+                                    QStringLiteral("Tuesday, December 15, 2026"), QStringLiteral("Group Name"),
+                                    QStringLiteral("Silver Tours"), QStringLiteral("12/16/2026"),
+                                    QStringLiteral("Total Visits: 2"), QStringLiteral("Page: 1 of 1"),
+                                    QStringLiteral("Orvanta v3.0.10"), QStringLiteral("12/15/2026")})
+        QVERIFY2(content.contains(expected.simplified()), qPrintable(expected + QStringLiteral(" not in:\n") + content));
+    // Nothing stays loaded or open after a print.
+    QVERIFY(!ReportProtocol::isLoaded(kReport));
+    QVERIFY(!DataReport::instance().isOpen(kCommand));
+    QCOMPARE(livePreviews(), 0);
+
+    // A print also takes the place of an open preview of the same report.
+    ReportProtocol::preview(kReport);
+    ReportProtocol::print(kReport);
+    QCOMPARE(livePreviews(), 0);
+    QCOMPARE(Printing::Script::printedFiles().size(), 2);
+}
+
+void TestReportProtocol::printWithoutPrinterReachesTheCaller()
+{
+    Printing::Script::divertTo(m_env->printDir(), true);
+    try {
+        ReportProtocol::print(kReport);
+        QFAIL("no error");
+    } catch (const AppError &error) {
+        QCOMPARE(error.number(), ErrorNumber::PrinterError);
+    }
+    QVERIFY(Printing::Script::printedFiles().isEmpty());
+    QVERIFY(!DataReport::instance().isOpen(kCommand));
+    QVERIFY(!ReportProtocol::isLoaded(kReport));
+    QVERIFY(MsgBox::Script::shown().isEmpty()); // the protocol shows nothing itself
+}
+
+void TestReportProtocol::unknownReportOrCommand()
+{
+    try {
+        ReportProtocol::preview(QStringLiteral("rptNoSuchReport"));
+        QFAIL("no error");
+    } catch (const AppError &error) {
+        QCOMPARE(error.number(), ReportError::ItemNotFound);
+    }
+    ReportProtocol::reports().add(QStringLiteral("rptOrphan"), [] {
+        return visitList(QStringLiteral("rptOrphan"), QStringLiteral("cmdNoSuchCommand"), QStringLiteral("Orphan"));
+    });
+    QVERIFY_THROWS_EXCEPTION(AppError, ReportProtocol::preview(QStringLiteral("rptOrphan")));
+    QCOMPARE(livePreviews(), 0);
+}
+
+void TestReportProtocol::previewNavigationPrintAndExport()
+{
+    for (int i = 0; i < 120; ++i)
+        execOn(m_file, QStringLiteral("INSERT INTO tblVisits VALUES ('X%1', 'Extra Group %1', '2027-01-05')").arg(i));
+    ReportPreview *preview = ReportProtocol::preview(kReport);
+    const int pages = preview->model().pageCount();
+    QVERIFY(pages >= 3);
+    auto *pagesLabel = preview->findChild<QLabel *>(QStringLiteral("lblPages"));
+    auto *next = preview->findChild<QPushButton *>(QStringLiteral("cmdNext"));
+    auto *previous = preview->findChild<QPushButton *>(QStringLiteral("cmdPrevious"));
+    auto *last = preview->findChild<QPushButton *>(QStringLiteral("cmdLast"));
+    QVERIFY(pagesLabel && next && previous && last);
+    QCOMPARE(pagesLabel->text(), QStringLiteral("of %1").arg(pages));
+    QVERIFY(!previous->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(preview->currentPage(), 1);
+    QTest::mouseClick(last, Qt::LeftButton);
+    QCOMPARE(preview->currentPage(), pages - 1);
+    QVERIFY(!next->isEnabled());
+    QTest::keyClick(preview, Qt::Key_PageUp);
+    QCOMPARE(preview->currentPage(), pages - 2);
+
+    // Print from the preview: every page, the same pages.
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    QCOMPARE(Printing::Script::printedFiles().size(), 1);
+    QCOMPARE(pdfPageCount(Printing::Script::printedFiles().first()), pages);
+
+    // Without a printer the preview says so in the error box.
+    Printing::Script::divertTo(m_env->printDir(), true);
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    QCOMPARE(MsgBox::Script::shown().size(), 1);
+    QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Critical);
+    QVERIFY(MsgBox::Script::last().text.contains(QLatin1String("482")));
+
+    // Export to PDF through the save question.
+    const QString target = QDir(m_env->root()).filePath(QStringLiteral("export"));
+    QString suggested;
+    ReportPreview::setFileChooser([&](QWidget *, const QString &path) {
+        suggested = path;
+        return target;
+    });
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("cmdExport")), Qt::LeftButton);
+    QVERIFY(suggested.endsWith(QLatin1String("Test Visits.pdf")));
+    QCOMPARE(pdfPageCount(target + QStringLiteral(".pdf")), pages);
+    const QString content = pdfText(target + QStringLiteral(".pdf"));
+    QVERIFY(content.contains(QStringLiteral("Page: %1 of %1").arg(pages)));
+    QVERIFY(content.contains(QLatin1String("Extra Group 119")));
+
+    // Cancelling the question writes nothing.
+    ReportPreview::setFileChooser([](QWidget *, const QString &) { return QString(); });
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("cmdExport")), Qt::LeftButton);
+    QCOMPARE(QDir(m_env->root()).entryList({QStringLiteral("*.pdf")}).size(), 1);
+}
+
+QTEST_MAIN(TestReportProtocol)
+#include "test_reportProtocol.moc"

@@ -318,6 +318,12 @@ void TestReportProtocol::previewNavigationPrintAndExport()
     QTest::keyClick(preview, Qt::Key_PageUp);
     QCOMPARE(preview->currentPage(), pages - 2);
 
+    // A picture of the preview in the build folder, for anyone to look at.
+    preview->resize(1100, 850);
+    preview->showPage(0);
+    const QImage shot = preview->grab().toImage();
+    QVERIFY(shot.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("report-preview.png"))));
+
     // Print from the preview: every page, the same pages.
     QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
     QCOMPARE(Printing::Script::printedFiles().size(), 1);

@@ -1,6 +1,11 @@
 #include "reports/ReportRegistry.h"
 
+#include "reports/ListLayouts.h"
+#include "reports/SheetLayouts.h"
+
+// Every report definition of the program, registered by family.
 void registerReportLayouts(ReportRegistry &registry)
 {
-    Q_UNUSED(registry);
+    registerListLayouts(registry);
+    registerSheetLayouts(registry);
 }

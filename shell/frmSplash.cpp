@@ -74,6 +74,7 @@ bool frmSplash::Form_Load()
             PurgeErrorLog();
 
         ui->lblProgress->setText(QStringLiteral("Initializing:"));
+        fitProgressLabel();
         ui->lblProgress->setVisible(true);
         ui->ProBar->setVisible(true);
 
@@ -113,6 +114,19 @@ void frmSplash::RunStartupProgress()
     skipFailure([] { ResetTipFileAttributes(); });
     skipFailure([] { ResetSettingsFileAttributes(); });
     skipFailure([] { ResetDocumentAttributes(); });
+}
+
+// The caption keeps its place; where the font draws it wider than its box,
+// the bar starts after it.
+void frmSplash::fitProgressLabel()
+{
+    QLabel *label = ui->lblProgress;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+    if (needed <= label->width())
+        return;
+    const int grow = needed - label->width();
+    label->resize(needed, label->height());
+    ui->ProBar->setGeometry(ui->ProBar->geometry().adjusted(grow, 0, 0, 0));
 }
 
 void frmSplash::Form_Unload()

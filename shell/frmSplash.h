@@ -32,6 +32,7 @@ protected:
 
 private:
     void RunStartupProgress();
+    void fitProgressLabel();
 
     std::unique_ptr<Ui::frmSplash> ui;
     bool m_unloading = false;

@@ -356,7 +356,7 @@ void PurgeErrorLog()
 
 void ResetTipFileAttributes()
 {
-    resetAttributes({shareFile("utils/text/tipofday.txt")});
+    resetAttributes({shareFile("utils/text/TIPOFDAY.TXT")});
 }
 
 void ResetSettingsFileAttributes()

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTime>
 
 #include <cstdio>
@@ -104,12 +106,25 @@ int main(int argc, char **argv)
     Printing::writePdf(ReportRenderer::printJob(model), output);
     const double renderSeconds = timer.nsecsElapsed() / 1e9;
 
+    // Painting alone, as the preview paints a page on the screen (96 dpi).
+    QImage screen(int(model->paper.width() * 96 / 1440), int(model->paper.height() * 96 / 1440), QImage::Format_RGB32);
+    timer.restart();
+    for (int page = 0; page < model->pageCount(); ++page) {
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        painter.scale(96.0 / 1440, 96.0 / 1440);
+        ReportRenderer::paintPage(painter, *model, page);
+    }
+    const double screenSeconds = timer.nsecsElapsed() / 1e9;
+
     std::printf("rows                 %d\n", count);
     std::printf("pages                %d\n", model->pageCount());
     std::printf("pagination           %.3f s   %.0f rows/s\n", paginateSeconds, count / paginateSeconds);
     std::printf("rendering to PDF     %.3f s   %.0f rows/s   %.0f pages/s\n", renderSeconds, count / renderSeconds,
                 model->pageCount() / renderSeconds);
     std::printf("total                %.3f s\n", paginateSeconds + renderSeconds);
+    std::printf("painting on screen   %.3f s   %.1f ms a page (96 dpi, as the preview)\n", screenSeconds,
+                1000 * screenSeconds / model->pageCount());
     std::printf("PDF                  %s (%lld bytes)\n", qPrintable(output), QFileInfo(output).size());
     return 0;
 }

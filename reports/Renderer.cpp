@@ -23,27 +23,29 @@ struct GlyphTable
         advance.fill(-1.f);
     }
 
-    // False when a character has no glyph here (the text is drawn as text).
-    bool run(const QString &text, QList<quint32> &glyphs, QList<QPointF> &positions)
+    // Appends the glyphs of the text, starting dx from the run's origin.
+    // False (and nothing appended) when a character has no glyph here: that
+    // text is drawn as text.
+    bool append(const QString &text, double dx, QList<quint32> &glyphs, QList<QPointF> &positions)
     {
         if (!raw.isValid())
             return false;
-        glyphs.resize(text.size());
-        positions.resize(text.size());
-        double x = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const ushort u = text.at(i).unicode();
-            if (u >= 256)
-                return false;
-            if (advance[u] < 0) {
+        const qsizetype start = glyphs.size();
+        double x = dx;
+        for (const QChar ch : text) {
+            const ushort u = ch.unicode();
+            if (u < 256 && advance[u] < 0) {
                 const QList<quint32> found = raw.glyphIndexesForString(QString(QChar(u)));
                 glyph[u] = found.size() == 1 ? found.first() : 0;
                 advance[u] = float(metrics.horizontalAdvance(QChar(u)));
             }
-            if (glyph[u] == 0 && u != ' ')
+            if (u >= 256 || (glyph[u] == 0 && u != ' ')) {
+                glyphs.resize(start);
+                positions.resize(start);
                 return false;
-            glyphs[i] = glyph[u];
-            positions[i] = QPointF(x, 0);
+            }
+            glyphs.append(glyph[u]);
+            positions.append(QPointF(x, 0));
             x += advance[u];
         }
         return true;
@@ -84,7 +86,9 @@ void ReportRenderer::paintPage(QPainter &painter, const Report::PageModel &model
     QRgb currentPen = 0;
     float currentWidth = -1;
     bool textPen = false;
-    for (const PageItem &item : model.pages[size_t(page)].items) {
+    const std::vector<PageItem> &items = model.pages[size_t(page)].items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const PageItem &item = items[i];
         if (item.kind == PageItem::Kind::Text) {
             if (item.font != currentFont) {
                 painter.setFont(model.fonts.at(item.font));
@@ -98,20 +102,35 @@ void ReportRenderer::paintPage(QPainter &painter, const Report::PageModel &model
                 textPen = true;
                 currentWidth = -1;
             }
+            const QPointF origin(item.x, item.baseline);
             if (item.clip) {
                 painter.save();
                 painter.setClipRect(item.box, Qt::IntersectClip);
+                painter.drawText(origin, item.text);
+                painter.restore();
+                continue;
             }
-            const QPointF origin(item.x, item.baseline);
-            if (glyphs->run(item.text, indexes, positions)) {
+            indexes.clear();
+            positions.clear();
+            if (!glyphs->append(item.text, 0, indexes, positions)) {
+                painter.drawText(origin, item.text);
+                continue;
+            }
+            // The texts that follow on the same baseline in the same font
+            // and colour go into the same run: one drawing call for a row.
+            while (i + 1 < items.size()) {
+                const PageItem &next = items[i + 1];
+                if (next.kind != PageItem::Kind::Text || next.clip || next.font != item.font
+                    || next.color != item.color || next.baseline != item.baseline
+                    || !glyphs->append(next.text, next.x - item.x, indexes, positions))
+                    break;
+                ++i;
+            }
+            if (!indexes.isEmpty()) {
                 run.setGlyphIndexes(indexes);
                 run.setPositions(positions);
                 painter.drawGlyphRun(origin, run);
-            } else {
-                painter.drawText(origin, item.text);
             }
-            if (item.clip)
-                painter.restore();
             continue;
         }
         if (textPen || currentPen != item.color || currentWidth != item.penWidth) {

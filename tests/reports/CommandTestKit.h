@@ -1,0 +1,77 @@
+#pragma once
+// Shared by the report command tests: a data environment on a database of
+// one's own, and the rows of a run as short texts that a test compares.
+#include "reports/DataReport.h"
+#include "reports/ReportCommands.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+#include <QTime>
+
+#include <memory>
+
+namespace CommandTestKit {
+
+inline const QDate T(2026, 12, 15);
+
+// The ISO text of day T + offset.
+inline QString day(int offset)
+{
+    return T.addDays(offset).toString(Qt::ISODate);
+}
+
+inline std::unique_ptr<DataReport> environment(const QString &databaseFile)
+{
+    CommandRegistry registry;
+    registerReportCommands(registry);
+    return std::make_unique<DataReport>(databaseFile, std::move(registry));
+}
+
+// A cell as text: dates ISO, times HH:mm:ss, numbers as written, Null "-".
+inline QString cell(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("-");
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 15);
+    default:
+        return v.toString();
+    }
+}
+
+// Each row as the named columns' cells joined by "|".
+inline QStringList rows(const ReportRows &set, const QStringList &columns)
+{
+    QStringList out;
+    for (int r = 0; r < set.rowCount(); ++r) {
+        QStringList cells;
+        for (const QString &c : columns) {
+            const int index = set.columnIndex(c);
+            cells << (index < 0 ? QStringLiteral("?%1").arg(c) : cell(set.value(r, index)));
+        }
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+inline QStringList parents(const ReportRows &set)
+{
+    QStringList out;
+    for (int g = 0; g < set.groupCount(); ++g) {
+        QStringList cells;
+        for (const QVariant &v : set.group(g).parent)
+            cells << cell(v);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+} // namespace CommandTestKit

@@ -10,6 +10,7 @@
 #include "shell/MenuEntry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmTips.h"
+#include "shell/modMain.h"
 #include "shell/modShared.h"
 #include "version.h"
 #include "zelvo/DataComponent.h"
@@ -32,7 +33,6 @@
 namespace {
 
 frmMain *g_instance = nullptr;
-std::function<void()> g_shutDownRequest;
 
 // One item of the menu tree; a submenu when it has items of its own.
 struct MenuItem
@@ -373,7 +373,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     WindowRegistry::unloadAll();
     m_mdiArea->closeAllSubWindows();
     Cursor::hourglass();
-    requestShutDown();
+    ShutDown();
 }
 
 void frmMain::buildMenus()
@@ -584,19 +584,4 @@ void loadCasinoDisplayName()
 {
     // The data component does not yet offer a read of the casino record;
     // until it does, the name stays as it is.
-}
-
-void requestShutDown()
-{
-    if (g_shutDownRequest) {
-        g_shutDownRequest();
-        return;
-    }
-    Cursor::reset();
-    QCoreApplication::quit();
-}
-
-void setShutDownRequest(std::function<void()> request)
-{
-    g_shutDownRequest = std::move(request);
 }

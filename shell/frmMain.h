@@ -3,7 +3,6 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <functional>
 
 class QAction;
 class QMdiArea;
@@ -47,7 +46,7 @@ public:
 
 protected:
     // The window's unload: the child windows are unloaded first, each with
-    // its own close handler; then the program ends (requestShutDown).
+    // its own close handler; then ShutDown ends the program.
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -75,14 +74,6 @@ private:
     bool m_loaded = false;
     bool m_closing = false;
 };
-
-// Ends the program. Every way out of the main window (its close box and its
-// exit entries) comes here. For now it resets the pointer and leaves the
-// event loop; it is the one place to call ShutDown once start-up has it.
-void requestShutDown();
-
-// Tests replace what requestShutDown does (nullptr puts it back).
-void setShutDownRequest(std::function<void()> request);
 
 // The shell's own windows: the tips window and the about box.
 void registerShellWindows();

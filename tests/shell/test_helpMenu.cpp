@@ -7,6 +7,7 @@
 #include "shell/WindowRegistry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
+#include "shell/modMain.h"
 #include "shell/modShared.h"
 #include "support/TestSupport.h"
 #include "version.h"
@@ -40,12 +41,13 @@ QString labelText(QWidget *window, const char *name)
     return window->findChild<QLabel *>(QString::fromLatin1(name))->text();
 }
 
-// Records shutdown requests while alive.
+// Counts the runs of ShutDown, which then returns instead of ending the
+// test.
 struct ShutDownRecorder
 {
     int requests = 0;
-    ShutDownRecorder() { setShutDownRequest([this] { ++requests; }); }
-    ~ShutDownRecorder() { setShutDownRequest(nullptr); }
+    ShutDownRecorder() { setShutDownHook([this] { ++requests; }); }
+    ~ShutDownRecorder() { setShutDownHook(nullptr); }
 };
 
 class ClosingChild : public QWidget
@@ -269,24 +271,6 @@ private slots:
         window.show();
         window.close();
         QCOMPARE(shutDown.requests, 1);
-    }
-
-    // Until start-up's ShutDown takes over, the request leaves the event loop.
-    void shutDownRequestLeavesTheEventLoop()
-    {
-        TestEnv env;
-        frmMain window;
-        window.show();
-        bool timedOut = false;
-        QTimer::singleShot(0, &window, [&window] {
-            window.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
-        });
-        QTimer::singleShot(5000, this, [&timedOut] {
-            timedOut = true;
-            QCoreApplication::quit();
-        });
-        QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(!timedOut);
     }
 };
 

@@ -518,13 +518,19 @@ ReportDef profiles()
     Section &f = r.section(SectionKind::GroupFooter);
     f.pageBreakAfter = true;
     const int c1 = 0;
-    const int c2 = 3800;
-    const int c3 = 7500;
+    const int c2 = 5300;
+    const int c3 = 8300;
     int y = 150;
     const int step = 300;
+    // Captions of a column share one width, so that the values line up.
     auto row = [&](QList<std::tuple<int, int, QString, int, QString, QString, Align>> pairs) {
-        for (const auto &[left, cw, cap, vw, field, fmt, align] : pairs)
-            pair(f, left, y, cw, cap, vw, field, bold, fmt, align);
+        for (const auto &[left, cw, cap, vw, field, fmt, align] : pairs) {
+            const int captionWidth = left == c1 ? 3300 : left == c2 ? 1700 : 1300;
+            const int valueWidth = left == c1 ? qMin(vw, c2 - captionWidth - 200) : qMin(vw, width - left - captionWidth - 60);
+            Q_UNUSED(cw);
+            pair(f, left, y, captionWidth, cap, left == c1 && vw > 3000 ? width - captionWidth - 60 : valueWidth, field,
+                 bold, fmt, align);
+        }
         y += step;
     };
     row({{c1, 1300, QStringLiteral("Telephone"), 2200, QStringLiteral("Phone"), {}, L},
@@ -549,7 +555,7 @@ ReportDef profiles()
     row({{c1, 1300, QStringLiteral("Group Type"), 1200, QStringLiteral("Junket"), {}, L}});
     row({{c1, 2500, QStringLiteral("Total Coin In - To Date"), 1800, QStringLiteral("AllCoinIn"), kMoney, R}});
     row({{c1, 2500, QStringLiteral("Guest Avg Coin In"), 1800, QStringLiteral("AvgCoinIn"), kMoney, R},
-         {c3 - 500, 1400, QStringLiteral("Leisure Group"), 1800, QStringLiteral("Leisure"), {}, L}});
+         {c2, 1400, QStringLiteral("Leisure Group"), 1800, QStringLiteral("Leisure"), {}, L}});
     row({{c1, 2500, QStringLiteral("Group Theoretical"), 1800, QStringLiteral("Theo"), kMoney, R}});
     row({{c1, 2500, QStringLiteral("Commissions Paid To Date"), 1800, QStringLiteral("TotalCommission"), kMoney, L}});
     row({{c1, 2500, QStringLiteral("Preferred Arrival Time.."), 3000, QStringLiteral("PrefTime"), {}, L}});

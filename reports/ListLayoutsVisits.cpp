@@ -479,7 +479,7 @@ ReportDef hotelArrivals(bool byDate)
     int y = valuesTop + 360;
     const int half = width / 2;
     auto line = [&](const QList<Pair> &left, const QList<Pair> &right = {}) {
-        pairColumn(d, 0, y, 1700, 3200, left, font);
+        pairColumn(d, 0, y, 2300, 3000, left, font);
         if (!right.isEmpty())
             pairColumn(d, half, y, 2700, 2200, right, font);
         y += 300;

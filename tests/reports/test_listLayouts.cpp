@@ -14,6 +14,7 @@
 #include "zelvo/testing/Fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -129,6 +130,12 @@ QString TestListLayouts::render(const QString &report, const QVariantList &param
     const auto model = ReportProtocol::layOut(report, parameters);
     const QString path = QDir(m_env->printDir()).filePath(report + QStringLiteral(".pdf"));
     Printing::writePdf(ReportRenderer::printJob(model), path);
+    // A folder to keep the files in, for looking at them.
+    const QString keep = qEnvironmentVariable("ORVANTA_KEEP_PDFS");
+    if (!keep.isEmpty()) {
+        QFile::remove(QDir(keep).filePath(report + QStringLiteral(".pdf")));
+        QFile::copy(path, QDir(keep).filePath(report + QStringLiteral(".pdf")));
+    }
     return path;
 }
 

@@ -17,7 +17,7 @@ namespace Report {
 
 namespace {
 
-constexpr double kPad = 30;        // twips between a text box's edges and its text
+constexpr double kPad = textPadding(); // twips between a text box's edges and its text
 constexpr double kEpsilon = 0.5;   // twips
 constexpr double kLetterWidth = 12240;
 constexpr double kLetterHeight = 15840;
@@ -902,6 +902,13 @@ QString PageModel::text() const
     for (const Page &page : pages)
         out.append(page.lines().join(QLatin1Char('\n')));
     return out.join(QLatin1Char('\f'));
+}
+
+double textWidth(const QString &text, const Font &font)
+{
+    static QList<QFont> fonts;
+    static Measurer measure(fonts);
+    return measure.width(measure.fontIndex(font), text);
 }
 
 PageModel paginate(const ReportDef &definition, const ReportRows &rows, const PaginateOptions &options)

@@ -64,6 +64,13 @@ struct PaginateOptions
     QDateTime now;      // what "%D", "%d" and "%T" print
 };
 
+// The width of a text in twips, measured as the paginator measures it.
+// Text in a label or a text box keeps textPadding() from either edge (a
+// tenth of the box in boxes narrower than 600 twips), so a caption fits a
+// box at least textWidth() + 2 * textPadding() wide.
+double textWidth(const QString &text, const Font &font);
+constexpr int textPadding() { return 30; }
+
 // Lays out the rows through the definition. A pure function: no window,
 // no printer; the fonts are measured at one fixed resolution. Throws
 // AppError (ReportError::ItemNotFound) when a control names a field the

@@ -134,11 +134,12 @@ void TestPageFrame::fonts()
     const Page &page = standard.pages[0];
     const double left = 400, right = 400 + 14595;
     const PageItem *title = itemWithText(page, QStringLiteral("Lucky Star Casino"));
-    const double titleWidth = QFontMetricsF(standard.fonts.at(title->font)).horizontalAdvance(title->text);
+    const double titleWidth = textWidth(title->text, arial(20.25, Bold));
+    QVERIFY(qAbs(titleWidth - QFontMetricsF(standard.fonts.at(title->font)).horizontalAdvance(title->text)) < 1);
     QVERIFY(qAbs((title->x + titleWidth / 2) - (left + right) / 2) < 2);
     const PageItem *date = itemWithText(page, QStringLiteral("Tuesday, December 15, 2026"));
-    const double dateWidth = QFontMetricsF(standard.fonts.at(date->font)).horizontalAdvance(date->text);
-    QVERIFY(qAbs(date->x + dateWidth - (right - 30)) < 2);
+    const double dateWidth = textWidth(date->text, arial(9.75, Bold));
+    QVERIFY(qAbs(date->x + dateWidth - (right - textPadding())) < 1);
     QCOMPARE(itemWithText(page, QStringLiteral("Page: 1 of 1"))->x, float(left + 30));
 }
 

@@ -33,9 +33,49 @@ std::function<bool()> check(Member member)
     };
 }
 
+// A pre-check that keeps only the rows a predicate accepts: for reports
+// whose rows are a part of what the member answers.
+template <typename Member, typename Keep>
+std::function<bool()> check(Member member, Keep keep)
+{
+    return [member, keep] {
+        RowSet rows = member(data());
+        bool any = false;
+        for (rows.moveFirst(); !any && !rows.eof(); rows.moveNext())
+            any = keep(rows);
+        rows.close();
+        return any;
+    };
+}
+
 QDate today()
 {
     return Clock::today();
+}
+
+bool isYes(const RowSet &rows, const QString &field)
+{
+    return rows.text(field).compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
+}
+
+// The groups of the unverified-insurance report: active groups that are
+// not flagged insured, or whose insurance ended today or earlier.
+bool hasUnverifiedInsurance(DataComponent &d)
+{
+    const QDate day = today();
+    RowSet expired = d.GetUninsuredGroups(day);
+    for (expired.moveFirst(); !expired.eof(); expired.moveNext())
+        if (isYes(expired, QStringLiteral("Active")))
+            return true;
+    RowSet groups = d.GetGroupList(QString());
+    for (groups.moveFirst(); !groups.eof(); groups.moveNext()) {
+        if (!isYes(groups, QStringLiteral("Active")))
+            continue;
+        const QDate ends = groups.date(QStringLiteral("InsExpires"));
+        if (!isYes(groups, QStringLiteral("Insurance")) || (ends.isValid() && ends <= day))
+            return true;
+    }
+    return false;
 }
 
 const QString kNoGroups = QStringLiteral("No Group records were found! ");
@@ -55,7 +95,7 @@ QList<Entry> makeEntries()
         check([](DataComponent &d) { return d.GetGroupsDueTomorrow(today().addDays(1)); }),
         QStringLiteral("No Groups are due tomorrow! "));
     add("mnuArrivalsReportCancellations", "rptCancellations",
-        check([](DataComponent &d) { return d.GetCancellations(today().addDays(-121), today().addDays(121)); }),
+        check([](DataComponent &d) { return d.GetCancellations(today().addDays(-91), today().addDays(90)); }),
         QStringLiteral("No records were found showing any Cancellations  \n"
                        "from the past 120 days and forward to 120 days! "),
         Icon::Information);
@@ -72,7 +112,8 @@ QList<Entry> makeEntries()
             QStringLiteral("No departures showing for the past %1 days! ").arg(n));
     }
     add("mnuArrivalsNoContract", "rptNoContract",
-        check([](DataComponent &d) { return d.GetVisitsWithoutContract(today().addDays(-1), today().addDays(121)); }),
+        check([](DataComponent &d) { return d.GetVisitsWithoutContract(today().addDays(-1), today().addDays(121)); },
+              [](const RowSet &r) { return r.date(QStringLiteral("NextVisit")) >= today(); }),
         QStringLiteral("No records were found indicating a contract has \n"
                        "not been prepared for future visits up to 120 days! "),
         Icon::Information);
@@ -99,15 +140,15 @@ QList<Entry> makeEntries()
     const Schedule schedules[] = {
         {"mnu7DaySchedule", "rpt7DaySchedule", 7, "No records with visits up to 7 days in advance were found! ",
          "7-Day Report - FormMain"},
-        {"mnuActivityBusSchedule", "rpt30DaySchedule", 31, "No records with visits up to 30 days in advance were found! ",
+        {"mnuActivityBusSchedule", "rpt30DaySchedule", 30, "No records with visits up to 30 days in advance were found! ",
          "30-Day Report - FormMain"},
-        {"mnu60DaySchedule", "rpt60DaySchedule", 61, "No records with visits 60 days in advance were found! ",
+        {"mnu60DaySchedule", "rpt60DaySchedule", 60, "No records with visits 60 days in advance were found! ",
          "60-Day Report - FormMain"},
-        {"mnu90DaySchedule", "rpt90DaySchedule", 91, "No records with visits up to 90 days in advance were found! ",
+        {"mnu90DaySchedule", "rpt90DaySchedule", 90, "No records with visits up to 90 days in advance were found! ",
          "90-Day Report - FormMain"},
-        {"mnu180DaySchedule", "rpt180DaySchedule", 181, "No records with visits up to 180 days in advance were found! ",
+        {"mnu180DaySchedule", "rpt180DaySchedule", 180, "No records with visits up to 180 days in advance were found! ",
          "180-Day Report - FormMain"},
-        {"mnu180DayAdvanceList", "rpt180DayFullSchedule", 181,
+        {"mnu180DayAdvanceList", "rpt180DayFullSchedule", 180,
          "No records with visits up to 180 days in advance were found! ", "180-Day AdvanceList - FormMain"},
     };
     for (const Schedule &s : schedules) {
@@ -118,7 +159,7 @@ QList<Entry> makeEntries()
 
     // Insurance and commissions.
     add("mnuReportsNoInsurance", "rptInsurance",
-        check([](DataComponent &d) { return d.GetUninsuredGroups(today()); }),
+        [] { return hasUnverifiedInsurance(data()); },
         QStringLiteral("No Groups without valid insurance were found. "), Icon::Information);
     add("mnuReportsInsuranceExpDate", "rptInsExpire",
         check([](DataComponent &d) { return d.GetInsuranceExpirations(); }), kNoGroups);
@@ -151,7 +192,11 @@ QList<Entry> makeEntries()
     add("mnuReportsInactive", "rptInactive", check([](DataComponent &d) { return d.GetInactiveGroups(); }),
         QStringLiteral("No Groups are flagged Inactive/Reserve! "), Icon::Information);
     add("mnuTransCoOnly", "rptTransportOnly", nullptr, QString(), Icon::None);
-    add("mnuGroupsDeleted", "rptDeletedGroups", check([](DataComponent &d) { return d.GetDeletedGroups(); }),
+    add("mnuGroupsDeleted", "rptDeletedGroups", check([](DataComponent &d) { return d.GetDeletedGroups(); },
+              [](const RowSet &r) {
+                  const QDate deleted = r.date(QStringLiteral("DeleteDate"));
+                  return deleted >= today().addDays(-365) && deleted <= today();
+              }),
         QStringLiteral("No Groups have been deleted in the past 365 days "));
 
     // Coin-in reports.

@@ -151,6 +151,8 @@ private slots:
     void warningLeavesAnOlderPreviewOpen();
     void secondClickShowsFreshData();
     void schedulesAskForTheirOwnDays();
+    void preChecksAgreeWithTheirReports_data();
+    void preChecksAgreeWithTheirReports();
     void scheduleFailureIsOnlyLogged_data();
     void scheduleFailureIsOnlyLogged();
     void otherFailureShowsTheCommonBox();
@@ -338,6 +340,52 @@ void TestReportMenu::schedulesAskForTheirOwnDays()
     WindowRegistry::run(QStringLiteral("mnuActivityBusSchedule"));
     QVERIFY(MsgBox::Script::shown().isEmpty());
     QVERIFY(ReportProtocol::previewOf(QStringLiteral("rpt30DaySchedule")));
+}
+
+void TestReportMenu::preChecksAgreeWithTheirReports_data()
+{
+    QTest::addColumn<bool>("edges");
+    QTest::newRow("fixture") << false;
+    QTest::newRow("edges") << true;
+}
+
+// A pre-check finds something exactly when its report lists something:
+// on the fixture, and on a database of edge cases (a group not insured at
+// all, a visit without contract that lies in the past, a cancellation and a
+// deletion older than the reports' windows, a visit three weeks ahead).
+// The one documented exception: the no-manifest check looks further ahead
+// than its report.
+void TestReportMenu::preChecksAgreeWithTheirReports()
+{
+    QFETCH(bool, edges);
+    QString file;
+    if (edges) {
+        file = Schema::createDatabase(m_env->dataDir());
+        Fixture::Writer w(file);
+        w.add(Fixture::Group{.id = QStringLiteral("B2.67"), .name = QStringLiteral("Uninsured Travelers"),
+                             .insurance = QStringLiteral("NO"), .totalPaidPerHead = 0.01});
+        w.add(Fixture::Visit{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("3.36"), .date = T.addDays(-10)});
+        w.add(Fixture::Visit{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("5.04"), .date = T.addDays(21),
+                             .manifest = QStringLiteral("YES"), .contract = QStringLiteral("YES")});
+        w.add(Fixture::Visit{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("6.72"), .date = T.addDays(150),
+                             .contract = QStringLiteral("YES")});
+        w.add(Fixture::Cancellation{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("6.72"),
+                                    .cancelDate = T.addDays(-100)});
+        w.add(Fixture::Deletion{.groupId = QStringLiteral("B5.34"), .groupName = QStringLiteral("Long Gone Club"),
+                                .deleteDate = T.addDays(-400)});
+    } else {
+        file = Fixture::build(m_env->dataDir(), T);
+    }
+    useDatabase(file);
+    for (const ReportMenu::Entry &entry : ReportMenu::entries()) {
+        if (!entry.hasRows || entry.report == QLatin1String("rptNoManifest"))
+            continue;
+        const ReportFactory *factory = ReportProtocol::reports().find(entry.report);
+        QVERIFY(factory);
+        const bool listed = DataReport::instance().query((*factory)().command).rowCount() > 0;
+        QVERIFY2(entry.hasRows() == listed, qPrintable(entry.menuName + (listed ? QStringLiteral(" lists rows")
+                                                                                 : QStringLiteral(" lists none"))));
+    }
 }
 
 void TestReportMenu::scheduleFailureIsOnlyLogged_data()

@@ -248,8 +248,10 @@ StartupResult Startup()
         if (located) {
             // Found at once, the main window loads before the splash shows;
             // after the user had to locate the database, at the splash's end.
+            // A failure of the load always stops start-up: the window is
+            // never shown without its database.
             if (!g_locatorShown)
-                startupStep([] { loadMainWindow(); });
+                loadMainWindow();
         } else {
             startupStep([&splash] {
                 splash.reset();
@@ -270,22 +272,17 @@ StartupResult Startup()
         if (g_shutDownRan)
             return StartupResult::Ended;
 
-        startupStep([] {
-            Cursor::hourglass();
-            loadMainWindow();
-        });
+        Cursor::hourglass();
+        loadMainWindow();
         startupStep([&splash] {
             if (splash)
                 splash->Form_Unload();
             splash.reset();
             Cursor::reset();
         });
-        startupStep([] {
-            if (g_mainWindow)
-                g_mainWindow->showMaximized();
-        });
-        if (!g_mainWindow)
+        if (!g_mainWindow || !g_mainWindow->isLoaded())
             throw AppError(ErrorNumber::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        startupStep([] { g_mainWindow->showMaximized(); });
         return StartupResult::Running;
     } catch (const std::exception &failure) {
         Cursor::hourglass();

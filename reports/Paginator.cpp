@@ -359,12 +359,14 @@ void Paginator::compile()
             cc.font = c.font ? m_measure.fontIndex(*c.font) : defaultFont;
             if (c.kind == ControlKind::TextBox || c.kind == ControlKind::Function) {
                 cs.isStatic = false;
+                // Every named field must exist; counts of rows or groups
+                // need not name one.
                 const bool needsField = c.kind == ControlKind::TextBox
                                         || (c.function != Aggregate::RowCount && c.function != Aggregate::GroupCount);
                 if (!c.field.isEmpty() || needsField) {
                     cc.column = m_rows.columnIndex(c.field);
                     cc.parentColumn = m_rows.parentColumnIndex(c.field);
-                    if (cc.column < 0 && cc.parentColumn < 0 && needsField)
+                    if (cc.column < 0 && cc.parentColumn < 0)
                         throw AppError(ReportError::ItemNotFound,
                                        QStringLiteral("%1: the field '%2' is not among the columns of %3")
                                            .arg(m_def.name, c.field, m_def.command));

@@ -73,8 +73,8 @@ constexpr int textPadding() { return 30; }
 
 // Lays out the rows through the definition. A pure function: no window,
 // no printer; the fonts are measured at one fixed resolution. Throws
-// AppError (ReportError::ItemNotFound) when a control names a field the
-// rows do not have.
+// AppError (ReportError::ItemNotFound) when a text box or function names a
+// field the rows do not have (a count of rows or groups may name none).
 PageModel paginate(const ReportDef &definition, const ReportRows &rows, const PaginateOptions &options);
 
 }

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The printed contracts: page counts, the masked card number, the fixed
@@ -39,6 +40,8 @@ private slots:
     void printsTheMaskedCardNumberOnly();
     void placeholdersPrintUnchanged();
     void noHotelClausesPutTheBeforeThePlaceholder();
+    void fixedLinesPrintAsGiven_data();
+    void fixedLinesPrintAsGiven();
     void clausesPrintWhole_data();
     void clausesPrintWhole();
     void captionsFitTheirBoxes_data();
@@ -262,6 +265,48 @@ void TestContracts::noHotelClausesPutTheBeforeThePlaceholder()
     // Each placeholder of the compliance clause has its "the".
     const int placeholders = joined.count(QLatin1String("[Casino Name]"));
     QCOMPARE(flat(joined).count(QLatin1String("the [Casino Name]")), placeholders);
+}
+
+void TestContracts::fixedLinesPrintAsGiven_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("with hotel") << "rptContract" << "3.52"
+                                << QStringList{"Tour  Operator  Contract", "Telephone: 800 -000  - 0000",
+                                               "FAX: 000 - 000 - 0000", "Attn: Group Sales Department", "Address",
+                                               "Sunday - Thursday      4:00 PM", "Friday - Saturday        4:00 PM",
+                                               "Check-Out Time        11:00 AM", "Page 1 of 2 Pages", "Page 2 of 2 Pages"};
+    QTest::newRow("without hotel") << "rptContractNoHotel" << "5.28"
+                                   << QStringList{"Tour  Operator  Contract", "Telephone: 800 - 000  - 0000   Ext: 0000",
+                                                  "FAX: 000 - 000 - 0000", "Marketing -  Group Sales Department",
+                                                  "Address"};
+    QTest::newRow("event") << "rptEvent" << "8.1"
+                           << QStringList{"EVENT / FUNCTION  RESERVATION  CONTRACT",
+                                          "I HEREBY APPROVE THE ARRANGEMENT AS SHOWN:"};
+}
+
+// Fixed lines print exactly as written, blanks included (beside what else
+// stands on the same line).
+void TestContracts::fixedLinesPrintAsGiven()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, key);
+    QFETCH(QStringList, lines);
+    const auto model = ReportProtocol::layOut(report, {key});
+    QStringList printed;
+    for (const Report::Page &page : model->pages)
+        printed += page.lines();
+    const auto printedOnALine = [&printed](const QString &text) {
+        return std::any_of(printed.cbegin(), printed.cend(), [&text](const QString &l) { return l.contains(text); });
+    };
+    for (const QString &line : lines)
+        QVERIFY2(printedOnALine(line), qPrintable(line));
+    const QString city = report == QLatin1String("rptContract") ? QStringLiteral("City, ST  Zip")
+                                                                : QStringLiteral("City, ST  ZIP");
+    if (report != QLatin1String("rptEvent"))
+        QVERIFY(printed.contains(city + QStringLiteral(" Contract Number: ") + key));
 }
 
 void TestContracts::clausesPrintWhole_data()

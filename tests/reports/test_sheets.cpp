@@ -38,6 +38,7 @@ private slots:
     void departureSheetFindsTheDepartedVisit();
     void noPrinterReachesTheCaller();
     void unknownKeyPrintsTheEmptyFrame();
+    void noSheetPrintsACardNumber();
 
 private:
     void printSheet(const QString &report);
@@ -297,6 +298,31 @@ void TestSheets::unknownKeyPrintsTheEmptyFrame()
     const QString text = flat(pdfText(files.first()));
     QVERIFY(text.contains(QLatin1String("NEW GROUP - DATA SHEET")));
     QVERIFY(!text.contains(QLatin1String("Group ID (GID)")));
+}
+
+// The booking's card number never reaches a sheet, whatever the visit row
+// holds; no sheet binds the column at all.
+void TestSheets::noSheetPrintsACardNumber()
+{
+    {
+        Fixture::Writer w(m_db);
+        w.exec(QStringLiteral("UPDATE tblNewVisits SET PayType = 'Credit Card', CardType = 'Visa', "
+                              "CardNumber = '4111111111111111', NameOnCard = 'PAT JONES' WHERE ConfNo = '10.08'"));
+    }
+    PrintSheets::printVisitSalesSheet(Fixture::Ids::ValleyBingo, QStringLiteral("10.08"));
+    PrintSheets::printVisitHotelSheet(Fixture::Ids::ValleyBingo, QStringLiteral("10.08"));
+    const QStringList files = Printing::Script::printedFiles();
+    QCOMPARE(files.size(), 2);
+    for (const QString &file : files) {
+        const QString text = pdfText(file);
+        QVERIFY(text.contains(QLatin1String("Valley Bingo Friends")));
+        QVERIFY(!text.contains(QLatin1String("1111")));
+    }
+    for (const char *report : {"rptNewGroup", "rptUpdateGroup", "rptNewBusCo", "rptHotelDataSheet", "rptNewTransCo",
+                                  "rptDepartureUpDate", "rptHotelNotice", "rptHotelCancellation"}) {
+        const QStringList fields = (*ReportProtocol::reports().find(QString::fromLatin1(report)))().boundFields();
+        QVERIFY2(!fields.contains(QStringLiteral("CardNumber"), Qt::CaseInsensitive), report);
+    }
 }
 
 QTEST_MAIN(TestSheets)

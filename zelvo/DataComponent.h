@@ -1,16 +1,193 @@
 #pragma once
+#include "zelvo/Keys.h"
+#include "zelvo/RowSet.h"
+
+#include <QDate>
 #include <QString>
 
-// The data-access component: every business read and write of the windows.
+#include <memory>
+
+class SqlConnection;
+
+// The data-access component: every business read and write of the windows
+// goes through it (the report commands read the file themselves). Each
+// instance opens the located database file on its own connection and closes
+// it when it goes; nothing carries from one call to the next.
+//
+// Conventions of every member:
+// - List, find, pre-check and count members return a RowSet, read to the end
+//   (known record count, 0 when empty), with the fields named below.
+// - Counter members return one row with one field named after the family
+//   ("NewGroupID"); see Keys for forming the key. Each call issues a number:
+//   the counters live in the database and never go back, so a deleted
+//   record's key is never issued again.
+// - Write members run in one transaction and return true only when a row was
+//   written or changed; a key that exists already or matches nothing gives
+//   false and changes nothing. Placeholder rows (company '0000', package
+//   'PK0000', agent 'A0') are never deleted or renamed.
+// - A failing statement throws AppError(DatabaseError) naming the member.
+// - Text arguments reach the database only as bound values.
+// - Date windows: a pair (from, to) passed as (today - a, today + b) selects
+//   the dates today - a + 1 through today + b, the way the report commands
+//   see stored dates against "now - a" and "now + b". Members without date
+//   arguments take "today" from the program's clock.
 class DataComponent
 {
 public:
-    // Opens the located database (see setDatabaseFile). Throws AppError
-    // (DatabaseCannotOpen) when it cannot be opened.
+    // Opens the located database (see setDatabaseFile). Throws
+    // AppError(DatabaseCannotOpen, <the database's message>) when the file is
+    // missing, unreadable, read-only, locked or not an Orvanta database.
     DataComponent();
     explicit DataComponent(const QString &databaseFile);
     ~DataComponent();
+    DataComponent(const DataComponent &) = delete;
+    DataComponent &operator=(const DataComponent &) = delete;
 
+    // The database every instance made without a file name opens.
     static void setDatabaseFile(const QString &absolutePath);
     static QString databaseFile();
+
+    QString file() const;
+
+    // ---- Pre-check and count members (menu entries; emptiness or count) ----
+
+    // groupId "" gives every group, otherwise that one group.
+    // Fields: GroupID, GroupName, Junket, Active.
+    RowSet GetGroups(const QString &groupId) const;
+    // Groups that can be booked; agrees with GetGroupsForVisit.
+    RowSet GetGroupRowsForVisit() const;
+    // Visits that need a tour-operator contract; agrees with GetVisitsNeedingContract("", "").
+    RowSet GetGroupsNeedingContract() const;
+    // Visits dated today through today + days, cancelled ones included, as the
+    // advance schedules list them: days is 7, 31, 61, 91 or 181 for the 7, 30,
+    // 60, 90 and 180 day schedules and the 180 day advance list; 181 also
+    // agrees with GetMultiVisitGroups.
+    RowSet GetUpcomingVisits(int days = 181) const;
+    // Every visit on record (also the rows of "Groups By Schedule").
+    RowSet GetAllVisits() const;
+    // Visits that can still be cancelled: not cancelled, not departed, dated today or later.
+    RowSet GetCancellableVisits(const QDate &today) const;
+    // Visits waiting for their departure record; agrees with GetDepartureCandidates(day, day - 91, "").
+    RowSet GetDepartureCandidateRows(const QDate &day) const;
+    // Visits not cancelled whose manifest is missing, dated within the window.
+    RowSet GetVisitsWithoutManifest(const QDate &from, const QDate &to) const;
+    // Every tour-operator contract; agrees with GetContractList.
+    RowSet GetContractRows() const;
+    // Every event/function contract; with startsAfter, only those whose first
+    // day is later (the 12-month review passes today - 366).
+    // Fields: EventID, AcctNo, Company, PartyStart, Guests, Agent.
+    RowSet GetEventList(const QDate &startsAfter = QDate()) const;
+    // Every agent, package, company, the placeholder included (exact counts).
+    RowSet GetAgentRows() const;
+    RowSet GetPackageRows() const;
+    RowSet GetTransCoRows(int unused = 0) const;
+    RowSet GetCasinoInfoRows() const;
+    // The one tax-rate row: TaxRate (a fraction).
+    RowSet GetTaxRate() const;
+
+    // Report pre-checks: each selects what its report selects.
+    RowSet GetGroupsDueToday(const QDate &today) const;         // visits dated that day
+    RowSet GetGroupsDueTomorrow(const QDate &tomorrow) const;   // visits dated that day
+    RowSet GetCancellations(const QDate &from, const QDate &to) const;
+    // Departures dated today - days through today + 1.
+    RowSet GetRecentDepartures(int days) const;
+    // Every visit without a contract; the report has no date window, so the dates are not used.
+    RowSet GetVisitsWithoutContract(const QDate &from, const QDate &to) const;
+    // Active groups without a tax form; the report has no date window, so the dates are not used.
+    RowSet GetVisitsWithoutTaxForm(const QDate &from, const QDate &to) const;
+    // Groups flagged insured whose insurance ended on or before today.
+    RowSet GetUninsuredGroups(const QDate &today) const;
+    RowSet GetCommissionsPaid() const;   // groups paid more than the 0.01 marker
+    RowSet GetRadiusGroups() const;      // every group
+    RowSet GetActiveBusGroups() const;
+    RowSet GetAirJunketGroups() const;
+    RowSet GetInactiveGroups() const;    // inactive or reserve
+    RowSet GetDeletedGroups() const;
+    RowSet GetTop100KGroups() const;     // coin-in from 100,000.00
+    RowSet GetTop50KGroups() const;      // 50,000.00 to 99,999.99
+    RowSet GetTop10KGroups() const;      // 10,000.00 to 49,999.99
+    RowSet GetTop5KGroups() const;       // 1,000.00 to 9,999.99
+    // Companies other than the placeholder (the insurance-expiration report).
+    RowSet GetInsuranceExpirations() const;
+    // Groups whose state code has a row in tblStates (the ZIP, state and area-code reports).
+    RowSet GetGroupsInKnownStates() const;
+    // Hotel stays of active groups, not cancelled, dated today + 1 through
+    // today + days + 1 (on the date); a non-empty groupId keeps that group only.
+    RowSet GetHotelArrivalsWithinDays(int days, const QString &groupId = QString()) const;
+    RowSet GetHotelArrivalsOnDate(const QDate &day, const QString &groupId = QString()) const;
+    RowSet GetDeparturesOnDate(const QDate &day) const;
+
+    // ---- List members ----
+
+    // TransCoID, TransCo, TransCoAdd1, TransCoAdd2, TransCoCity, TransCoState,
+    // TransCoZip, TransCoPhone, TransCoEmail, TransCoContact, InsBegins,
+    // InsEnds, TransNotes, TransCoFax; every company but the placeholder, by name.
+    RowSet GetTransCoList() const;
+    // One field per group, every group: Schedule, TripType, PrefDay, PrefTime.
+    RowSet GetGroupSchedules() const;
+    RowSet GetGroupTripTypes() const;
+    RowSet GetGroupPrefDays() const;
+    RowSet GetGroupPrefTimes() const;
+    // LastVisit of every departed visit on or after since.
+    RowSet GetLastVisitsSince(const QDate &since) const;
+    // Every visit: GroupID, GroupName, Contact, ConfNo, Patrons, Buses, NextVisit.
+    RowSet GetGroupsWithVisits() const;
+    // Groups with visits dated today through today + 181, one row each:
+    // GroupID, GroupName, City, State, Contact.
+    RowSet GetMultiVisitGroups() const;
+    // Visits not cancelled, dated today + 1 through today + days (on the date):
+    // GroupID, GroupName, City, State, Contact, Agent, NextVisit, Package,
+    // Patrons, ArriveTime, Buses, Junket, ConfNo.
+    RowSet GetArrivalsWithinDays(int days) const;
+    RowSet GetArrivalsOnDate(const QDate &day) const;
+    // The casino record (one row): CasinoName ... Email2, BagFee, DepAmt.
+    RowSet GetCasinoInfo() const;
+    // The stored casino name ("" when none), the reports' title.
+    QString casinoName() const;
+    // State: two-letter code, StateFull: its name; in display order.
+    RowSet GetStates() const;
+    RowSet GetProvinces() const;
+    // Schedule: the schedule names in display order.
+    RowSet GetSchedules() const;
+
+    // The lists the pre-checks above guard, with the same selection.
+    RowSet GetGroupsForVisit() const;
+    RowSet GetGroupList(const QString &purpose) const;
+    RowSet GetGroupDeleteList() const;
+    RowSet GetVisitsNeedingContract(const QString &groupId, const QString &confNo) const;
+    RowSet GetDepartureCandidates(const QDate &today, const QDate &since, const QString &groupId) const;
+    RowSet GetManifestPendingVisits() const;
+    RowSet GetContractList() const;
+
+    // ---- Find members ----
+
+    // AgentID, AgentName of the agent of that name (compared without regard to case).
+    RowSet FindAgentByName(const QString &agentName) const;
+
+    // ---- Counter members (each call issues a number) ----
+
+    RowSet GetNewGroupID();
+    RowSet GetNewConfNo();
+    RowSet GetNewHotelID();
+    RowSet GetNewContractID();
+    RowSet GetNewEventID();
+    RowSet GetNewTransCoID();
+    RowSet GetNewAgentID();
+    RowSet GetNewPackageID();
+    RowSet GetNewVisitID();
+    RowSet GetNewDepartureID();
+    RowSet drawCounter(KeyFamily family);
+
+    // ---- Write members ----
+
+    bool AddAgent(const QString &agentName, const QString &agentId, const QString &dept, const QString &notes);
+    // Refuses the placeholder and an agent that groups still carry.
+    bool DeleteAgent(const QString &agentId);
+
+private:
+    RowSet query(const QString &member, const QString &sql, const QVariantList &values = {},
+                 const QHash<QString, RowSet::Kind> &kinds = {}) const;
+    int execute(const QString &member, const QString &sql, const QVariantList &values = {});
+
+    std::unique_ptr<SqlConnection> m_db;
 };

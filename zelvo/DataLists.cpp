@@ -1,0 +1,195 @@
+// List members: the rows the windows fill their lists and charts from.
+#include "zelvo/DataComponent.h"
+
+#include "platform/Clock.h"
+#include "zelvo/Selections.h"
+
+namespace {
+
+const QString ArrivalFields = QStringLiteral(
+    "GroupID, GroupName, City, State, Contact, Agent, NextVisit, Package, Patrons, ArriveTime, Buses, Junket, ConfNo");
+
+} // namespace
+
+RowSet DataComponent::GetTransCoList() const
+{
+    return query(QStringLiteral("GetTransCoList"),
+                 QStringLiteral("SELECT TransCoID, TransCo, TransCoAdd1, TransCoAdd2, TransCoCity, TransCoState, "
+                                "TransCoZip, TransCoPhone, TransCoEmail, TransCoContact, InsBegins, InsEnds, TransNotes, "
+                                "TransCoFAX AS TransCoFax FROM tblTransCo WHERE TransCoID <> '0000' ORDER BY TransCo"));
+}
+
+RowSet DataComponent::GetGroupSchedules() const
+{
+    return query(QStringLiteral("GetGroupSchedules"), QStringLiteral("SELECT Schedule FROM tblMain ORDER BY GroupName"));
+}
+
+RowSet DataComponent::GetGroupTripTypes() const
+{
+    return query(QStringLiteral("GetGroupTripTypes"), QStringLiteral("SELECT TripType FROM tblMain ORDER BY GroupName"));
+}
+
+RowSet DataComponent::GetGroupPrefDays() const
+{
+    return query(QStringLiteral("GetGroupPrefDays"), QStringLiteral("SELECT PrefDay FROM tblMain ORDER BY GroupName"));
+}
+
+RowSet DataComponent::GetGroupPrefTimes() const
+{
+    return query(QStringLiteral("GetGroupPrefTimes"), QStringLiteral("SELECT PrefTime FROM tblMain ORDER BY GroupName"));
+}
+
+RowSet DataComponent::GetLastVisitsSince(const QDate &since) const
+{
+    // One row per departed visit: a visit's LastVisit is set when its departure is recorded.
+    return query(QStringLiteral("GetLastVisitsSince"),
+                 QStringLiteral("SELECT LastVisit FROM tblNewVisits WHERE LastVisit >= ? ORDER BY LastVisit"), {since});
+}
+
+RowSet DataComponent::GetGroupsWithVisits() const
+{
+    return query(QStringLiteral("GetGroupsWithVisits"),
+                 QStringLiteral("SELECT GroupID, GroupName, Contact, ConfNo, Patrons, Buses, NextVisit FROM tblNewVisits "
+                                "ORDER BY GroupName, NextVisit"));
+}
+
+RowSet DataComponent::GetMultiVisitGroups() const
+{
+    const QDate today = Clock::today();
+    // The values of each group's latest visit in the window.
+    return query(QStringLiteral("GetMultiVisitGroups"),
+                 QStringLiteral("SELECT GroupID, GroupName, City, State, Contact, MAX(NextVisit) AS LatestVisit "
+                                "FROM tblNewVisits WHERE NextVisit BETWEEN ? AND ? GROUP BY GroupID ORDER BY GroupName"),
+                 {today, today.addDays(Selections::MultiVisitDays)});
+}
+
+RowSet DataComponent::GetArrivalsWithinDays(int days) const
+{
+    const QDate today = Clock::today();
+    return query(QStringLiteral("GetArrivalsWithinDays"),
+                 QStringLiteral("SELECT %1 FROM tblNewVisits WHERE Cancel = 'NO' AND NextVisit BETWEEN ? AND ? "
+                                "ORDER BY NextVisit, ArriveTime, GroupName").arg(ArrivalFields),
+                 {today.addDays(1), today.addDays(days)});
+}
+
+RowSet DataComponent::GetArrivalsOnDate(const QDate &day) const
+{
+    return query(QStringLiteral("GetArrivalsOnDate"),
+                 QStringLiteral("SELECT %1 FROM tblNewVisits WHERE Cancel = 'NO' AND NextVisit = ? "
+                                "ORDER BY ArriveTime, GroupName").arg(ArrivalFields),
+                 {day});
+}
+
+RowSet DataComponent::GetCasinoInfo() const
+{
+    return query(QStringLiteral("GetCasinoInfo"),
+                 QStringLiteral("SELECT CasinoName, Dept1, Add1, City1, State1, Zip1, Phone1, Ext1, Fax1, OpenMonFri, "
+                                "OpenSat, OpenSun, Email1, HotelName, Dept2, Add3, City2, State2, Zip2, Phone2, Ext2, "
+                                "Fax2, CheckInST, CheckInFS, CheckOutTime, Email2, BagFee, DepAmt FROM tblCasino"));
+}
+
+QString DataComponent::casinoName() const
+{
+    RowSet rs = GetCasinoInfo();
+    if (rs.isEmpty())
+        return QString();
+    rs.moveLast();
+    return rs.text(QStringLiteral("CasinoName"));
+}
+
+RowSet DataComponent::GetStates() const
+{
+    return query(QStringLiteral("GetStates"),
+                 QStringLiteral("SELECT State, StateFull FROM tblStates WHERE Country = 'US' ORDER BY SortOrder, State"));
+}
+
+RowSet DataComponent::GetProvinces() const
+{
+    return query(QStringLiteral("GetProvinces"),
+                 QStringLiteral("SELECT State, StateFull FROM tblStates WHERE Country = 'CA' ORDER BY SortOrder, State"));
+}
+
+RowSet DataComponent::GetSchedules() const
+{
+    return query(QStringLiteral("GetSchedules"), QStringLiteral("SELECT Schedule FROM tblSchedules ORDER BY SortOrder"));
+}
+
+// ---- The lists the pre-checks guard ----
+
+RowSet DataComponent::GetGroupsForVisit() const
+{
+    return query(QStringLiteral("GetGroupsForVisit"),
+                 QStringLiteral("SELECT GroupID, GroupName, Add1, Add2, City, State, Zip, AreaCode, Phone1, Fax, Contact, "
+                                "TaxID, InsExpires, TransCo, Schedule, Agent, Miles, TransCoID FROM tblMain ORDER BY GroupName"));
+}
+
+RowSet DataComponent::GetGroupList(const QString &) const
+{
+    // Every group, active or not, so that an inactive group can be made
+    // active again; the visit fields are those of the group's latest visit.
+    return query(QStringLiteral("GetGroupList"),
+                 QStringLiteral("SELECT m.GroupID, m.GroupName, m.Add1, m.Add2, m.City, m.State, m.Zip, m.AreaCode, "
+                                "m.Phone1, m.Fax AS FAX, m.Contact, m.Email, m.URL, m.Agent, m.Schedule, m.Notes, "
+                                "m.Insurance, v.Package, v.PackageCode, m.W9, m.TaxID, m.PrefTime, m.TripType, m.PrefDay, "
+                                "m.IsCorp, m.InsExpires, m.TransCo, m.Junket, v.ConfNo, m.Active, m.Miles, m.NoShow, "
+                                "m.TransCoID FROM tblMain m LEFT JOIN tblNewVisits v ON v.rowid = "
+                                "(SELECT rowid FROM tblNewVisits WHERE GroupID = m.GroupID ORDER BY NextVisit DESC LIMIT 1) "
+                                "ORDER BY m.GroupName"));
+}
+
+RowSet DataComponent::GetGroupDeleteList() const
+{
+    return query(QStringLiteral("GetGroupDeleteList"),
+                 QStringLiteral("SELECT GroupID, GroupName, Contact, Add1, Add2, City, State, Zip, Junket, Active, AreaCode, "
+                                "Phone1, Agent, AgentID, Email, Trips, TotalPaidPerHead FROM tblMain ORDER BY GroupName"));
+}
+
+RowSet DataComponent::GetVisitsNeedingContract(const QString &groupId, const QString &confNo) const
+{
+    const QString fields = QStringLiteral(
+        "SELECT v.GroupID, v.GroupName, v.Add1, v.Add2, v.City, v.State, v.Zip, v.AreaCode, v.Phone1, v.Fax, v.TransCo, "
+        "v.TransCoID, v.Patrons, v.Buses, v.NextVisit, v.ArriveTime, v.Package, v.Agent, v.Rooms, v.CompRooms, "
+        "v.CompRate, v.Email, v.Contact, v.Hotel, v.LuggageFee, v.ConfNo, (v.Rooms + v.CompRooms) AS TotalRooms, "
+        "v.Nights, v.PackageID, v.PayType, v.CardType, v.CardNumber, v.CardExpDate, v.NameOnCard, v.DepartTime, "
+        "v.DepAmt, v.StayLength, v.DepartDate FROM tblNewVisits v ");
+    if (groupId.isEmpty() && confNo.isEmpty())
+        return query(QStringLiteral("GetVisitsNeedingContract"),
+                     fields + QStringLiteral("WHERE %1 ORDER BY v.NextVisit, v.GroupName").arg(Selections::NeedingContract),
+                     {Clock::today()});
+    return query(QStringLiteral("GetVisitsNeedingContract"),
+                 fields + QStringLiteral("WHERE v.GroupID = ? AND v.ConfNo = ?"), {groupId, confNo});
+}
+
+RowSet DataComponent::GetDepartureCandidates(const QDate &today, const QDate &since, const QString &groupId) const
+{
+    QString where = Selections::DepartureCandidates;
+    QVariantList values{since, today};
+    if (!groupId.isEmpty()) {
+        where += QStringLiteral(" AND v.GroupID = ?");
+        values << groupId;
+    }
+    return query(QStringLiteral("GetDepartureCandidates"),
+                 QStringLiteral("SELECT v.GroupID, v.GroupName, v.Contact, v.Agent, v.NextVisit, v.ArriveTime, v.Patrons, "
+                                "v.Package, v.Notes, v.Nights, v.CoinIn, v.StayLength, v.Rooms, v.CompRooms, v.CompRate, "
+                                "v.Hotel, v.PaidPerHead, v.PackageValue, v.Buses, v.Junket, v.ConfNo, v.PackageID, "
+                                "v.LuggageFee FROM tblNewVisits v WHERE %1 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName")
+                     .arg(where),
+                 values);
+}
+
+RowSet DataComponent::GetManifestPendingVisits() const
+{
+    const QDate today = Clock::today();
+    return query(QStringLiteral("GetManifestPendingVisits"),
+                 QStringLiteral("SELECT v.GroupID, v.GroupName, v.City, v.State, v.NextVisit, v.ConfNo, v.Contact, "
+                                "v.TransCo, v.Agent FROM tblNewVisits v WHERE %1 ORDER BY v.NextVisit, v.GroupName")
+                     .arg(Selections::ManifestMissing),
+                 {today.addDays(-1), today.addDays(Selections::ManifestDays)});
+}
+
+RowSet DataComponent::GetContractList() const
+{
+    return query(QStringLiteral("GetContractList"),
+                 QStringLiteral("SELECT GroupID, GroupName, ContractID, ArriveDate, ArriveTime, DepartDate, DepartTime, "
+                                "Agent, ConfNo, Hotel, Active FROM tblContract ORDER BY ArriveDate, GroupName"));
+}

@@ -1,0 +1,445 @@
+#include "zelvo/Schema.h"
+
+#include "platform/Error.h"
+#include "zelvo/SqlConnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QUuid>
+
+namespace {
+
+using Schema::Column;
+using Schema::Table;
+using Schema::Type;
+
+Column text(const char *name, const char *constraint = "") { return {QString::fromLatin1(name), Type::Text, QString::fromLatin1(constraint)}; }
+Column integer(const char *name, const char *constraint = "") { return {QString::fromLatin1(name), Type::Integer, QString::fromLatin1(constraint)}; }
+Column real(const char *name, const char *constraint = "") { return {QString::fromLatin1(name), Type::Real, QString::fromLatin1(constraint)}; }
+Column date(const char *name, const char *constraint = "") { return {QString::fromLatin1(name), Type::Date, QString::fromLatin1(constraint)}; }
+Column time(const char *name, const char *constraint = "") { return {QString::fromLatin1(name), Type::Time, QString::fromLatin1(constraint)}; }
+
+std::vector<Table> buildTables()
+{
+    std::vector<Table> t;
+
+    t.push_back({QStringLiteral("tblAgents"), {
+        text("AgentID", "NOT NULL PRIMARY KEY"),
+        text("AgentName", "NOT NULL UNIQUE"),
+        text("Dept", "DEFAULT ''"),
+        text("Notes", "DEFAULT ''"),
+    }, {}});
+
+    t.push_back({QStringLiteral("tblTransCo"), {
+        text("TransCoID", "NOT NULL PRIMARY KEY"),
+        text("TransCo", "NOT NULL"),
+        text("TransCoAdd1"), text("TransCoAdd2"), text("TransCoCity"), text("TransCoState"), text("TransCoZip"),
+        text("TransCoContact"), text("TransCoPhone"), text("TransCoFAX"), text("TransCoEmail"), text("TransCoURL"),
+        date("InsBegins"), date("InsEnds"),
+        text("TransNotes"), text("Junket"), text("Status"),
+    }, {}});
+
+    t.push_back({QStringLiteral("tblPackages"), {
+        text("PackageID", "NOT NULL PRIMARY KEY"),
+        text("Package", "NOT NULL UNIQUE"),
+        text("PackageCode"),
+        real("PackageValue", "DEFAULT 0"),
+        date("Starts"), date("Expires"),
+        text("Contents"),
+    }, {}});
+
+    // One row per tour group. AgentID names the agent whose name Agent holds.
+    t.push_back({QStringLiteral("tblMain"), {
+        text("GroupID", "NOT NULL PRIMARY KEY"),
+        text("GroupName"), text("Contact"), text("Add1"), text("Add2"), text("City"), text("State"), text("Zip"),
+        integer("AreaCode"), text("Phone1"), text("Fax"), text("Email"), text("URL"),
+        text("Junket", "DEFAULT 'BUS'"),
+        text("Active", "DEFAULT 'YES'"), text("Reserve", "DEFAULT 'NO'"), text("Insurance", "DEFAULT 'NO'"),
+        date("InsExpires"),
+        text("W9", "DEFAULT 'NO'"), text("IsCorp", "DEFAULT 'NO'"), text("Leisure", "DEFAULT 'NO'"),
+        text("TaxID"), text("Schedule"), integer("TripsPerYear", "DEFAULT 0"),
+        text("TripType"), text("PrefDay"), text("PrefTime"),
+        integer("Miles", "DEFAULT 0"), text("Notes"),
+        text("Agent"), text("TransCo"), text("TransCoID"),
+        integer("Trips", "DEFAULT 0"), integer("TotalPatrons", "DEFAULT 0"),
+        real("TotalCoinIn", "DEFAULT 0"), real("AvgCoinIn", "DEFAULT 0"), real("TotalPaidPerHead", "DEFAULT 0.01"),
+        date("LastVisit"), date("NextVisit"),
+        real("Theo", "DEFAULT 0"),
+        text("NoShow", "DEFAULT 'NO'"), integer("NoShowTimes", "DEFAULT 0"), date("NoShowDate"),
+        text("Cancel", "DEFAULT 'NO'"),
+        text("AgentID", "REFERENCES tblAgents (AgentID)"),
+    }, {}});
+
+    // One row per booked visit, with copies of its group's data.
+    std::vector<Column> visit = {
+        text("GroupID", "NOT NULL"), text("ConfNo", "NOT NULL UNIQUE"),
+        date("NextVisit"), time("ArriveTime"), date("AddDate"),
+        integer("Patrons", "DEFAULT 0"), integer("Buses", "DEFAULT 0"), integer("StayLength", "DEFAULT 0"),
+        text("Agent"), text("Package"), text("TransCo"),
+        text("PackageCode"), real("PackageValue", "DEFAULT 0"), date("PackageExpires"),
+        text("Deposit", "DEFAULT 'NO'"), text("Meeting", "DEFAULT 'NO'"), text("Luggage", "DEFAULT 'NO'"), text("Hotel", "DEFAULT 'NO'"),
+        real("DepAmt", "DEFAULT 0"), real("LuggageFee", "DEFAULT 0"),
+        integer("Nights", "DEFAULT 0"), integer("Rooms", "DEFAULT 0"), integer("CompRooms", "DEFAULT 0"),
+        real("CompRate", "DEFAULT 0"), real("RoomAmt", "DEFAULT 0"), real("TotalRoomAmt", "DEFAULT 0"),
+        real("PaidPerHead", "DEFAULT 0"), real("TripPerHead", "DEFAULT 0"),
+        text("PayType"), text("CardType"), text("CardNumber"), text("CardExpDate"), text("NameOnCard"),
+        text("Notes"),
+        text("Manifest", "DEFAULT 'NO'"), text("Contract", "DEFAULT 'NO'"), text("Cancel", "DEFAULT 'NO'"),
+        text("Cancellation", "DEFAULT 'NO'"), text("New"),
+        date("ArriveDate"), date("DepartDate"), time("DepartTime"),
+        real("CoinIn", "DEFAULT 0"), real("AvgCoinIn", "DEFAULT 0"), real("TotalCoinIn", "DEFAULT 0"),
+        integer("Trips", "DEFAULT 0"), date("LastVisit"), real("Theo", "DEFAULT 0"),
+        text("GroupName"), text("Contact"), text("Add1"), text("Add2"), text("City"), text("State"), text("Zip"),
+        integer("AreaCode"), text("Phone1"), text("Fax"), text("Email"), text("Junket"), text("Active"),
+        text("Insurance"), date("InsExpires"), text("Leisure"), text("TaxID"), text("TripType"), text("W9"),
+        text("Schedule"),
+        text("HotelNotes"),
+    };
+    for (const char *room : {"SingleRoomS", "SingleRoomNS", "DoubleRoomS", "DoubleRoomNS", "TripleRoomS",
+                             "TripleRoomNS", "QuadRoomS", "QuadRoomNS", "SuiteRoomS", "SuiteRoomNS",
+                             "HandicapSingleS", "HandicapSingleNS", "HandicapDoubleS", "HandicapDoubleNS",
+                             "HandicapTripleS", "HandicapTripleNS", "HandicapQuadS", "HandicapQuadNS",
+                             "HandicapSuiteS", "HandicapSuiteNS"})
+        visit.push_back(integer(room, "DEFAULT 0"));
+    // Keys the booking passes and the keys drawn for the hotel stay and at departure.
+    visit.push_back(text("AgentID"));
+    visit.push_back(text("PackageID"));
+    visit.push_back(text("TransCoID"));
+    visit.push_back(text("HotelID", "UNIQUE"));
+    visit.push_back(text("VisitID", "UNIQUE"));
+    t.push_back({QStringLiteral("tblNewVisits"), visit, {}});
+
+    // One row per recorded departure; a visit departs once.
+    t.push_back({QStringLiteral("tblDepartures"), {
+        text("GroupID", "NOT NULL"), text("GroupName"), text("ConfNo", "NOT NULL"),
+        date("ArriveDate"), time("ArriveTime"), date("DepartDate"), time("DepartTime"),
+        integer("Patrons", "DEFAULT 0"), text("BusNo"), integer("StayLength", "DEFAULT 0"),
+        text("DepartureID", "UNIQUE"), text("VisitID"),
+    }, {QStringLiteral("UNIQUE (GroupID, ConfNo)")}});
+
+    t.push_back({QStringLiteral("tblCancel"), {
+        text("GroupID"), text("GroupName"), text("ConfNo"), text("TransCo"), text("TransCoID"),
+        text("Contact"), text("Agent"), text("Junket"), integer("AreaCode"), text("Phone1"),
+        integer("Patrons", "DEFAULT 0"), date("CancelDate"),
+    }, {}});
+
+    t.push_back({QStringLiteral("tblDeletes"), {
+        text("GroupID"), text("GroupName"), text("Contact"), text("City"), integer("AreaCode"), text("Phone1"),
+        integer("Trips", "DEFAULT 0"), real("TotalPaidPerHead", "DEFAULT 0"), date("DeleteDate"),
+    }, {}});
+
+    // One row per tour-operator contract; GroupID, ConfNo, Hotel and Active tie it to its visit.
+    t.push_back({QStringLiteral("tblContract"), {
+        text("ContractID", "NOT NULL PRIMARY KEY"),
+        text("GroupName"), text("TransCo"), text("Contact"), text("Email"), text("Fax"), text("Add1"), text("Add2"),
+        text("Agent"), text("Package"), text("Notes"), text("City"), text("Phone"),
+        date("ArriveDate"), time("ArriveTime"), date("DepartDate"), time("DepartTime"),
+        integer("Patrons", "DEFAULT 0"), integer("Buses", "DEFAULT 0"), integer("Rooms", "DEFAULT 0"),
+        integer("CompRooms", "DEFAULT 0"), integer("Nights", "DEFAULT 0"), integer("StayLength", "DEFAULT 0"),
+        real("RoomRate", "DEFAULT 0"), real("TaxRate", "DEFAULT 0"), real("TaxAmt", "DEFAULT 0"),
+        real("RoomAfterTax", "DEFAULT 0"), real("TotalTax", "DEFAULT 0"), real("TotalRoomAmt", "DEFAULT 0"),
+        real("BagFee", "DEFAULT 0"), real("DepositAmt", "DEFAULT 0"), real("TotalAmt", "DEFAULT 0"),
+        real("BalanceDue", "DEFAULT 0"),
+        text("PayType"), text("CardType"), text("NameOnCard"), text("CardNumber"), text("ExpDate"),
+        text("CheckNumber"), text("FakeCardNo"),
+        text("GroupID"), text("ConfNo"), text("Hotel", "DEFAULT 'NO'"), text("Active", "DEFAULT 'YES'"),
+        text("TransCoID"), text("PackageID"),
+    }, {}});
+
+    t.push_back({QStringLiteral("tblEvents"), {
+        text("AcctNo", "NOT NULL PRIMARY KEY"), integer("EventID"),
+        text("Company"), text("Add1"), text("Add2"), text("FullCity"), integer("AreaCode"),
+        text("Phone1"), text("Fax"), text("Phone1Ext"), text("Email"), text("Contact1"), text("Contact2"),
+        text("Agent"), text("PartyType"), text("Location"),
+        date("PartyStart"), date("PartyEnd"), time("PartyStartTime"), time("PartyEndTime"),
+        integer("Guests", "DEFAULT 0"), real("EventRate", "DEFAULT 0"), text("Hotel", "DEFAULT 'NO'"),
+        integer("NightsInHotel", "DEFAULT 0"), integer("PaidRooms", "DEFAULT 0"), integer("CompRooms", "DEFAULT 0"),
+        text("RoomBlock"), real("RoomRate", "DEFAULT 0"), real("RoomAfterTax", "DEFAULT 0"),
+        real("RoomsTotal", "DEFAULT 0"), real("TaxRate", "DEFAULT 0"),
+        text("BarTender", "DEFAULT 'NO'"), integer("NoOfBarTenders", "DEFAULT 0"), time("BeginBar"), time("EndBar"),
+        text("BevTip", "DEFAULT 'NO'"), text("FoodTip", "DEFAULT 'NO'"),
+        real("BevTipPercent", "DEFAULT 0"), real("FoodTipPercent", "DEFAULT 0"),
+        text("Security", "DEFAULT 'NO'"), text("Trans", "DEFAULT 'NO'"),
+        date("PubSetUpDate"), time("PubSetUpTime"),
+        text("Menu"), text("BevNeed"), text("PublicNeed"), text("SetUpNeed"), text("StaffNeed"),
+        text("SpecialNeed"), text("HotelNeed"), text("Notes"),
+        real("MenuTotal", "DEFAULT 0"),
+    }, {}});
+
+    // State and province codes; Country is 'US' or 'CA', SortOrder the display order.
+    t.push_back({QStringLiteral("tblStates"), {
+        text("State", "NOT NULL PRIMARY KEY"), text("StateFull", "NOT NULL"),
+        text("Country", "NOT NULL DEFAULT 'US'"), integer("SortOrder", "NOT NULL DEFAULT 0"),
+    }, {}});
+
+    t.push_back({QStringLiteral("tblSchedules"), {
+        text("Schedule", "NOT NULL PRIMARY KEY"), integer("SortOrder", "NOT NULL DEFAULT 0"),
+    }, {}});
+
+    t.push_back({QStringLiteral("tblZipCodes"), {
+        text("City"), text("State"), text("ZipCode"),
+    }, {}});
+
+    // Exactly one row each: Id is always 1.
+    t.push_back({QStringLiteral("tblTaxRate"), {
+        integer("Id", "NOT NULL PRIMARY KEY CHECK (Id = 1)"), real("TaxRate", "NOT NULL DEFAULT 0"),
+    }, {}});
+
+    std::vector<Column> casino = {integer("Id", "NOT NULL PRIMARY KEY CHECK (Id = 1)")};
+    for (const char *name : {"CasinoName", "Dept1", "Add1", "City1", "State1", "Zip1", "Phone1", "Ext1", "Fax1",
+                             "OpenMonFri", "OpenSat", "OpenSun", "Email1", "HotelName", "Dept2", "Add3", "City2",
+                             "State2", "Zip2", "Phone2", "Ext2", "Fax2", "CheckInST", "CheckInFS", "CheckOutTime",
+                             "Email2"})
+        casino.push_back(text(name, "DEFAULT ''"));
+    casino.push_back(real("BagFee", "DEFAULT 0"));
+    casino.push_back(real("DepAmt", "DEFAULT 0"));
+    casino.push_back(text("Hotel", "DEFAULT 'NO'"));
+    t.push_back({QStringLiteral("tblCasino"), casino, {}});
+
+    // The key counters: the last number issued per family; they never go back.
+    t.push_back({QStringLiteral("tblCounters"), {
+        text("Family", "NOT NULL PRIMARY KEY"), integer("Value", "NOT NULL DEFAULT 0"),
+    }, {}});
+
+    return t;
+}
+
+const char *const Indexes[] = {
+    "CREATE INDEX ixMainGroupName ON tblMain (GroupName)",
+    "CREATE INDEX ixMainState ON tblMain (State)",
+    "CREATE INDEX ixMainAgentID ON tblMain (AgentID)",
+    "CREATE INDEX ixMainAgent ON tblMain (Agent)",
+    "CREATE INDEX ixMainTransCoID ON tblMain (TransCoID)",
+    "CREATE INDEX ixMainTotalCoinIn ON tblMain (TotalCoinIn)",
+    "CREATE INDEX ixMainLastVisit ON tblMain (LastVisit)",
+    "CREATE INDEX ixVisitsGroupID ON tblNewVisits (GroupID, NextVisit)",
+    "CREATE INDEX ixVisitsNextVisit ON tblNewVisits (NextVisit)",
+    "CREATE INDEX ixVisitsLastVisit ON tblNewVisits (LastVisit)",
+    "CREATE INDEX ixVisitsDepartDate ON tblNewVisits (DepartDate)",
+    "CREATE INDEX ixDeparturesDepartDate ON tblDepartures (DepartDate)",
+    "CREATE INDEX ixCancelCancelDate ON tblCancel (CancelDate)",
+    "CREATE INDEX ixCancelVisit ON tblCancel (GroupID, ConfNo)",
+    "CREATE INDEX ixDeletesDeleteDate ON tblDeletes (DeleteDate)",
+    "CREATE INDEX ixContractConfNo ON tblContract (ConfNo)",
+    "CREATE INDEX ixContractGroupID ON tblContract (GroupID)",
+    "CREATE INDEX ixEventsPartyStart ON tblEvents (PartyStart)",
+    "CREATE INDEX ixTransCoName ON tblTransCo (TransCo)",
+    "CREATE INDEX ixZipCodesZipCode ON tblZipCodes (ZipCode)",
+    "CREATE INDEX ixZipCodesCity ON tblZipCodes (City)",
+};
+
+QString sqlType(Type type)
+{
+    switch (type) {
+    case Type::Text: return QStringLiteral("TEXT COLLATE NOCASE");
+    case Type::Integer: return QStringLiteral("INTEGER");
+    case Type::Real: return QStringLiteral("REAL");
+    case Type::Date:
+    case Type::Time: return QStringLiteral("TEXT");
+    }
+    return QStringLiteral("TEXT");
+}
+
+QString createStatement(const Table &table)
+{
+    QStringList parts;
+    for (const Column &c : table.columns) {
+        QString part = QStringLiteral("\"%1\" %2").arg(c.name, sqlType(c.type));
+        if (!c.constraint.isEmpty())
+            part += QLatin1Char(' ') + c.constraint;
+        parts << part;
+    }
+    parts << table.tableConstraints;
+    return QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(table.name, parts.join(QStringLiteral(",\n  ")));
+}
+
+struct Place
+{
+    const char *code;
+    const char *name;
+};
+
+const Place States[] = {
+    {"AL", "Alabama"}, {"AK", "Alaska"}, {"AS", "American Samoa"}, {"AZ", "Arizona"}, {"AR", "Arkansas"},
+    {"CA", "California"}, {"CO", "Colorado"}, {"CT", "Connecticut"}, {"DE", "Delaware"},
+    {"DC", "District of Columbia"}, {"FL", "Florida"}, {"GA", "Georgia"}, {"GU", "Guam"}, {"HI", "Hawaii"},
+    {"ID", "Idaho"}, {"IL", "Illinois"}, {"IN", "Indiana"}, {"IA", "Iowa"}, {"KS", "Kansas"},
+    {"KY", "Kentucky"}, {"LA", "Louisiana"}, {"ME", "Maine"}, {"MD", "Maryland"}, {"MA", "Massachusetts"},
+    {"MI", "Michigan"}, {"MN", "Minnesota"}, {"MS", "Mississippi"}, {"MO", "Missouri"}, {"MT", "Montana"},
+    {"NE", "Nebraska"}, {"NV", "Nevada"}, {"NH", "New Hampshire"}, {"NJ", "New Jersey"},
+    {"NM", "New Mexico"}, {"NY", "New York"}, {"NC", "North Carolina"}, {"ND", "North Dakota"},
+    {"MP", "Northern Mariana Islands"}, {"OH", "Ohio"}, {"OK", "Oklahoma"}, {"OR", "Oregon"},
+    {"PA", "Pennsylvania"}, {"PR", "Puerto Rico"}, {"RI", "Rhode Island"}, {"SC", "South Carolina"},
+    {"SD", "South Dakota"}, {"TN", "Tennessee"}, {"TX", "Texas"}, {"UT", "Utah"}, {"VT", "Vermont"},
+    {"VI", "Virgin Islands"}, {"VA", "Virginia"}, {"WA", "Washington"}, {"WV", "West Virginia"},
+    {"WI", "Wisconsin"}, {"WY", "Wyoming"},
+};
+
+const Place Provinces[] = {
+    {"AB", "Alberta"}, {"BC", "British Columbia"}, {"MB", "Manitoba"}, {"NB", "New Brunswick"},
+    {"NL", "Newfoundland and Labrador"}, {"NS", "Nova Scotia"}, {"NT", "Northwest Territories"},
+    {"NU", "Nunavut"}, {"ON", "Ontario"}, {"PE", "Prince Edward Island"}, {"QC", "Quebec"},
+    {"SK", "Saskatchewan"}, {"YT", "Yukon"},
+};
+
+const char *const ScheduleNames[] = {
+    "Daily", "2 Times A Week", "3 Times A Week", "4 Times A Week", "5 Times A Week", "6 Times A Week",
+    "Weekly", "SemiMonthly", "Monthly", "Quarterly", "SemiAnnual", "Annual", "Irregular",
+};
+
+const char *const CounterFamilies[] = {
+    "NewGroupID", "NewConfNo", "NewHotelID", "NewContractID", "NewEventID", "NewTransCoID",
+    "NewAgentID", "NewPackageID", "NewVisitID", "NewDepartureID",
+};
+
+void writeLayout(SqlConnection &db)
+{
+    for (const Table &table : Schema::tables())
+        db.exec(createStatement(table), {}, QStringLiteral("Create ") + table.name);
+    for (const char *index : Indexes)
+        db.exec(QString::fromLatin1(index), {}, QStringLiteral("Create index"));
+}
+
+void writeStartingRows(SqlConnection &db)
+{
+    const QString op = QStringLiteral("Create database");
+    db.exec(QStringLiteral("INSERT INTO tblAgents (AgentID, AgentName, Dept, Notes) VALUES (?, ?, '', '')"),
+            {Schema::PlaceholderAgentID, Schema::PlaceholderAgent}, op);
+    db.exec(QStringLiteral("INSERT INTO tblTransCo (TransCoID, TransCo, TransCoAdd1, TransCoAdd2, TransCoCity, "
+                           "TransCoState, TransCoZip, TransCoContact, TransCoPhone, TransCoFAX, TransCoEmail, "
+                           "TransCoURL, TransNotes) VALUES (?, ?, '', '', '', '', '', '', '', '', '', '', '')"),
+            {Schema::PlaceholderTransCoID, Schema::PlaceholderTransCo}, op);
+    // The placeholder package never expires, so no list that drops expired packages drops it.
+    db.exec(QStringLiteral("INSERT INTO tblPackages (PackageID, Package, PackageCode, PackageValue, Starts, Expires, "
+                           "Contents) VALUES (?, ?, '', 0, '2000-01-01', '9999-12-31', '')"),
+            {Schema::PlaceholderPackageID, Schema::PlaceholderPackage}, op);
+
+    QSqlQuery place = db.prepare(QStringLiteral("INSERT INTO tblStates (State, StateFull, Country, SortOrder) "
+                                                "VALUES (?, ?, ?, ?)"), op);
+    int order = 0;
+    for (const Place &p : States)
+        db.run(place, {QString::fromLatin1(p.code), QString::fromLatin1(p.name), QStringLiteral("US"), ++order}, op);
+    for (const Place &p : Provinces)
+        db.run(place, {QString::fromLatin1(p.code), QString::fromLatin1(p.name), QStringLiteral("CA"), ++order}, op);
+
+    QSqlQuery schedule = db.prepare(QStringLiteral("INSERT INTO tblSchedules (Schedule, SortOrder) VALUES (?, ?)"), op);
+    order = 0;
+    for (const char *name : ScheduleNames)
+        db.run(schedule, {QString::fromLatin1(name), ++order}, op);
+
+    db.exec(QStringLiteral("INSERT INTO tblTaxRate (Id, TaxRate) VALUES (1, 0)"), {}, op);
+    db.exec(QStringLiteral("INSERT INTO tblCasino (Id) VALUES (1)"), {}, op);
+
+    QSqlQuery counter = db.prepare(QStringLiteral("INSERT INTO tblCounters (Family, Value) VALUES (?, 0)"), op);
+    for (const char *family : CounterFamilies)
+        db.run(counter, {QString::fromLatin1(family)}, op);
+}
+
+} // namespace
+
+QString Schema::fileName()
+{
+    return QStringLiteral("Zelvo.mdb");
+}
+
+QString Schema::filePath(const QString &folder)
+{
+    return QDir(QFileInfo(folder).absoluteFilePath()).filePath(fileName());
+}
+
+const std::vector<Schema::Table> &Schema::tables()
+{
+    static const std::vector<Table> all = buildTables();
+    return all;
+}
+
+const Schema::Table *Schema::table(const QString &name)
+{
+    for (const Table &t : tables())
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+QStringList Schema::columnNames(const QString &tableName)
+{
+    QStringList names;
+    if (const Table *t = table(tableName))
+        for (const Column &c : t->columns)
+            names << c.name;
+    return names;
+}
+
+Schema::Type Schema::typeOfColumn(const QString &columnName)
+{
+    static const QHash<QString, Type> types = [] {
+        QHash<QString, Type> map;
+        for (const Table &t : tables())
+            for (const Column &c : t.columns)
+                map.insert(c.name.toLower(), c.type);
+        return map;
+    }();
+    return types.value(columnName.toLower(), Type::Text);
+}
+
+QStringList Schema::indexStatements()
+{
+    QStringList statements;
+    for (const char *index : Indexes)
+        statements << QString::fromLatin1(index);
+    return statements;
+}
+
+QString Schema::createDatabase(const QString &folder)
+{
+    const QString target = filePath(folder);
+    if (QFileInfo::exists(target))
+        throw AppError(ErrorNumber::PathFileAccess,
+                       QStringLiteral("The database file \"%1\" exists already; it was left unchanged.").arg(target));
+    const QString dir = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(dir))
+        throw AppError(ErrorNumber::PathFileAccess, QStringLiteral("The folder \"%1\" cannot be created.").arg(dir));
+
+    // Built under a temporary name and renamed when complete, so a failure
+    // never leaves a half-made database behind.
+    const QString temporary = QDir(dir).filePath(QStringLiteral(".Zelvo-%1.creating")
+                                                     .arg(QUuid::createUuid().toString(QUuid::Id128)));
+    try {
+        {
+            SqlConnection db(temporary, SqlConnection::Mode::CreateNew);
+            db.exec(QStringLiteral("PRAGMA journal_mode = DELETE"), {}, QStringLiteral("Create database"));
+            db.exec(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId), {}, QStringLiteral("Create database"));
+            SqlTransaction transaction(db, QStringLiteral("Create database"));
+            writeLayout(db);
+            writeStartingRows(db);
+            db.exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion), {}, QStringLiteral("Create database"));
+            transaction.commit();
+        }
+        QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        if (QFileInfo::exists(target) || !QFile::rename(temporary, target))
+            throw AppError(ErrorNumber::PathFileAccess,
+                           QStringLiteral("The database file \"%1\" exists already; it was left unchanged.").arg(target));
+    } catch (...) {
+        QFile::remove(temporary);
+        QFile::remove(temporary + QStringLiteral("-journal"));
+        throw;
+    }
+    return target;
+}
+
+void Schema::upgrade(SqlConnection &connection, int fromVersion)
+{
+    // Each later layout adds one step here, run in order from fromVersion + 1
+    // to CurrentVersion; version 1 is the first layout and has no steps.
+    SqlTransaction transaction(connection, QStringLiteral("Upgrade database"));
+    for (int version = fromVersion + 1; version <= CurrentVersion; ++version) {
+        switch (version) {
+        default:
+            break;
+        }
+    }
+    connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion), {}, QStringLiteral("Upgrade database"));
+    transaction.commit();
+}

@@ -1,0 +1,214 @@
+#include "zelvo/SqlConnection.h"
+
+#include "platform/Error.h"
+#include "zelvo/Schema.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QTime>
+#include <QUrl>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> g_busyTimeoutMs{5000};
+std::atomic<quint64> g_connectionCount{0};
+
+QString databaseMessage(const QSqlError &error)
+{
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+QString fileUri(const QString &path, const char *mode)
+{
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=") + QLatin1String(mode);
+}
+
+} // namespace
+
+SqlConnection::SqlConnection(const QString &absolutePath, Mode mode)
+    : m_path(absolutePath), m_name(QStringLiteral("zelvo-%1").arg(++g_connectionCount))
+{
+    if (m_path.isEmpty())
+        fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("No database file has been located."));
+    if (QFileInfo(m_path).isRelative())
+        fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: the database must be named by an absolute path.").arg(m_path));
+
+    if (mode == Mode::Existing) {
+        const QFileInfo info(m_path);
+        if (!info.exists())
+            fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: unable to open database file (it does not exist).").arg(m_path));
+        if (!info.isFile())
+            fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: unable to open database file (it is not a file).").arg(m_path));
+        // The permission bits decide, whoever runs the program: a file
+        // nobody may write is read-only, as the file manager shows it.
+        const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        if (!(info.permissions() & writeBits))
+            fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: attempt to write a readonly database (the file is read-only).").arg(m_path));
+        if (!QFileInfo(info.absolutePath()).isWritable())
+            fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: the database's folder is read-only, so changes cannot be journalled.").arg(m_path));
+    }
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(fileUri(m_path, mode == Mode::CreateNew ? "rwc" : "rw"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs()));
+        if (!db.open())
+            fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: %2").arg(m_path, databaseMessage(db.lastError())));
+    }
+    if (mode == Mode::Existing)
+        openExisting();
+    else
+        exec(QStringLiteral("PRAGMA foreign_keys = ON"), {}, QStringLiteral("Open database"));
+}
+
+void SqlConnection::openExisting()
+{
+    auto pragma = [this](const QString &sql) -> QVariant {
+        QSqlQuery q(database());
+        if (!q.exec(sql))
+            fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: %2").arg(m_path, databaseMessage(q.lastError())));
+        return q.next() ? q.value(0) : QVariant();
+    };
+    // The first read of the file: a file that is not a database fails here.
+    const int applicationId = pragma(QStringLiteral("PRAGMA application_id")).toInt();
+    if (applicationId != Schema::ApplicationId)
+        fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: file is not an Orvanta database.").arg(m_path));
+    pragma(QStringLiteral("PRAGMA foreign_keys = ON"));
+    pragma(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    const int version = pragma(QStringLiteral("PRAGMA user_version")).toInt();
+    if (version > Schema::CurrentVersion)
+        fail(ErrorNumber::DatabaseCannotOpen,
+             QStringLiteral("%1: the database was written by a newer version of the program (layout %2, this program reads up to %3).")
+                 .arg(m_path).arg(version).arg(Schema::CurrentVersion));
+    // Take and release the write lock once: a locked or read-only database
+    // is refused here, not in the middle of the user's first save.
+    pragma(QStringLiteral("BEGIN IMMEDIATE"));
+    pragma(QStringLiteral("ROLLBACK"));
+    if (version < Schema::CurrentVersion) {
+        try {
+            Schema::upgrade(*this, version);
+        } catch (const AppError &e) {
+            fail(ErrorNumber::DatabaseCannotOpen, e.description());
+        }
+    }
+}
+
+SqlConnection::~SqlConnection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void SqlConnection::fail(int number, const QString &message) const
+{
+    if (number == ErrorNumber::DatabaseCannotOpen) {
+        // The object is not constructed: release the Qt connection here.
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isOpen())
+                db.close();
+        }
+        if (QSqlDatabase::contains(m_name))
+            QSqlDatabase::removeDatabase(m_name);
+    }
+    throw AppError(number, message);
+}
+
+QSqlDatabase SqlConnection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+QSqlQuery SqlConnection::prepare(const QString &sql, const QString &operation) const
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw AppError(ErrorNumber::DatabaseError, QStringLiteral("%1: %2").arg(operation, databaseMessage(q.lastError())));
+    return q;
+}
+
+void SqlConnection::run(QSqlQuery &query, const QVariantList &values, const QString &operation) const
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, bindable(values.at(i)));
+    if (!query.exec())
+        throw AppError(ErrorNumber::DatabaseError, QStringLiteral("%1: %2").arg(operation, databaseMessage(query.lastError())));
+}
+
+QSqlQuery SqlConnection::exec(const QString &sql, const QVariantList &values, const QString &operation) const
+{
+    QSqlQuery q = prepare(sql, operation);
+    run(q, values, operation);
+    return q;
+}
+
+QVariant SqlConnection::bindable(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate: {
+        const QDate d = value.toDate();
+        return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
+    }
+    case QMetaType::QTime: {
+        const QTime t = value.toTime();
+        return t.isValid() ? QVariant(t.toString(Qt::ISODate)) : QVariant();
+    }
+    case QMetaType::QDateTime:
+        throw AppError(ErrorNumber::TypeMismatch, QStringLiteral("A date with a time of day cannot be stored; pass the date and the time apart."));
+    case QMetaType::QString:
+        return value.toString().isNull() ? QVariant(QStringLiteral("")) : value;
+    default:
+        return value;
+    }
+}
+
+int SqlConnection::busyTimeoutMs()
+{
+    return g_busyTimeoutMs;
+}
+
+void SqlConnection::setBusyTimeoutMs(int ms)
+{
+    g_busyTimeoutMs = ms;
+}
+
+SqlTransaction::SqlTransaction(const SqlConnection &connection, const QString &operation)
+    : m_connection(connection), m_operation(operation)
+{
+    m_connection.exec(QStringLiteral("BEGIN IMMEDIATE"), {}, m_operation);
+}
+
+SqlTransaction::~SqlTransaction()
+{
+    if (m_open) {
+        QSqlQuery q(m_connection.database());
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+}
+
+void SqlTransaction::commit()
+{
+    m_connection.exec(QStringLiteral("COMMIT"), {}, m_operation);
+    m_open = false;
+}
+
+QString likePrefix(const QString &prefix)
+{
+    QString escaped;
+    escaped.reserve(prefix.size() + 1);
+    for (const QChar c : prefix) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return escaped + QLatin1Char('%');
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// One connection to a database file, with its own uniquely named Qt
+// connection that is removed again when the object goes. Opening checks that
+// the file is one of ours and writable, turns foreign keys on, keeps the
+// rollback journal and waits a few seconds for a lock held by another
+// program. Every failure throws AppError: DatabaseCannotOpen while opening,
+// DatabaseError for a statement, each with the database's own message and
+// the name of the operation.
+class SqlConnection
+{
+public:
+    enum class Mode {
+        Existing,  // an existing database of ours, opened for reading and writing
+        CreateNew, // a new, empty file (used while a database is being created)
+    };
+
+    explicit SqlConnection(const QString &absolutePath, Mode mode = Mode::Existing);
+    ~SqlConnection();
+    SqlConnection(const SqlConnection &) = delete;
+    SqlConnection &operator=(const SqlConnection &) = delete;
+
+    QString path() const { return m_path; }
+    QString connectionName() const { return m_name; }
+    QSqlDatabase database() const;
+
+    // A prepared statement; values are bound by position ("?").
+    QSqlQuery prepare(const QString &sql, const QString &operation) const;
+    // Binds the values in order and runs the prepared statement.
+    void run(QSqlQuery &query, const QVariantList &values, const QString &operation) const;
+    // Prepares, binds and runs in one step; returns the query for reading.
+    QSqlQuery exec(const QString &sql, const QVariantList &values, const QString &operation) const;
+
+    // A value as the database stores it: QDate as "YYYY-MM-DD", QTime as
+    // "HH:MM:SS", invalid dates and times as Null, a null QString as "".
+    static QVariant bindable(const QVariant &value);
+
+    // How long a statement waits for a lock held by another program.
+    static int busyTimeoutMs();
+    static void setBusyTimeoutMs(int ms); // tests
+
+private:
+    void openExisting();
+    [[noreturn]] void fail(int number, const QString &message) const;
+
+    QString m_path;
+    QString m_name;
+};
+
+// One write transaction (BEGIN IMMEDIATE): committed by commit(), rolled back
+// when it goes out of scope uncommitted, e.g. when a statement throws.
+class SqlTransaction
+{
+public:
+    SqlTransaction(const SqlConnection &connection, const QString &operation);
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction &) = delete;
+    SqlTransaction &operator=(const SqlTransaction &) = delete;
+
+    void commit();
+
+private:
+    const SqlConnection &m_connection;
+    QString m_operation;
+    bool m_open = true;
+};
+
+// A LIKE pattern matching texts that begin with prefix, with %, _ and the
+// escape character itself escaped; use it with "LIKE ? ESCAPE '\'".
+QString likePrefix(const QString &prefix);

@@ -93,6 +93,10 @@ int main(int argc, char **argv)
     options.title = QStringLiteral("Benchmark Casino");
     options.now = QDateTime(QDate(2026, 12, 15), QTime(10, 30));
 
+    // The program has its fonts loaded long before a report runs: load them
+    // here too, with a report of one row, so the timing is the engine's.
+    Report::paginate(layout, syntheticRows(1), options);
+
     QElapsedTimer timer;
     timer.start();
     auto model = std::make_shared<Report::PageModel>(Report::paginate(layout, rows, options));

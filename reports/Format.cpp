@@ -432,9 +432,23 @@ QList<DateToken> compileDate(const QString &p, bool *twelveHour)
     return out;
 }
 
-QString two(int n)
+void appendNumber(QString &out, int n)
 {
-    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+    if (n >= 0 && n < 10) {
+        out += QChar(u'0' + n);
+        return;
+    }
+    out += QString::number(n);
+}
+
+void appendTwo(QString &out, int n)
+{
+    if (n >= 0 && n < 100) {
+        out += QChar(u'0' + n / 10);
+        out += QChar(u'0' + n % 10);
+        return;
+    }
+    out += QString::number(n);
 }
 
 QString applyDate(const Compiled &c, const Moment &m, bool hasDate, bool hasTime)
@@ -443,11 +457,12 @@ QString applyDate(const Compiled &c, const Moment &m, bool hasDate, bool hasTime
     const QDate &d = m.date;
     const QTime &t = m.time;
     QString out;
+    out.reserve(32);
     for (const DateToken &k : c.date) {
         switch (k.kind) {
         case DateTok::Literal: out += k.text; break;
-        case DateTok::Day: out += QString::number(d.day()); break;
-        case DateTok::Day2: out += two(d.day()); break;
+        case DateTok::Day: appendNumber(out, d.day()); break;
+        case DateTok::Day2: appendTwo(out, d.day()); break;
         case DateTok::DayAbbr: out += loc.dayName(d.dayOfWeek(), QLocale::ShortFormat); break;
         case DateTok::DayName: out += loc.dayName(d.dayOfWeek(), QLocale::LongFormat); break;
         case DateTok::ShortDate: out += ReportFormat::shortDate(d); break;
@@ -460,13 +475,13 @@ QString applyDate(const Compiled &c, const Moment &m, bool hasDate, bool hasTime
             out += QString::number((d.dayOfYear() - 1 + offset) / 7 + 1);
             break;
         }
-        case DateTok::Month: out += QString::number(d.month()); break;
-        case DateTok::Month2: out += two(d.month()); break;
+        case DateTok::Month: appendNumber(out, d.month()); break;
+        case DateTok::Month2: appendTwo(out, d.month()); break;
         case DateTok::MonthAbbr: out += loc.monthName(d.month(), QLocale::ShortFormat); break;
         case DateTok::MonthName: out += loc.monthName(d.month(), QLocale::LongFormat); break;
         case DateTok::Quarter: out += QString::number((d.month() - 1) / 3 + 1); break;
         case DateTok::DayOfYear: out += QString::number(d.dayOfYear()); break;
-        case DateTok::Year2: out += two(d.year() % 100); break;
+        case DateTok::Year2: appendTwo(out, d.year() % 100); break;
         case DateTok::Year4: out += QString::number(d.year()); break;
         case DateTok::Hour:
         case DateTok::Hour2: {
@@ -476,13 +491,16 @@ QString applyDate(const Compiled &c, const Moment &m, bool hasDate, bool hasTime
                 if (h == 0)
                     h = 12;
             }
-            out += k.kind == DateTok::Hour ? QString::number(h) : two(h);
+            if (k.kind == DateTok::Hour)
+                appendNumber(out, h);
+            else
+                appendTwo(out, h);
             break;
         }
-        case DateTok::Minute: out += QString::number(t.minute()); break;
-        case DateTok::Minute2: out += two(t.minute()); break;
-        case DateTok::Second: out += QString::number(t.second()); break;
-        case DateTok::Second2: out += two(t.second()); break;
+        case DateTok::Minute: appendNumber(out, t.minute()); break;
+        case DateTok::Minute2: appendTwo(out, t.minute()); break;
+        case DateTok::Second: appendNumber(out, t.second()); break;
+        case DateTok::Second2: appendTwo(out, t.second()); break;
         case DateTok::LongTime: out += ReportFormat::longTime(t); break;
         case DateTok::General:
             if (hasDate)

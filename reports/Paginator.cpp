@@ -489,6 +489,12 @@ void Paginator::emitText(const CControl &cc, const QString &text, const QStringL
             push(wrapped->at(i), top + i * spacing, false);
         return;
     }
+    // Most values fit their box on one line.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
+        && m_measure.width(cc.font, text) <= innerWidth + kEpsilon) {
+        push(text, top, false);
+        return;
+    }
     double growth;
     const QStringList lines = linesOf(cc, text, &growth);
     for (int i = 0; i < lines.size(); ++i)
@@ -607,7 +613,7 @@ void Paginator::newPage()
     finishPage();
     m_model.pages.emplace_back();
     m_page = &m_model.pages.back();
-    m_page->items.reserve(256);
+    m_page->items.reserve(512);
     m_cover = false;
     m_bodyUsed = false;
     m_breakPending = false;

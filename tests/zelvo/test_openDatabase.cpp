@@ -1,0 +1,180 @@
+// Opening the database: every way it cannot be opened is a clear
+// DatabaseCannotOpen error with the database's message, never a crash, and
+// nothing is created or left connected.
+#include "support/TestSupport.h"
+
+#include "platform/Error.h"
+#include "zelvo/DataComponent.h"
+#include "zelvo/Schema.h"
+#include "zelvo/SqlConnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+class TestOpenDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensAFreshDatabase();
+    void refusesWhatCannotBeOpened_data();
+    void refusesWhatCannotBeOpened();
+    void refusesALockedDatabase();
+    void refusesANewerLayout();
+    void eachInstanceHasItsOwnConnection();
+    void defaultFileIsTheLocatedOne();
+
+private:
+    static QString cannotOpen(const QString &file);
+};
+
+QString TestOpenDatabase::cannotOpen(const QString &file)
+{
+    try {
+        DataComponent dc(file);
+    } catch (const AppError &e) {
+        if (e.number() != ErrorNumber::DatabaseCannotOpen)
+            return QStringLiteral("wrong number %1: %2").arg(e.number()).arg(e.description());
+        return e.description();
+    }
+    return QString();
+}
+
+void TestOpenDatabase::opensAFreshDatabase()
+{
+    TestEnv env;
+    const QString file = Schema::createDatabase(env.dataDir());
+    DataComponent dc(file);
+    QCOMPARE(dc.file(), file);
+    QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().value(0), false));
+    QVERIFY(q.exec(QStringLiteral("PRAGMA foreign_keys")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+    QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("delete"));
+}
+
+void TestOpenDatabase::refusesWhatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << "missing" << "does not exist";
+    QTest::newRow("text file") << "text" << "not a database";
+    QTest::newRow("empty file") << "empty" << "not an Orvanta database";
+    QTest::newRow("another program's database") << "foreign" << "not an Orvanta database";
+    QTest::newRow("read-only file") << "readonly" << "read-only";
+    QTest::newRow("unreadable file") << "unreadable" << "read-only";
+    QTest::newRow("a folder") << "folder" << "not a file";
+    QTest::newRow("relative path") << "relative" << "absolute path";
+    QTest::newRow("nothing located") << "none" << "No database file";
+}
+
+void TestOpenDatabase::refusesWhatCannotBeOpened()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    TestEnv env;
+    QString file = QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
+    if (kind == QLatin1String("text")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("This is a letter, not a database.\n").repeated(200));
+    } else if (kind == QLatin1String("empty")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (kind == QLatin1String("foreign")) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    } else if (kind == QLatin1String("readonly") || kind == QLatin1String("unreadable")) {
+        Schema::createDatabase(env.dataDir());
+        QVERIFY(QFile::setPermissions(file, kind == QLatin1String("readonly")
+                                                ? QFile::ReadOwner | QFile::ReadGroup
+                                                : QFileDevice::Permissions()));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(file));
+    } else if (kind == QLatin1String("relative")) {
+        file = QStringLiteral("data/Zelvo.mdb");
+    } else if (kind == QLatin1String("none")) {
+        file.clear();
+    }
+    const QByteArray before = QFileInfo(file).isFile() && QFileInfo(file).isReadable() && kind != QLatin1String("unreadable")
+                                  ? [&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }()
+                                  : QByteArray();
+    const QString description = cannotOpen(file);
+    QVERIFY2(description.contains(message, Qt::CaseInsensitive), qPrintable(description));
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+    if (kind == QLatin1String("missing"))
+        QVERIFY(!QFileInfo::exists(file)); // opening never creates the file
+    if (!before.isEmpty()) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestOpenDatabase::refusesALockedDatabase()
+{
+    TestEnv env;
+    const QString file = Schema::createDatabase(env.dataDir());
+    const int timeout = SqlConnection::busyTimeoutMs();
+    SqlConnection::setBusyTimeoutMs(200);
+    {
+        SqlConnection holder(file);
+        holder.exec(QStringLiteral("BEGIN EXCLUSIVE"), {}, QStringLiteral("test"));
+        const QString description = cannotOpen(file);
+        QVERIFY2(description.contains(QStringLiteral("locked"), Qt::CaseInsensitive), qPrintable(description));
+        holder.exec(QStringLiteral("ROLLBACK"), {}, QStringLiteral("test"));
+        DataComponent dc(file); // free again
+    }
+    SqlConnection::setBusyTimeoutMs(timeout);
+}
+
+void TestOpenDatabase::refusesANewerLayout()
+{
+    TestEnv env;
+    const QString file = Schema::createDatabase(env.dataDir());
+    {
+        SqlConnection db(file);
+        db.exec(QStringLiteral("PRAGMA user_version = %1").arg(Schema::CurrentVersion + 1), {}, QStringLiteral("test"));
+    }
+    QVERIFY(cannotOpen(file).contains(QStringLiteral("newer version")));
+}
+
+void TestOpenDatabase::eachInstanceHasItsOwnConnection()
+{
+    TestEnv env;
+    const QString file = Schema::createDatabase(env.dataDir());
+    {
+        DataComponent one(file);
+        DataComponent two(file);
+        QCOMPARE(QSqlDatabase::connectionNames().size(), 2);
+        QCOMPARE(one.GetTaxRate().recordCount(), 1);
+        QCOMPARE(two.GetTaxRate().recordCount(), 1);
+    }
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+}
+
+void TestOpenDatabase::defaultFileIsTheLocatedOne()
+{
+    TestEnv env;
+    const QString file = Schema::createDatabase(env.dataDir());
+    const QString before = DataComponent::databaseFile();
+    DataComponent::setDatabaseFile(file);
+    {
+        DataComponent dc;
+        QCOMPARE(dc.file(), file);
+    }
+    DataComponent::setDatabaseFile(before);
+}
+
+QTEST_GUILESS_MAIN(TestOpenDatabase)
+#include "test_openDatabase.moc"

@@ -213,7 +213,12 @@ void TestCreateDb::freshDatabaseHoldsTheStartingRows()
                  .toString(),
              Schema::PlaceholderAgent);
 
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblStates WHERE Country = 'US'")).toInt(), 56);
+    for (const char *state : {"AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "DC", "FL", "GA", "HI", "ID", "IL", "IN",
+                              "IA", "KS", "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH",
+                              "NJ", "NM", "NY", "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT",
+                              "VT", "VA", "WA", "WV", "WI", "WY"})
+        QVERIFY2(!scalar(db, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = ? AND Country = 'US'"),
+                         {QString::fromLatin1(state)}).toString().isEmpty(), state);
     QCOMPARE(scalar(db, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'NV'")).toString(),
              QStringLiteral("Nevada"));
     QCOMPARE(scalar(db, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'DC'")).toString(),

@@ -53,6 +53,19 @@ QDate today()
     return Clock::today();
 }
 
+// Checks tried in turn until one finds something: the first ones ask for a
+// small part of the rows (answered at once on a large database), the last
+// for all of them, so the answer is the same as the last one's alone.
+std::function<bool()> anyOf(QList<std::function<bool()>> checks)
+{
+    return [checks] {
+        for (const std::function<bool()> &c : checks)
+            if (c())
+                return true;
+        return false;
+    };
+}
+
 bool isYes(const RowSet &rows, const QString &field)
 {
     return rows.text(field).compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
@@ -112,8 +125,9 @@ QList<Entry> makeEntries()
             QStringLiteral("No departures showing for the past %1 days! ").arg(n));
     }
     add("mnuArrivalsNoContract", "rptNoContract",
-        check([](DataComponent &d) { return d.GetVisitsWithoutContract(today().addDays(-1), today().addDays(121)); },
-              [](const RowSet &r) { return r.date(QStringLiteral("NextVisit")) >= today(); }),
+        anyOf({check([](DataComponent &d) { return d.GetGroupsNeedingContract(); }),
+               check([](DataComponent &d) { return d.GetVisitsWithoutContract(today().addDays(-1), today().addDays(121)); },
+                     [](const RowSet &r) { return r.date(QStringLiteral("NextVisit")) >= today(); })}),
         QStringLiteral("No records were found indicating a contract has \n"
                        "not been prepared for future visits up to 120 days! "),
         Icon::Information);
@@ -183,7 +197,10 @@ QList<Entry> makeEntries()
     add("mnuActiveAirJunkets", "rptAirJunket", check([](DataComponent &d) { return d.GetAirJunketGroups(); }),
         airJunketWarning());
     add("mnuReportsProfiles", "rptProfiles", check([](DataComponent &d) { return d.GetGroups(QString()); }), kNoGroups);
-    add("mnuReportsSchedule", "rptScheduleList", check([](DataComponent &d) { return d.GetAllVisits(); }), kNoGroups);
+    add("mnuReportsSchedule", "rptScheduleList",
+        anyOf({check([](DataComponent &d) { return d.GetUpcomingVisits(7); }),
+               check([](DataComponent &d) { return d.GetAllVisits(); })}),
+        kNoGroups);
     add("mnuReportsZipCode", "rptZipCode", check([](DataComponent &d) { return d.GetGroupsInKnownStates(); }),
         kNoGroups);
     add("mnuReportsState", "rptStates", check([](DataComponent &d) { return d.GetGroupsInKnownStates(); }), kNoGroups);

@@ -616,29 +616,31 @@ QString buildLarge(const QString &folder, const QDate &T, const Sizes &sizes)
         "Phone1, Patrons, CancelDate) SELECT GroupID, GroupName, ConfNo, TransCo, TransCoID, Contact, Agent, "
         "Junket, AreaCode, Phone1, Patrons, date(NextVisit, printf('-%d days', 1 + rowid % 60)) "
         "FROM tblNewVisits WHERE Cancel = 'YES' ORDER BY rowid"), {}, op);
-    const int contractEvery = sizes.contracts > 0 ? std::max(1, sizes.visits / sizes.contracts) : 0;
-    if (contractEvery > 0) {
+    // Contracts for every k-th visit not cancelled.
+    auto lastNumber = [&](const QString &sql) -> qint64 {
+        QSqlQuery q = db.exec(sql, {}, op);
+        return q.next() ? q.value(0).toLongLong() : 0;
+    };
+    const qint64 bookable = lastNumber(QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE Cancel = 'NO'"));
+    if (sizes.contracts > 0 && bookable > 0) {
+        const qint64 every = std::max<qint64>(1, bookable / sizes.contracts);
         db.exec(QStringLiteral(
             "INSERT INTO tblContract (ContractID, GroupName, TransCo, Contact, Email, Fax, Add1, Add2, Agent, Package, "
             "Notes, City, Phone, ArriveDate, ArriveTime, DepartDate, DepartTime, Patrons, Buses, Rooms, CompRooms, "
             "Nights, StayLength, RoomRate, TaxRate, TaxAmt, RoomAfterTax, TotalTax, TotalRoomAmt, BagFee, DepositAmt, "
             "TotalAmt, BalanceDue, PayType, CardType, NameOnCard, CardNumber, ExpDate, CheckNumber, FakeCardNo, "
             "GroupID, ConfNo, Hotel, Active, TransCoID, PackageID) "
-            "SELECT printf('%.15g', (c.n + 1) * 1.76), GroupName, TransCo, Contact, Email, Fax, Add1, Add2, Agent, "
+            "SELECT printf('%.15g', (row_number() OVER (ORDER BY c.n) + 1) * 1.76), GroupName, TransCo, Contact, Email, Fax, Add1, Add2, Agent, "
             "Package, '', City || ', ' || State || ' ' || Zip, AreaCode || '-' || Phone1, NextVisit, ArriveTime, "
             "DepartDate, '17:00:00', Patrons, Buses, Rooms, CompRooms, Nights, StayLength, CompRate, 0.0825, "
             "ROUND(CompRate * 0.0825, 2), RoomAmt, ROUND(TotalRoomAmt - TotalRoomAmt / 1.0825, 2), TotalRoomAmt, "
             "LuggageFee, 0, TotalRoomAmt, TotalRoomAmt, PayType, '', '', '________________', '__/____', '_________', "
             "'', GroupID, ConfNo, Hotel, 'YES', TransCoID, PackageID "
-            "FROM (SELECT v.*, row_number() OVER (ORDER BY rowid) AS n FROM tblNewVisits v "
-            "WHERE Cancel = 'NO' AND rowid % ? = 0) c WHERE c.n <= ? ORDER BY c.n"),
-            {contractEvery, sizes.contracts}, op);
+            "FROM (SELECT v.*, row_number() OVER (ORDER BY rowid) AS n FROM tblNewVisits v WHERE Cancel = 'NO') c "
+            "WHERE c.n % ? = 0 ORDER BY c.n LIMIT ?"),
+            {every, sizes.contracts}, op);
         db.exec(QStringLiteral("UPDATE tblNewVisits SET Contract = 'YES' WHERE ConfNo IN (SELECT ConfNo FROM tblContract)"), {}, op);
     }
-    auto lastNumber = [&](const QString &sql) -> qint64 {
-        QSqlQuery q = db.exec(sql, {}, op);
-        return q.next() ? q.value(0).toLongLong() : 0;
-    };
     w.setCounter(KeyFamily::ConfNo, std::max(0, sizes.visits) + 1);
     w.setCounter(KeyFamily::Hotel, std::max<qint64>(0, lastNumber(QStringLiteral(
         "SELECT ROUND(MAX(CAST(HotelID AS REAL)) / 1.67) FROM tblNewVisits"))));

@@ -17,9 +17,19 @@
 #include <QTime>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
+
+// Processor time of this process: less disturbed than the wall clock when
+// other work shares the machine.
+double cpuSeconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
 
 ReportRows syntheticRows(int count)
 {
@@ -99,16 +109,20 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
+    double cpu = cpuSeconds();
     auto model = std::make_shared<Report::PageModel>(Report::paginate(layout, rows, options));
     const double paginateSeconds = timer.nsecsElapsed() / 1e9;
+    const double paginateCpu = cpuSeconds() - cpu;
 
     if (qEnvironmentVariableIsSet("BENCH_PAGINATE_ONLY")) {
         std::printf("pagination %.3f s, %d pages\n", paginateSeconds, model->pageCount());
         return 0;
     }
     timer.restart();
+    cpu = cpuSeconds();
     Printing::writePdf(ReportRenderer::printJob(model), output);
     const double renderSeconds = timer.nsecsElapsed() / 1e9;
+    const double renderCpu = cpuSeconds() - cpu;
 
     // Painting alone, as the preview paints a page on the screen (96 dpi).
     QImage screen(int(model->paper.width() * 96 / 1440), int(model->paper.height() * 96 / 1440), QImage::Format_RGB32);
@@ -123,10 +137,12 @@ int main(int argc, char **argv)
 
     std::printf("rows                 %d\n", count);
     std::printf("pages                %d\n", model->pageCount());
-    std::printf("pagination           %.3f s   %.0f rows/s\n", paginateSeconds, count / paginateSeconds);
-    std::printf("rendering to PDF     %.3f s   %.0f rows/s   %.0f pages/s\n", renderSeconds, count / renderSeconds,
-                model->pageCount() / renderSeconds);
-    std::printf("total                %.3f s\n", paginateSeconds + renderSeconds);
+    std::printf("pagination           %.3f s   %.0f rows/s   (processor %.3f s)\n", paginateSeconds,
+                count / paginateSeconds, paginateCpu);
+    std::printf("rendering to PDF     %.3f s   %.0f rows/s   %.0f pages/s   (processor %.3f s)\n", renderSeconds,
+                count / renderSeconds, model->pageCount() / renderSeconds, renderCpu);
+    std::printf("total                %.3f s   (processor %.3f s)\n", paginateSeconds + renderSeconds,
+                paginateCpu + renderCpu);
     std::printf("painting on screen   %.3f s   %.1f ms a page (96 dpi, as the preview)\n", screenSeconds,
                 1000 * screenSeconds / model->pageCount());
     std::printf("PDF                  %s (%lld bytes)\n", qPrintable(output), QFileInfo(output).size());

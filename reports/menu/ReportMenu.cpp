@@ -304,14 +304,18 @@ void run(const Entry &entry)
 
 void runAirJunkets()
 {
-    const Entry *entry = find(QStringLiteral("mnuActiveAirJunkets"));
+    runAirJunkets(find(QStringLiteral("mnuActiveAirJunkets"))->hasRows);
+}
+
+void runAirJunkets(const std::function<bool()> &hasRows)
+{
     Cursor::hourglass();
-    if (!passes(entry->hasRows, airJunketWarning(), Icon::Exclamation))
+    if (!passes(hasRows, airJunketWarning(), Icon::Exclamation))
         return;
     // Asked again: the groups may have changed since the first answer.
-    if (!passes(entry->hasRows, airJunketRecheckWarning(), Icon::Exclamation))
+    if (!passes(hasRows, airJunketRecheckWarning(), Icon::Exclamation))
         return;
-    previewReport(*entry);
+    previewReport(*find(QStringLiteral("mnuActiveAirJunkets")));
 }
 
 }

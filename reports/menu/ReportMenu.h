@@ -32,8 +32,11 @@ const Entry *find(const QString &menuName);
 // What a click on the entry does.
 void run(const Entry &entry);
 
-// The two-step check of "Active Groups - AIR" (its own handler).
+// The two-step check of "Active Groups - AIR" (its own handler): the
+// groups are asked for twice, with a warning of its own for each empty
+// answer. hasRows replaces the entry's check (tests).
 void runAirJunkets();
+void runAirJunkets(const std::function<bool()> &hasRows);
 
 // The warnings of "Active Groups - AIR".
 QString airJunketWarning();

@@ -153,6 +153,7 @@ private slots:
     void schedulesAskForTheirOwnDays();
     void preChecksAgreeWithTheirReports_data();
     void preChecksAgreeWithTheirReports();
+    void airJunketsAskTwice();
     void scheduleFailureIsOnlyLogged_data();
     void scheduleFailureIsOnlyLogged();
     void otherFailureShowsTheCommonBox();
@@ -386,6 +387,28 @@ void TestReportMenu::preChecksAgreeWithTheirReports()
         QVERIFY2(entry.hasRows() == listed, qPrintable(entry.menuName + (listed ? QStringLiteral(" lists rows")
                                                                                  : QStringLiteral(" lists none"))));
     }
+}
+
+// The groups asked for a second time: when they have gone meanwhile, the
+// second warning shows and no report opens.
+void TestReportMenu::airJunketsAskTwice()
+{
+    useDatabase(Fixture::build(m_env->dataDir(), T));
+    int asked = 0;
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    ReportMenu::runAirJunkets([&asked] { return ++asked == 1; });
+    QCOMPARE(asked, 2);
+    QCOMPARE(MsgBox::Script::shown().size(), 1);
+    QCOMPARE(MsgBox::Script::last().text, QStringLiteral("No Groups flagged 'Air Junket' were found! "));
+    QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
+    QVERIFY(!ReportProtocol::isLoaded(QStringLiteral("rptAirJunket")));
+
+    asked = 0;
+    MsgBox::Script::clearShown();
+    ReportMenu::runAirJunkets([&asked] { return ++asked > 0; });
+    QCOMPARE(asked, 2);
+    QVERIFY(MsgBox::Script::shown().isEmpty());
+    QVERIFY(ReportProtocol::previewOf(QStringLiteral("rptAirJunket")));
 }
 
 void TestReportMenu::scheduleFailureIsOnlyLogged_data()

@@ -17,8 +17,8 @@
 //   it is marked page break after, page 1 is a cover page: it holds the
 //   report header alone, without page header and page footer (the cover
 //   carries its own page mark if it wants one);
-// - page header: at the top of every other page; page footer: at the foot of
-//   every page (above the bottom margin);
+// - page header: at the top of every page but a cover page; page footer: at
+//   the foot of every page but a cover page (above the bottom margin);
 // - group header / group footer: before and after each group of a grouped
 //   command (ReportRows::groups()); over a flat result they print once around
 //   all rows (not at all when there are no rows);

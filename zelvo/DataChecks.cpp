@@ -43,6 +43,7 @@ RowSet DataComponent::GetGroupsNeedingContract() const
 
 RowSet DataComponent::GetUpcomingVisits(int days) const
 {
+    // Cancelled visits count: the advance schedules list them.
     const QDate today = Clock::today();
     return query(QStringLiteral("GetUpcomingVisits"), visitsWhere(QStringLiteral("v.NextVisit BETWEEN ? AND ?")),
                  {today, today.addDays(days)});
@@ -144,7 +145,8 @@ RowSet DataComponent::GetRecentDepartures(int days) const
 
 RowSet DataComponent::GetVisitsWithoutContract(const QDate &, const QDate &) const
 {
-    return query(QStringLiteral("GetVisitsWithoutContract"), visitsWhere(QStringLiteral("v.Contract = 'NO'")));
+    return query(QStringLiteral("GetVisitsWithoutContract"),
+                 visitsWhere(QStringLiteral("v.Contract = 'NO' AND v.NextVisit >= ?")), {Clock::today()});
 }
 
 RowSet DataComponent::GetVisitsWithoutTaxForm(const QDate &, const QDate &) const
@@ -155,12 +157,13 @@ RowSet DataComponent::GetVisitsWithoutTaxForm(const QDate &, const QDate &) cons
 RowSet DataComponent::GetUninsuredGroups(const QDate &today) const
 {
     return query(QStringLiteral("GetUninsuredGroups"),
-                 groupsWhere(QStringLiteral("InsExpires <= ? AND Insurance = 'YES'")), {today});
+                 groupsWhere(QStringLiteral("Active = 'YES' AND (IFNULL(Insurance, '') <> 'YES' OR InsExpires <= ?)")),
+                 {today});
 }
 
 RowSet DataComponent::GetCommissionsPaid() const
 {
-    return query(QStringLiteral("GetCommissionsPaid"), groupsWhere(QStringLiteral("TotalPaidPerHead > 0.01")));
+    return query(QStringLiteral("GetCommissionsPaid"), groupsWhere(QStringLiteral("ROUND(TotalPaidPerHead, 2) > 0.01")));
 }
 
 RowSet DataComponent::GetRadiusGroups() const
@@ -185,28 +188,31 @@ RowSet DataComponent::GetInactiveGroups() const
 
 RowSet DataComponent::GetDeletedGroups() const
 {
+    const QDate today = Clock::today();
     return query(QStringLiteral("GetDeletedGroups"),
-                 QStringLiteral("SELECT GroupID, GroupName, DeleteDate FROM tblDeletes ORDER BY GroupName, DeleteDate DESC"));
+                 QStringLiteral("SELECT GroupID, GroupName, DeleteDate FROM tblDeletes WHERE DeleteDate BETWEEN ? AND ? "
+                                "ORDER BY GroupName, DeleteDate DESC"),
+                 {today.addDays(-365), today});
 }
 
 RowSet DataComponent::GetTop100KGroups() const
 {
-    return query(QStringLiteral("GetTop100KGroups"), groupsWhere(QStringLiteral("TotalCoinIn >= 100000.00")));
+    return query(QStringLiteral("GetTop100KGroups"), groupsWhere(QStringLiteral("TotalCoinIn >= 100000")));
 }
 
 RowSet DataComponent::GetTop50KGroups() const
 {
-    return query(QStringLiteral("GetTop50KGroups"), groupsWhere(QStringLiteral("TotalCoinIn BETWEEN 50000.00 AND 99999.99")));
+    return query(QStringLiteral("GetTop50KGroups"), groupsWhere(QStringLiteral("TotalCoinIn >= 50000 AND TotalCoinIn < 100000")));
 }
 
 RowSet DataComponent::GetTop10KGroups() const
 {
-    return query(QStringLiteral("GetTop10KGroups"), groupsWhere(QStringLiteral("TotalCoinIn BETWEEN 10000.00 AND 49999.99")));
+    return query(QStringLiteral("GetTop10KGroups"), groupsWhere(QStringLiteral("TotalCoinIn >= 10000 AND TotalCoinIn < 50000")));
 }
 
 RowSet DataComponent::GetTop5KGroups() const
 {
-    return query(QStringLiteral("GetTop5KGroups"), groupsWhere(QStringLiteral("TotalCoinIn BETWEEN 1000.00 AND 9999.99")));
+    return query(QStringLiteral("GetTop5KGroups"), groupsWhere(QStringLiteral("TotalCoinIn >= 1000 AND TotalCoinIn < 10000")));
 }
 
 RowSet DataComponent::GetInsuranceExpirations() const

@@ -59,10 +59,10 @@ public:
     // Visits that need a tour-operator contract; agrees with GetVisitsNeedingContract("", "").
     RowSet GetGroupsNeedingContract() const;
     // Visits dated today through today + days, cancelled ones included, as the
-    // advance schedules list them: days is 7, 31, 61, 91 or 181 for the 7, 30,
-    // 60, 90 and 180 day schedules and the 180 day advance list; 181 also
+    // advance schedules list them: days is 7, 30, 60, 90 or 180 for the 7, 30,
+    // 60, 90 and 180 day schedules and the 180 day advance list; 180 also
     // agrees with GetMultiVisitGroups.
-    RowSet GetUpcomingVisits(int days = 181) const;
+    RowSet GetUpcomingVisits(int days = 180) const;
     // Every visit on record (also the rows of "Groups By Schedule").
     RowSet GetAllVisits() const;
     // Visits that can still be cancelled: not cancelled, not departed, dated today or later.
@@ -88,25 +88,29 @@ public:
     // Report pre-checks: each selects what its report selects.
     RowSet GetGroupsDueToday(const QDate &today) const;         // visits dated that day
     RowSet GetGroupsDueTomorrow(const QDate &tomorrow) const;   // visits dated that day
+    // Cancellations dated within the window; the cancellations report passes
+    // (today - 91, today + 90).
     RowSet GetCancellations(const QDate &from, const QDate &to) const;
     // Departures dated today - days through today + 1.
     RowSet GetRecentDepartures(int days) const;
-    // Every visit without a contract; the report has no date window, so the dates are not used.
+    // Visits without a contract dated today or later, as the report lists
+    // them (cancelled ones too); the report has no end date, so the dates are
+    // not used.
     RowSet GetVisitsWithoutContract(const QDate &from, const QDate &to) const;
     // Active groups without a tax form; the report has no date window, so the dates are not used.
     RowSet GetVisitsWithoutTaxForm(const QDate &from, const QDate &to) const;
-    // Groups flagged insured whose insurance ended on or before today.
+    // Active groups whose insurance is not verified or ended on or before today.
     RowSet GetUninsuredGroups(const QDate &today) const;
     RowSet GetCommissionsPaid() const;   // groups paid more than the 0.01 marker
     RowSet GetRadiusGroups() const;      // every group
     RowSet GetActiveBusGroups() const;
     RowSet GetAirJunketGroups() const;
     RowSet GetInactiveGroups() const;    // inactive or reserve
-    RowSet GetDeletedGroups() const;
+    RowSet GetDeletedGroups() const;     // deleted in the past 365 days (today - 365 through today)
     RowSet GetTop100KGroups() const;     // coin-in from 100,000.00
-    RowSet GetTop50KGroups() const;      // 50,000.00 to 99,999.99
-    RowSet GetTop10KGroups() const;      // 10,000.00 to 49,999.99
-    RowSet GetTop5KGroups() const;       // 1,000.00 to 9,999.99
+    RowSet GetTop50KGroups() const;      // 50,000.00 up to 100,000.00
+    RowSet GetTop10KGroups() const;      // 10,000.00 up to 50,000.00
+    RowSet GetTop5KGroups() const;       // 1,000.00 up to 10,000.00
     // Companies other than the placeholder (the insurance-expiration report).
     RowSet GetInsuranceExpirations() const;
     // Groups whose state code has a row in tblStates (the ZIP, state and area-code reports).
@@ -132,7 +136,7 @@ public:
     RowSet GetLastVisitsSince(const QDate &since) const;
     // Every visit: GroupID, GroupName, Contact, ConfNo, Patrons, Buses, NextVisit.
     RowSet GetGroupsWithVisits() const;
-    // Groups with visits dated today through today + 181, one row each:
+    // Groups with visits dated today through today + 180, one row each:
     // GroupID, GroupName, City, State, Contact.
     RowSet GetMultiVisitGroups() const;
     // Visits not cancelled, dated today + 1 through today + days (on the date):

@@ -32,7 +32,8 @@ inline const QString ManifestMissing = QStringLiteral(
 // The manifest window lists visits dated today through today + this many days.
 inline constexpr int ManifestDays = 61;
 
-// The multi-visit window lists groups with visits dated today through today + this many days.
-inline constexpr int MultiVisitDays = 181;
+// The multi-visit window lists groups with visits dated today through today
+// + this many days, the span of its report.
+inline constexpr int MultiVisitDays = 180;
 
 } // namespace Selections

@@ -31,9 +31,9 @@ const QMap<QString, Member> &members()
         {"GetVisitsNeedingContract", [](DataComponent &d, const QDate &) { return d.GetVisitsNeedingContract({}, {}); }},
         {"GetUpcomingVisits", [](DataComponent &d, const QDate &) { return d.GetUpcomingVisits(); }},
         {"GetUpcomingVisits7", [](DataComponent &d, const QDate &) { return d.GetUpcomingVisits(7); }},
-        {"GetUpcomingVisits31", [](DataComponent &d, const QDate &) { return d.GetUpcomingVisits(31); }},
-        {"GetUpcomingVisits61", [](DataComponent &d, const QDate &) { return d.GetUpcomingVisits(61); }},
-        {"GetUpcomingVisits91", [](DataComponent &d, const QDate &) { return d.GetUpcomingVisits(91); }},
+        {"GetUpcomingVisits30", [](DataComponent &d, const QDate &) { return d.GetUpcomingVisits(30); }},
+        {"GetUpcomingVisits60", [](DataComponent &d, const QDate &) { return d.GetUpcomingVisits(60); }},
+        {"GetUpcomingVisits90", [](DataComponent &d, const QDate &) { return d.GetUpcomingVisits(90); }},
         {"GetMultiVisitGroups", [](DataComponent &d, const QDate &) { return d.GetMultiVisitGroups(); }},
         {"GetAllVisits", [](DataComponent &d, const QDate &) { return d.GetAllVisits(); }},
         {"GetGroupsWithVisits", [](DataComponent &d, const QDate &) { return d.GetGroupsWithVisits(); }},
@@ -157,6 +157,10 @@ void setUp(Fixture::Writer &w, const QString &kind, qint64 p, const QDate &T)
         group({.insurance = yes, .insExpires = day});
     } else if (kind == QLatin1String("notInsured")) {
         group({.insurance = no, .insExpires = day});
+    } else if (kind == QLatin1String("insuredInactive")) {
+        group({.active = no, .insurance = yes, .insExpires = day});
+    } else if (kind == QLatin1String("notInsuredInactive")) {
+        group({.active = no, .insurance = no, .insExpires = day});
     } else if (kind == QLatin1String("paid")) {
         group({.totalPaidPerHead = double(p) / 100.0});
     } else if (kind == QLatin1String("coinIn")) {
@@ -250,8 +254,9 @@ void TestPrechecks::edges_data()
         {"GetVisitsWithoutManifest61", "visitManifest", 10, false, "GetManifestPendingVisits"},
         {"GetVisitsWithoutManifest61", "visitCancelled", 10, false, "GetManifestPendingVisits"},
         {"GetVisitsWithoutManifest91", "visit", 91, true}, {"GetVisitsWithoutManifest91", "visit", 92, false},
-        // Visits without a contract, whenever dated; groups without a tax form.
-        {"GetVisitsWithoutContract", "visit", -400, true}, {"GetVisitsWithoutContract", "visitCancelled", 5, true},
+        // Visits without a contract from today on, cancelled ones too; groups without a tax form.
+        {"GetVisitsWithoutContract", "visit", -1, false}, {"GetVisitsWithoutContract", "visit", 0, true},
+        {"GetVisitsWithoutContract", "visit", 400, true}, {"GetVisitsWithoutContract", "visitCancelled", 5, true},
         {"GetVisitsWithoutContract", "visitContract", 5, false},
         {"GetVisitsWithoutTaxForm", "w9NoActive", 0, true}, {"GetVisitsWithoutTaxForm", "w9NoInactive", 0, false},
         {"GetVisitsWithoutTaxForm", "w9Yes", 0, false},
@@ -259,17 +264,18 @@ void TestPrechecks::edges_data()
         {"GetUpcomingVisits7", "visit", -1, false}, {"GetUpcomingVisits7", "visit", 0, true},
         {"GetUpcomingVisits7", "visit", 7, true}, {"GetUpcomingVisits7", "visit", 8, false},
         {"GetUpcomingVisits7", "visitCancelled", 3, true},
-        {"GetUpcomingVisits31", "visit", 31, true}, {"GetUpcomingVisits31", "visit", 32, false},
-        {"GetUpcomingVisits61", "visit", 61, true}, {"GetUpcomingVisits61", "visit", 62, false},
-        {"GetUpcomingVisits91", "visit", 91, true}, {"GetUpcomingVisits91", "visit", 92, false},
+        {"GetUpcomingVisits30", "visit", 30, true}, {"GetUpcomingVisits30", "visit", 31, false},
+        {"GetUpcomingVisits60", "visit", 60, true}, {"GetUpcomingVisits60", "visit", 61, false},
+        {"GetUpcomingVisits90", "visit", 90, true}, {"GetUpcomingVisits90", "visit", 91, false},
         {"GetUpcomingVisits", "visit", -1, false, "GetMultiVisitGroups"},
         {"GetUpcomingVisits", "visit", 0, true, "GetMultiVisitGroups"},
-        {"GetUpcomingVisits", "visit", 181, true, "GetMultiVisitGroups"},
-        {"GetUpcomingVisits", "visit", 182, false, "GetMultiVisitGroups"},
+        {"GetUpcomingVisits", "visit", 180, true, "GetMultiVisitGroups"},
+        {"GetUpcomingVisits", "visit", 181, false, "GetMultiVisitGroups"},
         {"GetUpcomingVisits", "visitCancelled", 100, true, "GetMultiVisitGroups"},
-        // Insurance: flagged insured and ended today or earlier.
+        // Insurance of active groups: not verified, or ended today or earlier.
         {"GetUninsuredGroups", "insured", 0, true}, {"GetUninsuredGroups", "insured", 1, false},
-        {"GetUninsuredGroups", "insured", -30, true}, {"GetUninsuredGroups", "notInsured", -30, false},
+        {"GetUninsuredGroups", "insured", -30, true}, {"GetUninsuredGroups", "notInsured", 30, true},
+        {"GetUninsuredGroups", "insuredInactive", -30, false}, {"GetUninsuredGroups", "notInsuredInactive", 30, false},
         // Commission paid beyond the 0.01 marker (amounts in cents).
         {"GetCommissionsPaid", "paid", 1, false}, {"GetCommissionsPaid", "paid", 2, true},
         // Coin-in tiers (amounts in cents).
@@ -288,7 +294,8 @@ void TestPrechecks::edges_data()
         {"GetInactiveGroups", "busInactive", 0, true}, {"GetInactiveGroups", "reserve", 0, true},
         {"GetInactiveGroups", "busActive", 0, false},
         {"GetRadiusGroups", "busInactive", 0, true}, {"GetRadiusGroups", "nothing", 0, false},
-        {"GetDeletedGroups", "deletion", -400, true}, {"GetDeletedGroups", "nothing", 0, false},
+        {"GetDeletedGroups", "deletion", -366, false}, {"GetDeletedGroups", "deletion", -365, true},
+        {"GetDeletedGroups", "deletion", 0, true}, {"GetDeletedGroups", "nothing", 0, false},
         {"GetGroupsInKnownStates", "stateNV", 0, true}, {"GetGroupsInKnownStates", "stateON", 0, true},
         {"GetGroupsInKnownStates", "stateXX", 0, false},
         {"GetInsuranceExpirations", "nothing", 0, false}, {"GetInsuranceExpirations", "company", 30, true},
@@ -445,7 +452,9 @@ void TestPrechecks::standardFixture_data()
         << "GetUpcomingVisits" << "ConfNo" << QStringList{"8.4", "10.08", "11.76", "13.44", "15.12", "16.8", "20.16"};
     QTest::newRow("multi-visit groups") << "GetMultiVisitGroups" << "GroupID"
                                         << QStringList{"A8.01", "B10.68", "B13.35", "B16.02", "B2.67", "B5.34"};
-    QTest::newRow("uninsured") << "GetUninsuredGroups" << "GroupID" << QStringList{"B10.68", "B5.34"};
+    QTest::newRow("uninsured") << "GetUninsuredGroups" << "GroupID" << QStringList{"A8.01", "B16.02", "B5.34"};
+    QTest::newRow("no contract") << "GetVisitsWithoutContract" << "ConfNo"
+                                 << QStringList{"8.4", "11.76", "13.44", "15.12", "16.8", "18.48", "20.16"};
     QTest::newRow("commissions paid") << "GetCommissionsPaid" << "GroupID" << QStringList{"A8.01", "B2.67"};
     QTest::newRow("over 100K") << "GetTop100KGroups" << "GroupID" << QStringList{"B2.67"};
     QTest::newRow("50K to 100K") << "GetTop50KGroups" << "GroupID" << QStringList{"A8.01"};
@@ -457,7 +466,7 @@ void TestPrechecks::standardFixture_data()
     QTest::newRow("no tax form") << "GetVisitsWithoutTaxForm" << "GroupID" << QStringList{"B5.34"};
     QTest::newRow("known states") << "GetGroupsInKnownStates" << "GroupID"
                                   << QStringList{"A8.01", "B10.68", "B13.35", "B2.67", "B5.34"};
-    QTest::newRow("deleted") << "GetDeletedGroups" << "GroupID" << QStringList{"B18.69", "B21.36"};
+    QTest::newRow("deleted") << "GetDeletedGroups" << "GroupID" << QStringList{"B18.69"};
     QTest::newRow("events, 12 months") << "GetEventList12Months" << "AcctNo" << QStringList{"8.1"};
     QTest::newRow("events, all") << "GetEventList" << "AcctNo" << QStringList{"13.5", "8.1"};
     QTest::newRow("hotel within 3 days") << "GetHotelArrivalsWithinDays3" << "ConfNo" << QStringList{"10.08"};

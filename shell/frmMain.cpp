@@ -582,6 +582,6 @@ void registerShellWindows()
 
 void loadCasinoDisplayName()
 {
-    // The data component does not yet offer a read of the casino record;
-    // until it does, the name stays as it is.
+    if (DataAccess)
+        CasinoDisplayName = DataAccess->casinoName();
 }

@@ -1,5 +1,7 @@
 // The main window's load and unload, the Help menu's about box, help
 // document and web pages, and the exit entries.
+#include "platform/Cursor.h"
+#include "platform/Error.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
@@ -12,6 +14,7 @@
 #include "support/TestSupport.h"
 #include "version.h"
 #include "zelvo/DataComponent.h"
+#include "zelvo/testing/Fixture.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -76,18 +79,52 @@ private slots:
     void loadSetsCaptionAndOpensTheData()
     {
         TestEnv env;
+        DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), QDate(2026, 12, 15)));
         DataAccess.reset();
+        CasinoDisplayName.clear();
         frmMain window;
         QVERIFY(!window.isLoaded());
         window.load();
         QVERIFY(window.isLoaded());
         QCOMPARE(window.windowTitle(), QStringLiteral(" Orvanta  v3.0.10"));
         QVERIFY(DataAccess);
+        QCOMPARE(CasinoDisplayName, QStringLiteral("Silver Mesa Casino"));
         QVERIFY(!QGuiApplication::overrideCursor());
         // A second load does nothing: the component stays the same.
         const DataComponent *first = DataAccess.get();
         window.load();
         QCOMPARE(DataAccess.get(), first);
+        DataAccess.reset();
+        DataComponent::setDatabaseFile(QString());
+    }
+
+    // A file that is not a database: the load tries twice, then hands the
+    // database's own failure to start-up, which reports it.
+    void loadFailsOnAFileThatIsNoDatabase()
+    {
+        TestEnv env;
+        const QString file = QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
+        QFile bytes(file);
+        QVERIFY(bytes.open(QIODevice::WriteOnly));
+        bytes.write("This is a note, not a database.\n");
+        bytes.close();
+        DataComponent::setDatabaseFile(file);
+        DataAccess.reset();
+        frmMain window;
+        bool thrown = false;
+        try {
+            window.load();
+        } catch (const AppError &error) {
+            thrown = true;
+            QCOMPARE(error.number(), ErrorNumber::DatabaseCannotOpen);
+            QVERIFY(!error.description().isEmpty());
+        }
+        QVERIFY(thrown);
+        QVERIFY(!window.isLoaded());
+        QVERIFY(!DataAccess);
+        QVERIFY(MsgBox::Script::shown().isEmpty());
+        DataComponent::setDatabaseFile(QString());
+        Cursor::reset();
     }
 
     void versionText_data()

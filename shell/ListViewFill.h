@@ -1,0 +1,133 @@
+#pragma once
+#include "zelvo/RowSet.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QProgressBar>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+// A list view in report style, filled from a row set with its progress bar
+// and sorted by a click on a column header. Every list window uses it:
+//
+//     m_list = new ListViewFill(ui->lvTransCo, {
+//         {"TID", 1000, Qt::AlignLeft, {"TransCoID"}, ListViewFill::asKey()},
+//         {"Motor Coach Company Name", 3500, Qt::AlignLeft, {"TransCo"}},
+//         {"City, State", 3500, Qt::AlignLeft, {"City", "State"}, ListViewFill::joined(", ")},
+//     }, ui->proBar);
+//     m_list->fill(rows);
+//
+// Filling: the progress bar goes from 0 to the row set's record count (0 to
+// 1 for an empty set, which stays at 0), one step per row (shown a few
+// dozen times a second, however many rows there are). Each row of the
+// set adds a list row whose cells the columns read from the row's fields;
+// a cell whose value is Null is left as it is (empty in a new row). With a
+// key field, rows with the same key share one list row: a later row adds
+// no row and writes its values into the existing one.
+//
+// Sorting: a click on a column header reverses the list's sort order (one
+// order for the whole list) and sorts the rows by that column in the new
+// order, so clicking one header twice sorts one way and then the other;
+// the first click sorts ascending. Numbers, dates and times sort by value,
+// keys by their letters and then their number, text without regard to case.
+// Empty cells come first in ascending order.
+class ListViewFill : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The text a cell shows and the value it sorts by (invalid: its text).
+    struct Cell
+    {
+        QString text;
+        QVariant sortValue;
+    };
+    // Turns the values of a column's fields on one row (in the order of
+    // the column's fields) into its cell; nothing leaves the cell as it is.
+    using Format = std::function<std::optional<Cell>(const QVariantList &values)>;
+
+    struct Column
+    {
+        QString caption;
+        int widthTwips = 1440;
+        Qt::Alignment alignment = Qt::AlignLeft;
+        QStringList fields;     // the row-set fields the cell is made of
+        Format format = asText();
+    };
+
+    // The value as text. Null leaves the cell.
+    static Format asText();
+    // A number shown as stored (whole numbers without decimals), sorted by
+    // value. Null leaves the cell.
+    static Format asNumber();
+    // A record key such as "B10.68", "3.36" or "12": shown as stored,
+    // sorted by its letters and then by its number.
+    static Format asKey();
+    // A date in the system's short form (four-digit year) or long form,
+    // sorted by date. Null leaves the cell.
+    static Format asShortDate();
+    static Format asLongDate();
+    // A time of day in a Format pattern such as "h:mm AMPM", sorted by time.
+    static Format asTime(const QString &pattern);
+    // The fields' texts joined by the separator, a Null field counting as
+    // empty text (so two Nulls still give the separator).
+    static Format joined(const QString &separator);
+
+    // The role of a cell's sort value.
+    static constexpr int SortRole = Qt::UserRole + 17;
+
+    // Lays the list out as a list view in report style with the columns
+    // (widths in twips, fifteen to a pixel), one selected row at a time,
+    // full-row selection, no in-place editing, and header clicks sorting.
+    // The helper belongs to the list.
+    ListViewFill(QTreeWidget *list, QList<Column> columns, QProgressBar *progress = nullptr);
+
+    QTreeWidget *list() const { return m_list; }
+    const QList<Column> &columns() const { return m_columns; }
+
+    // Rows with the same value of this field share one list row ("" = every
+    // row of the set is a row of the list).
+    void setKeyField(const QString &field) { m_keyField = field; }
+    QString keyField() const { return m_keyField; }
+
+    // Adds the rows of the set, from its first row to its end, and returns
+    // the number of list rows added. The set is left at its end.
+    int fill(RowSet &rows);
+    // Removes every row (and the keys of a keyed list).
+    void clear();
+
+    // The list row with that key, or nullptr.
+    QTreeWidgetItem *rowWithKey(const QString &key) const;
+    // The key of a list row ("" when the list has no key field).
+    static QString keyOf(const QTreeWidgetItem *row);
+    // The texts of one row's cells, or of the whole list in its present
+    // order (tests and checks).
+    static QStringList rowTexts(const QTreeWidgetItem *row);
+    QList<QStringList> texts() const;
+
+    // A header click: the order reversed, the rows sorted by the column.
+    void sortByColumn(int column);
+    Qt::SortOrder sortOrder() const { return m_order; }
+    int sortColumn() const { return m_sortColumn; } // -1 before the first sort
+
+signals:
+    void sorted(int column, Qt::SortOrder order);
+
+private:
+    QPointer<QTreeWidget> m_list;
+    QList<Column> m_columns;
+    QPointer<QProgressBar> m_progress;
+    QString m_keyField;
+    QHash<QString, QTreeWidgetItem *> m_keys;
+    // The order the next header click reverses: descending before the
+    // first click, so that click sorts ascending.
+    Qt::SortOrder m_order = Qt::DescendingOrder;
+    int m_sortColumn = -1;
+};

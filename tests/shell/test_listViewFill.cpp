@@ -1,0 +1,324 @@
+// The shared list filler: cells from the row set's fields, the progress bar,
+// rows sharing a key, and sorting by a header click that reverses each time,
+// with numbers, dates, times and keys sorting by value. Also the shared
+// focus colours and default buttons.
+#include "platform/Error.h"
+#include "shell/FocusColours.h"
+#include "shell/ListViewFill.h"
+#include "support/TestSupport.h"
+
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+using L = ListViewFill;
+
+QList<L::Column> visitColumns()
+{
+    return {
+        {QStringLiteral("GID"), 1000, Qt::AlignLeft, {QStringLiteral("GroupID")}, L::asKey()},
+        {QStringLiteral("Group Name"), 3500, Qt::AlignHCenter, {QStringLiteral("GroupName")}},
+        {QStringLiteral("Guests"), 1000, Qt::AlignHCenter, {QStringLiteral("Patrons")}, L::asNumber()},
+        {QStringLiteral("Next Visit"), 1500, Qt::AlignHCenter, {QStringLiteral("NextVisit")}, L::asShortDate()},
+        {QStringLiteral("City, State"), 3500, Qt::AlignLeft, {QStringLiteral("City"), QStringLiteral("State")},
+         L::joined(QStringLiteral(", "))},
+        {QStringLiteral("Arrive Time"), 1500, Qt::AlignLeft, {QStringLiteral("ArriveTime")}, L::asTime(QStringLiteral("h:mm AMPM"))},
+        {QStringLiteral("Arrive Date"), 3000, Qt::AlignLeft, {QStringLiteral("NextVisit")}, L::asLongDate()},
+    };
+}
+
+const QStringList kFields{QStringLiteral("GroupID"), QStringLiteral("GroupName"), QStringLiteral("Patrons"),
+                          QStringLiteral("NextVisit"), QStringLiteral("City"), QStringLiteral("State"),
+                          QStringLiteral("ArriveTime")};
+
+QVariantList row(const QString &id, const QVariant &name, const QVariant &patrons, const QVariant &date,
+                 const QVariant &city = QStringLiteral("Reno"), const QVariant &state = QStringLiteral("NV"),
+                 const QVariant &time = QTime(10, 0))
+{
+    return {id, name, patrons, date, city, state, time};
+}
+
+// A list in a window of its own with a progress bar.
+struct ListWindow
+{
+    QWidget window;
+    QTreeWidget *tree = new QTreeWidget(&window);
+    QProgressBar *bar = new QProgressBar(&window);
+    ListViewFill *list = new ListViewFill(tree, visitColumns(), bar);
+
+    ListWindow()
+    {
+        tree->setGeometry(0, 0, 900, 300);
+        bar->setGeometry(0, 310, 300, 20);
+        window.resize(900, 340);
+    }
+
+    QStringList column(int c) const
+    {
+        QStringList texts;
+        for (const QStringList &r : list->texts())
+            texts << r.at(c);
+        return texts;
+    }
+
+    void clickHeader(int c)
+    {
+        QHeaderView *header = tree->header();
+        const int x = header->sectionViewportPosition(c) + header->sectionSize(c) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    }
+};
+
+} // namespace
+
+class TestListViewFill : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each row of the set becomes a row of the list, its cells formatted;
+    // the bar runs from 0 to the record count, one step a row.
+    void fillsRowsAndProgress()
+    {
+        TestEnv env;
+        ListWindow w;
+        RowSet rows(kFields, {row(QStringLiteral("B2.67"), QStringLiteral("Sunset Seniors"), 40, QDate(2026, 12, 16)),
+                              row(QStringLiteral("A8.01"), QStringLiteral("Northern Lights"), 12.5, QDate(2027, 1, 24),
+                                  QVariant(), QStringLiteral("AK"), QTime(14, 5))});
+        QCOMPARE(w.list->fill(rows), 2);
+        QVERIFY(rows.eof());
+        QCOMPARE(w.list->texts(),
+                 (QList<QStringList>{
+                     {"B2.67", "Sunset Seniors", "40", "12/16/2026", "Reno, NV", "10:00 AM", "Wednesday, December 16, 2026"},
+                     {"A8.01", "Northern Lights", "12.5", "1/24/2027", ", AK", "2:05 PM", "Sunday, January 24, 2027"}}));
+        QCOMPARE(w.bar->minimum(), 0);
+        QCOMPARE(w.bar->maximum(), 2);
+        QCOMPARE(w.bar->value(), 2);
+        QCOMPARE(w.tree->headerItem()->text(1), QStringLiteral("Group Name"));
+        QCOMPARE(w.tree->columnWidth(1), 3500 / 15);
+        QCOMPARE(w.tree->topLevelItem(0)->textAlignment(2) & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
+        QCOMPARE(ListViewFill::keyOf(w.tree->topLevelItem(0)), QString());
+    }
+
+    // No rows: an empty list and the bar at 0 of 1 (a maximum of 0 would
+    // show a busy bar).
+    void emptySetLeavesTheBarAtZero()
+    {
+        TestEnv env;
+        ListWindow w;
+        w.bar->setMaximum(7);
+        w.bar->setValue(7);
+        RowSet rows(kFields, {});
+        QCOMPARE(w.list->fill(rows), 0);
+        QCOMPARE(w.tree->topLevelItemCount(), 0);
+        QCOMPARE(w.bar->maximum(), 1);
+        QCOMPARE(w.bar->value(), 0);
+        RowSet closed;
+        QCOMPARE(w.list->fill(closed), 0);
+    }
+
+    // A Null field leaves its cell empty in a new row, and as it was in a
+    // row that is written again.
+    void nullLeavesTheCell()
+    {
+        TestEnv env;
+        ListWindow w;
+        w.list->setKeyField(QStringLiteral("GroupID"));
+        RowSet rows(kFields, {row(QStringLiteral("B2.67"), QVariant(), QVariant(), QVariant()),
+                              row(QStringLiteral("B5.34"), QStringLiteral("Valley Bingo"), 30, QDate(2026, 12, 20)),
+                              row(QStringLiteral("B5.34"), QVariant(), 35, QVariant())});
+        QCOMPARE(w.list->fill(rows), 2);
+        QCOMPARE(w.list->texts().at(0).mid(0, 4), (QStringList{"B2.67", "", "", ""}));
+        QCOMPARE(w.list->texts().at(1).mid(0, 4), (QStringList{"B5.34", "Valley Bingo", "35", "12/20/2026"}));
+    }
+
+    // One row per key: a later row of the same key (also with another key's
+    // row between) writes its values into the first one's row.
+    void rowsSharingAKeyShareOneRow()
+    {
+        TestEnv env;
+        ListWindow w;
+        w.list->setKeyField(QStringLiteral("GroupID"));
+        RowSet rows(kFields, {row(QStringLiteral("B2.67"), QStringLiteral("Sunset Seniors"), 40, QDate(2026, 12, 16)),
+                              row(QStringLiteral("B5.34"), QStringLiteral("Valley Bingo"), 30, QDate(2026, 12, 20)),
+                              row(QStringLiteral("B2.67"), QStringLiteral("Sunset Seniors"), 44, QDate(2027, 7, 3))});
+        QCOMPARE(w.list->fill(rows), 2);
+        QCOMPARE(w.column(0), (QStringList{"B2.67", "B5.34"}));
+        QCOMPARE(w.list->texts().at(0).mid(2, 2), (QStringList{"44", "7/3/2027"}));
+        QCOMPARE(w.bar->value(), 3);
+        QCOMPARE(ListViewFill::keyOf(w.tree->topLevelItem(0)), QStringLiteral("B2.67"));
+        QCOMPARE(w.list->rowWithKey(QStringLiteral("B5.34")), w.tree->topLevelItem(1));
+
+        // The key's row sorts by its new value.
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.clickHeader(3);
+        QCOMPARE(w.column(0), (QStringList{"B5.34", "B2.67"}));
+
+        w.list->clear();
+        QCOMPARE(w.tree->topLevelItemCount(), 0);
+        QVERIFY(!w.list->rowWithKey(QStringLiteral("B2.67")));
+    }
+
+    void sortsByValue_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("ascending"); // the group ids in ascending order of the column
+        // Rows: B10.68 "alpha" 9 guests 2027-02-01 9:30; B2.67 "Beta" 10 2026-12-31 14:00;
+        // A8.01 "" 100 2027-01-15 8:00.
+        QTest::newRow("key: letters, then number") << 0 << QStringList{"A8.01", "B2.67", "B10.68"};
+        QTest::newRow("text without regard to case, empty first") << 1 << QStringList{"A8.01", "B10.68", "B2.67"};
+        QTest::newRow("numbers by value") << 2 << QStringList{"B10.68", "B2.67", "A8.01"};
+        QTest::newRow("short dates by date") << 3 << QStringList{"B2.67", "A8.01", "B10.68"};
+        QTest::newRow("times by time") << 5 << QStringList{"A8.01", "B10.68", "B2.67"};
+        QTest::newRow("long dates by date") << 6 << QStringList{"B2.67", "A8.01", "B10.68"};
+    }
+
+    // The first click on a header sorts ascending, the next one (on that
+    // header or another) reverses the order.
+    void sortsByValue()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, ascending);
+        TestEnv env;
+        ListWindow w;
+        RowSet rows(kFields, {row(QStringLiteral("B10.68"), QStringLiteral("alpha"), 9, QDate(2027, 2, 1),
+                                  QStringLiteral("Reno"), QStringLiteral("NV"), QTime(9, 30)),
+                              row(QStringLiteral("B2.67"), QStringLiteral("Beta"), 10, QDate(2026, 12, 31),
+                                  QStringLiteral("Reno"), QStringLiteral("NV"), QTime(14, 0)),
+                              row(QStringLiteral("A8.01"), QString(), 100, QDate(2027, 1, 15),
+                                  QStringLiteral("Reno"), QStringLiteral("NV"), QTime(8, 0))});
+        w.list->fill(rows);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+
+        QSignalSpy sorted(w.list, &ListViewFill::sorted);
+        w.clickHeader(column);
+        QCOMPARE(w.column(0), ascending);
+        QCOMPARE(w.list->sortOrder(), Qt::AscendingOrder);
+        QCOMPARE(w.list->sortColumn(), column);
+        QCOMPARE(w.tree->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(sorted.size(), 1);
+
+        w.clickHeader(column);
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(w.column(0), descending);
+        QCOMPARE(w.list->sortOrder(), Qt::DescendingOrder);
+
+        // One order for the whole list: the next header continues from it.
+        w.clickHeader(column == 0 ? 1 : 0);
+        QCOMPARE(w.list->sortOrder(), Qt::AscendingOrder);
+    }
+
+    // A column whose field the row set lacks is an error naming the field.
+    void missingFieldIsAnError()
+    {
+        TestEnv env;
+        ListWindow w;
+        RowSet rows({QStringLiteral("GroupID")}, {{QStringLiteral("B2.67")}});
+        try {
+            w.list->fill(rows);
+            QFAIL("no error");
+        } catch (const AppError &error) {
+            QCOMPARE(error.number(), RowSet::ItemNotFound);
+            QVERIFY(error.description().contains(QStringLiteral("GroupName")));
+        }
+    }
+
+    // The filler on 20,000 keyed rows of seven columns (the windows time
+    // their own fills on the large sample database).
+    void fillsTwentyThousandRowsQuickly()
+    {
+        TestEnv env;
+        ListWindow w;
+        w.list->setKeyField(QStringLiteral("GroupID"));
+        QList<QVariantList> data;
+        for (int i = 0; i < 20000; ++i)
+            data << row(QStringLiteral("B%1").arg(i), QStringLiteral("Group %1").arg(i), i % 60, QDate(2026, 1, 1).addDays(i % 700),
+                        QStringLiteral("City %1").arg(i % 97), QStringLiteral("NV"), QTime(8, 0).addSecs(60 * (i % 600)));
+        RowSet rows(kFields, data);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(w.list->fill(rows), 20000);
+        QCoreApplication::processEvents();
+        const qint64 fillMs = timer.elapsed();
+        timer.restart();
+        w.clickHeader(3);
+        const qint64 sortMs = timer.elapsed();
+        qInfo("20,000 rows: fill %lld ms, sort by date %lld ms", fillMs, sortMs);
+        QVERIFY(fillMs < 500);
+        QCOMPARE(w.bar->value(), 20000);
+    }
+
+    // A button turns green with the focus and back when it loses it.
+    void buttonsTurnGreenWithTheFocus()
+    {
+        TestEnv env;
+        QWidget window;
+        auto *first = new QPushButton(QStringLiteral("&Report"), &window);
+        auto *second = new QPushButton(QStringLiteral("e&Xit"), &window);
+        second->move(0, 40);
+        FocusColours::colourButtons({first}, FocusColours::LightGrey);
+        FocusColours::colourButtons({second}, QColor());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        second->setFocus();
+        QCOMPARE(FocusColours::backColour(first), FocusColours::LightGrey);
+        first->setFocus();
+        QCOMPARE(FocusColours::backColour(first), FocusColours::Green);
+        second->setFocus();
+        QCOMPARE(FocusColours::backColour(first), FocusColours::LightGrey);
+        QCOMPARE(FocusColours::backColour(second), FocusColours::Green);
+        first->setFocus();
+        QVERIFY(!FocusColours::backColour(second).isValid());
+        QVERIFY(second->styleSheet().isEmpty());
+    }
+
+    // An input makes its button the default while it has the focus: Enter
+    // in it presses the button; its caption turns blue, then black.
+    void inputMakesItsButtonTheDefault()
+    {
+        TestEnv env;
+        QWidget window;
+        auto *caption = new QLabel(QStringLiteral("Days:"), &window);
+        auto *box = new QLineEdit(&window);
+        auto *picker = new QDateEdit(&window);
+        auto *days = new QPushButton(QStringLiteral("&Days"), &window);
+        box->move(0, 30);
+        picker->move(0, 60);
+        days->move(0, 90);
+        FocusColours::highlight(box, {.label = caption, .button = days});
+        FocusColours::enterPressesDefault(&window);
+        QSignalSpy pressed(days, &QPushButton::clicked);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        box->setFocus();
+        QVERIFY(days->isDefault());
+        QCOMPARE(FocusColours::backColour(days), FocusColours::Green);
+        QCOMPARE(FocusColours::foreColour(caption), FocusColours::Blue);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(pressed.size(), 1);
+
+        picker->setFocus();
+        QVERIFY(!days->isDefault());
+        QCOMPARE(FocusColours::backColour(days), FocusColours::LightGrey);
+        QCOMPARE(FocusColours::foreColour(caption), FocusColours::Black);
+        QTest::keyClick(picker, Qt::Key_Return);
+        QCOMPARE(pressed.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestListViewFill)
+#include "test_listViewFill.moc"

@@ -8,10 +8,13 @@
 
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
+#include <sqlite3.h>
+
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -161,6 +164,15 @@ bool digits(const QString &s, int from, int count)
     return true;
 }
 
+// The whole number written by count digits from index from.
+int number(const QString &s, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i)
+        value = value * 10 + (s.at(i).unicode() - u'0');
+    return value;
+}
+
 // A text cell in one of the stored date and time forms, typed.
 QVariant typed(const QVariant &cell)
 {
@@ -170,12 +182,14 @@ QVariant typed(const QVariant &cell)
     const qsizetype n = s.size();
     if (n == 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-') && digits(s, 0, 4) && digits(s, 5, 2)
         && digits(s, 8, 2)) {
-        const QDate d = QDate::fromString(s, Qt::ISODate);
+        const QDate d(number(s, 0, 4), number(s, 5, 2), number(s, 8, 2));
         return d.isValid() ? QVariant(d) : cell;
     }
     if ((n == 5 || n == 8) && s.at(2) == QLatin1Char(':') && digits(s, 0, 2) && digits(s, 3, 2)
         && (n == 5 || (s.at(5) == QLatin1Char(':') && digits(s, 6, 2)))) {
-        const QTime t = QTime::fromString(s, n == 5 ? QStringLiteral("HH:mm") : QStringLiteral("HH:mm:ss"));
+        // Read digit by digit: a time of day is in most rows, and the
+        // format-driven parser costs more than the query itself.
+        const QTime t(number(s, 0, 2), number(s, 3, 2), n == 5 ? 0 : number(s, 6, 2));
         return t.isValid() ? QVariant(t) : cell;
     }
     if (n >= 16 && n <= 26 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')
@@ -187,6 +201,91 @@ QVariant typed(const QVariant &cell)
         return dt.isValid() ? QVariant(dt) : cell;
     }
     return cell;
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+int bindValue(sqlite3_stmt *statement, int slot, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return sqlite3_bind_null(statement, slot);
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(statement, slot, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, slot, value.toDouble());
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text(statement, slot, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// The current row's cell: integers as 64-bit integers, reals as doubles,
+// texts typed where they hold a date or time, Null as an invalid value.
+QVariant cellValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        // Dates and times of day are read from the bytes, without a text in between.
+        auto digit = [&](int i) { return text[i] >= '0' && text[i] <= '9'; };
+        auto number = [&](int from, int count) {
+            int value = 0;
+            for (int i = from; i < from + count; ++i)
+                value = value * 10 + (text[i] - '0');
+            return value;
+        };
+        if (size == 10 && text[4] == '-' && text[7] == '-' && digit(0) && digit(1) && digit(2) && digit(3) && digit(5)
+            && digit(6) && digit(8) && digit(9)) {
+            const QDate d(number(0, 4), number(5, 2), number(8, 2));
+            if (d.isValid())
+                return QVariant(d);
+        } else if ((size == 8 || size == 5) && text[2] == ':' && digit(0) && digit(1) && digit(3) && digit(4)
+                   && (size == 5 || (text[5] == ':' && digit(6) && digit(7)))) {
+            const QTime t(number(0, 2), number(3, 2), size == 5 ? 0 : number(6, 2));
+            if (t.isValid())
+                return QVariant(t);
+        } else if (size >= 16 && size <= 26 && text[10] == ' ' && text[13] == ':') {
+            // A moment: mostly the same one in every row of a column (the
+            // clock's), so each column keeps the last one it read.
+            struct Last
+            {
+                QByteArray text;
+                QVariant value;
+            };
+            thread_local Last last[8];
+            Last &l = last[column % 8];
+            if (l.text.size() == size && std::memcmp(l.text.constData(), text, size_t(size)) == 0)
+                return l.value;
+            l.value = typed(QVariant(QString::fromUtf8(text, size)));
+            l.text = QByteArray(text, size);
+            return l.value;
+        }
+        return QVariant(QString::fromUtf8(text, size));
+    }
+    case SQLITE_BLOB: {
+        const char *data = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(statement, column)));
+    }
+    default:
+        return QVariant();
+    }
 }
 
 } // namespace
@@ -304,39 +403,54 @@ ReportRows DataReport::query(const QString &name, const QVariantList &values)
         bound.append(bindable(*command, i, values.at(i)));
 
     open();
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw AppError(ErrorNumber::DatabaseError, QStringLiteral("%1: %2").arg(command->name, q.lastError().text()));
-    const QDateTime now = Clock::now();
-    for (const Placeholder &p : placeholders) {
-        if (p.parameter >= 0)
-            q.addBindValue(bound.at(p.parameter));
-        else if (p.implicit == QLatin1String("now"))
-            q.addBindValue(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        else
-            q.addBindValue(now.date().toString(Qt::ISODate));
+    // The rows are read straight from SQLite's own statement: the cells come
+    // as UTF-8 and go into the row set once, where the driver's row cache
+    // would convert every text to UTF-16 and copy each cell twice.
+    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(m_connection, false));
+    if (!handle)
+        throw AppError(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: the database is not open").arg(command->name));
+    auto failed = [&] {
+        return AppError(ErrorNumber::DatabaseError,
+                        QStringLiteral("%1: %2").arg(command->name, QString::fromUtf8(sqlite3_errmsg(handle))));
+    };
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &raw, nullptr) != SQLITE_OK || !raw) {
+        const AppError error = failed();
+        sqlite3_finalize(raw);
+        throw error;
     }
-    if (!q.exec())
-        throw AppError(ErrorNumber::DatabaseError, QStringLiteral("%1: %2").arg(command->name, q.lastError().text()));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(raw, sqlite3_finalize);
+    const QDateTime now = Clock::now();
+    int slot = 0;
+    for (const Placeholder &p : placeholders) {
+        ++slot;
+        QVariant value;
+        if (p.parameter >= 0)
+            value = bound.at(p.parameter);
+        else if (p.implicit == QLatin1String("now"))
+            value = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        else
+            value = now.date().toString(Qt::ISODate);
+        if (bindValue(raw, slot, value) != SQLITE_OK)
+            throw failed();
+    }
 
-    const QSqlRecord record = q.record();
+    const int n = sqlite3_column_count(raw);
     QStringList columns;
-    for (int i = 0; i < record.count(); ++i)
-        columns.append(record.fieldName(i));
+    for (int i = 0; i < n; ++i)
+        columns.append(QString::fromUtf8(sqlite3_column_name(raw, i)));
     ReportRows rows(columns);
-    const int n = int(columns.size());
-    while (q.next()) {
+    int status;
+    while ((status = sqlite3_step(raw)) == SQLITE_ROW) {
         QVariantList values;
         values.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            const QVariant cell = q.value(i);
-            values.append(cell.isNull() ? QVariant() : typed(cell));
-        }
+        for (int i = 0; i < n; ++i)
+            values.append(cellValue(raw, i));
         rows.appendRow(values);
     }
-    if (q.lastError().isValid())
-        throw AppError(ErrorNumber::DatabaseError, QStringLiteral("%1: %2").arg(command->name, q.lastError().text()));
+    if (status != SQLITE_DONE)
+        throw failed();
     if (command->grouping)
         return ReportRows::grouped(rows, *command->grouping);
     return rows;

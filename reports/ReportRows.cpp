@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <algorithm>
+
 namespace {
 
 QHash<QString, int> indexOf(const QStringList &columns)
@@ -25,14 +27,22 @@ QString keyPart(const QVariant &value)
     if (!value.isValid() || value.isNull())
         return QStringLiteral("\x01");
     switch (value.typeId()) {
-    case QMetaType::QString:
-        return QLatin1Char('s') + value.toString().toCaseFolded();
+    case QMetaType::QString: {
+        // Folded character by character into one text of the right size.
+        const QString text = value.toString();
+        QString part(text.size() + 1, Qt::Uninitialized);
+        QChar *out = part.data();
+        *out++ = QLatin1Char('s');
+        for (QChar c : text)
+            *out++ = c.toCaseFolded();
+        return part;
+    }
     case QMetaType::QDate:
-        return QLatin1Char('d') + value.toDate().toString(Qt::ISODate);
+        return QLatin1Char('d') + QString::number(value.toDate().toJulianDay());
     case QMetaType::QTime:
-        return QLatin1Char('t') + value.toTime().toString(Qt::ISODateWithMs);
+        return QLatin1Char('t') + QString::number(value.toTime().msecsSinceStartOfDay());
     case QMetaType::QDateTime:
-        return QLatin1Char('m') + value.toDateTime().toString(Qt::ISODateWithMs);
+        return QLatin1Char('m') + QString::number(value.toDateTime().toMSecsSinceEpoch());
     default: {
         bool ok = false;
         const double d = value.toDouble(&ok);
@@ -41,6 +51,33 @@ QString keyPart(const QVariant &value)
         return QLatin1Char('v') + value.toString();
     }
     }
+}
+
+// Whether two rows agree in the key columns as keyPart() tells them apart
+// (texts without regard to case). False when unsure: the caller then
+// compares the built keys.
+bool sameKey(const QVariantList &a, const QVariantList &b, const QList<int> &keys)
+{
+    for (int k : keys) {
+        const QVariant x = k < a.size() ? a.at(k) : QVariant();
+        const QVariant y = k < b.size() ? b.at(k) : QVariant();
+        const bool nullX = !x.isValid() || x.isNull();
+        const bool nullY = !y.isValid() || y.isNull();
+        if (nullX || nullY) {
+            if (nullX != nullY)
+                return false;
+            continue;
+        }
+        if (x.typeId() != y.typeId())
+            return false;
+        if (x.typeId() == QMetaType::QString) {
+            if (QString::compare(x.toString(), y.toString(), Qt::CaseInsensitive) != 0)
+                return false;
+        } else if (x != y) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -122,24 +159,45 @@ ReportRows ReportRows::grouped(const ReportRows &inner, const GroupSpec &spec)
         }
     }
 
-    // Collect each combination's rows in first-seen order.
+    // Find each row's combination, numbered in first-seen order.
+    const int rowCount = inner.rowCount();
     QHash<QString, int> groupOf;
-    QList<QList<int>> members;
+    groupOf.reserve(std::min(rowCount, 1 << 16));
+    QList<int> groupOfRow(rowCount);
     QList<int> firstRow;
-    for (int r = 0; r < inner.rowCount(); ++r) {
+    QList<int> counts;
+    bool inOrder = true; // every group's rows together, groups in first-seen order
+    int previous = -1;   // the group of the row before
+    for (int r = 0; r < rowCount; ++r) {
         const QVariantList &values = inner.row(r);
-        QString key;
-        for (int k : keys) {
-            key += keyPart(k < values.size() ? values.at(k) : QVariant());
-            key += QChar(0x1F);
+        // Rows mostly come ordered by their key: a row whose key equals the
+        // one before it joins that row's group without building its key.
+        int g = -1;
+        if (previous >= 0 && sameKey(values, inner.row(r - 1), keys)) {
+            g = previous;
+        } else {
+            QString key;
+            if (keys.size() == 1) {
+                key = keyPart(keys.first() < values.size() ? values.at(keys.first()) : QVariant());
+            } else {
+                for (int k : keys) {
+                    key += keyPart(k < values.size() ? values.at(k) : QVariant());
+                    key += QChar(0x1F);
+                }
+            }
+            auto it = groupOf.find(key);
+            if (it == groupOf.end()) {
+                it = groupOf.insert(key, int(firstRow.size()));
+                firstRow.append(r);
+                counts.append(0);
+            } else {
+                inOrder = false; // an earlier group, met again
+            }
+            g = *it;
         }
-        auto it = groupOf.find(key);
-        if (it == groupOf.end()) {
-            it = groupOf.insert(key, int(members.size()));
-            members.append(QList<int>());
-            firstRow.append(r);
-        }
-        members[*it].append(r);
+        groupOfRow[r] = g;
+        ++counts[g];
+        previous = g;
     }
 
     ReportRows result(childNames);
@@ -150,29 +208,47 @@ ReportRows ReportRows::grouped(const ReportRows &inner, const GroupSpec &spec)
     for (int e : extras)
         result.m_parentColumns.append(inner.columns().at(e));
     result.m_parentIndex = indexOf(result.m_parentColumns);
-    result.m_rows.reserve(inner.rowCount());
-    const bool allColumns = spec.childColumns.isEmpty();
-    for (int g = 0; g < members.size(); ++g) {
+    const int groupCount = int(firstRow.size());
+    result.m_groups.reserve(groupCount);
+    int start = 0;
+    for (int g = 0; g < groupCount; ++g) {
         Group group;
         const QVariantList &first = inner.row(firstRow.at(g));
+        group.parent.reserve(keys.size() + extras.size());
         for (int k : keys)
             group.parent.append(first.value(k));
         for (int e : extras)
             group.parent.append(first.value(e));
-        group.first = int(result.m_rows.size());
-        group.count = int(members.at(g).size());
-        for (int r : members.at(g)) {
-            if (allColumns) {
-                result.m_rows.append(inner.row(r));
-            } else {
-                QVariantList values;
-                values.reserve(childCols.size());
-                for (int c : childCols)
-                    values.append(inner.row(r).value(c));
-                result.m_rows.append(values);
-            }
+        group.first = start;
+        group.count = counts.at(g);
+        start += group.count;
+        result.m_groups.append(std::move(group));
+    }
+
+    // Each group's rows in the inner order, the groups one after the other.
+    const bool allColumns = spec.childColumns.isEmpty();
+    if (inOrder && allColumns) {
+        result.m_rows = inner.m_rows;
+        return result;
+    }
+    QList<int> next(groupCount);
+    for (int g = 0; g < groupCount; ++g)
+        next[g] = result.m_groups.at(g).first;
+    QList<int> rowAt(rowCount);
+    for (int r = 0; r < rowCount; ++r)
+        rowAt[next[groupOfRow.at(r)]++] = r;
+    result.m_rows.reserve(rowCount);
+    for (int i = 0; i < rowCount; ++i) {
+        const QVariantList &row = inner.row(rowAt.at(i));
+        if (allColumns) {
+            result.m_rows.append(row);
+        } else {
+            QVariantList values;
+            values.reserve(childCols.size());
+            for (int c : childCols)
+                values.append(row.value(c));
+            result.m_rows.append(std::move(values));
         }
-        result.m_groups.append(group);
     }
     return result;
 }

@@ -130,19 +130,21 @@ QList<CommandDef> groupReportCommands()
                                 "(Miles * Trips) AS TotalMiles, %3 AS TotalCommission FROM tblMain ORDER BY GroupName, GroupID")
                      .arg(joined({"City", "', '", "State", "' '", "Zip"}) + QStringLiteral(" AS Location"), Phone,
                           commission(QStringLiteral("TotalPaidPerHead"))),
-                 "cmdProfiles",
-                 QStringList{QStringLiteral("TransCo"), QStringLiteral("GroupName"), QStringLiteral("GroupID"),
-                             QStringLiteral("Contact"), QStringLiteral("Add1"), QStringLiteral("Schedule"),
-                             QStringLiteral("Agent"), QStringLiteral("Email"), QStringLiteral("URL"), QStringLiteral("Fax"),
-                             QStringLiteral("Insurance"), QStringLiteral("Miles"), QStringLiteral("Reserve"),
-                             QStringLiteral("Active"), QStringLiteral("AvgCoinIn"), QStringLiteral("Notes"),
-                             QStringLiteral("W9"), QStringLiteral("TaxID"), QStringLiteral("IsCorp"),
-                             QStringLiteral("TripsPerYear"), QStringLiteral("PrefDay"), QStringLiteral("PrefTime"),
-                             QStringLiteral("TripType"), QStringLiteral("Leisure"), QStringLiteral("InsExpires"),
-                             QStringLiteral("Junket"), QStringLiteral("NoShow"), QStringLiteral("NoShowTimes"),
-                             QStringLiteral("Theo"), QStringLiteral("TotalMiles"), QStringLiteral("TotalTrips"),
-                             QStringLiteral("AllPatrons"), QStringLiteral("AllCoinIn"), QStringLiteral("TotalCommission"),
-                             QStringLiteral("Phone"), QStringLiteral("Location")});
+                 "cmdProfiles", {});
+    // One parent per distinct combination of all 36 columns: since GroupID is
+    // unique, the first three of them tell the combinations apart, and the
+    // other 33 come along as the parent's further columns.
+    c.last().grouping->keyColumns = {QStringLiteral("TransCo"), QStringLiteral("GroupName"), QStringLiteral("GroupID")};
+    c.last().grouping->extraParentColumns = {
+        QStringLiteral("Contact"), QStringLiteral("Add1"), QStringLiteral("Schedule"), QStringLiteral("Agent"),
+        QStringLiteral("Email"), QStringLiteral("URL"), QStringLiteral("Fax"), QStringLiteral("Insurance"),
+        QStringLiteral("Miles"), QStringLiteral("Reserve"), QStringLiteral("Active"), QStringLiteral("AvgCoinIn"),
+        QStringLiteral("Notes"), QStringLiteral("W9"), QStringLiteral("TaxID"), QStringLiteral("IsCorp"),
+        QStringLiteral("TripsPerYear"), QStringLiteral("PrefDay"), QStringLiteral("PrefTime"), QStringLiteral("TripType"),
+        QStringLiteral("Leisure"), QStringLiteral("InsExpires"), QStringLiteral("Junket"), QStringLiteral("NoShow"),
+        QStringLiteral("NoShowTimes"), QStringLiteral("Theo"), QStringLiteral("TotalMiles"), QStringLiteral("TotalTrips"),
+        QStringLiteral("AllPatrons"), QStringLiteral("AllCoinIn"), QStringLiteral("TotalCommission"),
+        QStringLiteral("Phone"), QStringLiteral("Location")};
 
     // The geographic lists. Parents come by state code (and ZIP code or area
     // code), each holding its rows in the order the list gives them.

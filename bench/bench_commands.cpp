@@ -1,0 +1,305 @@
+// Times every report command on the large sample database: through the
+// data environment, and the same statement in the sqlite3 command-line
+// shell on the same file (with the bound values written in as literals for
+// the shell only). Prints both with their ratio.
+//
+//   bench_commands [database file] [--today YYYY-MM-DD] [--runs N] [--shell PATH]
+//                  [--only NAME[,NAME...]] [--no-shell]
+//
+// Without a file it writes the large sample into a temporary folder first.
+// The clock is fixed at 10:30 on "today" (default 2026-12-15), the day the
+// sample is written around.
+#include "platform/Clock.h"
+#include "platform/Error.h"
+#include "reports/DataReport.h"
+#include "reports/Format.h"
+#include "reports/ReportCommands.h"
+#include "zelvo/Schema.h"
+#include "zelvo/testing/Fixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+QString quoted(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+// The value as an SQL literal, converted as the data environment binds it.
+QString literal(const CommandParameter &p, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("NULL");
+    switch (p.type) {
+    case ParamType::Integer:
+        return QString::number(value.toLongLong());
+    case ParamType::Date: {
+        const QDate d = value.typeId() == QMetaType::QDate ? value.toDate() : ReportFormat::parseDate(value.toString());
+        return quoted(d.toString(Qt::ISODate));
+    }
+    case ParamType::Text:
+        return quoted(value.typeId() == QMetaType::QDate ? value.toDate().toString(Qt::ISODate) : value.toString());
+    }
+    return quoted(value.toString());
+}
+
+// The command's text with every placeholder replaced by its value.
+QString literalSql(const CommandDef &command, const QVariantList &values, const QDateTime &now)
+{
+    const QString &sql = command.sql;
+    QString out;
+    int positional = 0;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = i + 1;
+            while (j < sql.size() && !(sql.at(j) == c && (j + 1 >= sql.size() || sql.at(j + 1) != c)))
+                j += sql.at(j) == c ? 2 : 1;
+            out += sql.mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char('?')) {
+            out += literal(command.parameters.at(positional), values.at(positional));
+            ++positional;
+        } else if (c == QLatin1Char(':') && i + 1 < sql.size() && sql.at(i + 1).isLetter()) {
+            int j = i + 1;
+            while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('_')))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            bool found = false;
+            for (int k = 0; k < command.parameters.size() && !found; ++k) {
+                if (command.parameters.at(k).name.compare(name, Qt::CaseInsensitive) == 0) {
+                    out += literal(command.parameters.at(k), values.at(k));
+                    found = true;
+                }
+            }
+            if (!found && name.compare(QLatin1String("Now"), Qt::CaseInsensitive) == 0)
+                out += quoted(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            else if (!found && name.compare(QLatin1String("Today"), Qt::CaseInsensitive) == 0)
+                out += quoted(now.date().toString(Qt::ISODate));
+            else if (!found)
+                throw AppError(ErrorNumber::DatabaseError, QStringLiteral("%1: unknown placeholder :%2").arg(command.name, name));
+            i = j - 1;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Milliseconds per run of the statement in the shell: the median of the
+// runs after a first one. Sub-millisecond runs are timed by CPU time, since
+// the shell prints its wall time in whole milliseconds.
+double shellMs(const QString &shell, const QString &file, const QString &sql, int runs)
+{
+    QString script = QStringLiteral(".timer on\n");
+    for (int i = 0; i <= runs; ++i)
+        script += QStringLiteral(".once /dev/null\n") + sql + QStringLiteral(";\n");
+    QProcess p;
+    p.start(shell, {QStringLiteral("-batch"), QStringLiteral("-readonly"), file});
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+        throw AppError(ErrorNumber::DatabaseError, QString::fromUtf8(p.readAllStandardError()));
+    static const QRegularExpression timing(QStringLiteral("Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
+    QList<double> times;
+    auto it = timing.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const double real = m.captured(1).toDouble() * 1000;
+        const double cpu = (m.captured(2).toDouble() + m.captured(3).toDouble()) * 1000;
+        times << (real < 5 ? cpu : real);
+    }
+    if (times.size() != runs + 1)
+        throw AppError(ErrorNumber::DatabaseError, QStringLiteral("The shell printed %1 timings").arg(times.size()));
+    times.removeFirst();
+    return median(times);
+}
+
+QVariant first(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+QStringList firstRow(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    QStringList values;
+    if (q.exec(sql) && q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            values << q.value(i).toString();
+    return values;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QString file;
+    QDate today(2026, 12, 15);
+    int runs = 5;
+    QString shell = QStringLiteral("sqlite3");
+    QStringList only;
+    bool withShell = true;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--today") && i + 1 < args.size())
+            today = QDate::fromString(args.at(++i), Qt::ISODate);
+        else if (args.at(i) == QLatin1String("--runs") && i + 1 < args.size())
+            runs = std::max(1, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--shell") && i + 1 < args.size())
+            shell = args.at(++i);
+        else if (args.at(i) == QLatin1String("--only") && i + 1 < args.size())
+            only = args.at(++i).split(QLatin1Char(','));
+        else if (args.at(i) == QLatin1String("--no-shell"))
+            withShell = false;
+        else
+            file = QFileInfo(args.at(i)).absoluteFilePath();
+    }
+    if (!today.isValid()) {
+        std::fprintf(stderr, "bench_commands: --today takes YYYY-MM-DD\n");
+        return 2;
+    }
+
+    QTemporaryDir scratch;
+    try {
+        if (file.isEmpty()) {
+            std::printf("Writing the large sample (250,000 visits) ...\n");
+            std::fflush(stdout);
+            file = Fixture::buildLarge(scratch.path(), today);
+        }
+        const QDateTime now(today, QTime(10, 30));
+        Clock::setFixed(now);
+
+        // Parameter values taken from the data: the busiest group, a visit
+        // and a departure of it, the company with the most groups, a contract
+        // with and one without hotel, an event.
+        QString group, visitGroup, visitConf, departGroup, company, hotelContract, plainContract, event;
+        QDate departed;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-probe"));
+            db.setDatabaseName(file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (!db.open())
+                throw AppError(ErrorNumber::DatabaseCannotOpen, file);
+            const QString t = today.toString(Qt::ISODate);
+            group = first(db, QStringLiteral("SELECT GroupID FROM tblNewVisits GROUP BY GroupID ORDER BY count(*) DESC LIMIT 1")).toString();
+            const QStringList visit = firstRow(db, QStringLiteral("SELECT GroupID, ConfNo FROM tblNewVisits WHERE NextVisit > '%1' "
+                                                                 "ORDER BY NextVisit LIMIT 1 OFFSET 500").arg(t));
+            visitGroup = visit.value(0);
+            visitConf = visit.value(1);
+            const QStringList departure = firstRow(db, QStringLiteral("SELECT GroupID, DepartDate FROM tblDepartures "
+                                                                     "WHERE DepartDate < '%1' ORDER BY DepartDate DESC LIMIT 1").arg(t));
+            departGroup = departure.value(0);
+            departed = QDate::fromString(departure.value(1), Qt::ISODate);
+            company = first(db, QStringLiteral("SELECT TransCoID FROM tblMain WHERE TransCoID <> '0000' GROUP BY TransCoID "
+                                               "ORDER BY count(*) DESC LIMIT 1")).toString();
+            hotelContract = first(db, QStringLiteral("SELECT ContractID FROM tblContract WHERE Hotel = 'YES' LIMIT 1")).toString();
+            plainContract = first(db, QStringLiteral("SELECT ContractID FROM tblContract WHERE Hotel <> 'YES' LIMIT 1")).toString();
+            event = first(db, QStringLiteral("SELECT AcctNo FROM tblEvents LIMIT 1")).toString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench-probe"));
+
+        const QString departedText = QStringLiteral("%1/%2/%3").arg(departed.month()).arg(departed.day()).arg(departed.year());
+        const QHash<QString, QVariantList> values = {
+            {"cmdPastVisitsDays", {365}},
+            {"cmdFutureVisits", {365}},
+            {"cmdHotelArrivalsDays", {365}},
+            {"cmdHotelArrivalsDate", {today.addDays(1)}},
+            {"cmdArrivalProfileDays", {365, visitGroup, visitConf}},
+            {"cmdArrivalProfileDate", {today, visitGroup, visitConf}},
+            {"cmdBusSchedule_Grouping", {today, today.addDays(30)}},
+            {"cmdSelectVisitsByGroup", {group}},
+            {"cmd180DayListByGroup_Grouping", {group}},
+            {"cmdNewBusCo", {visitGroup, visitConf}},
+            {"cmdHotelDataSheet", {visitGroup, visitConf}},
+            {"cmdPast7DayReport", {departGroup, departedText}},
+            {"cmdDepartByDate", {departedText}},
+            {"cmdHotelNotice", {visitGroup, visitConf}},
+            {"cmdUpdateHotel", {visitGroup, visitConf}},
+            {"cmdHotelCancellation", {visitGroup, visitConf}},
+            {"cmdNewGroup", {group}},
+            {"cmdNewTransCo", {company}},
+            {"cmdTransCoGroups_Grouping", {company}},
+            {"cmdContract", {hotelContract}},
+            {"cmdContractNH", {plainContract}},
+            {"cmdEvent", {event}},
+        };
+
+        CommandRegistry registry;
+        registerReportCommands(registry);
+        DataReport environment(file, registry);
+
+        std::printf("Database: %s\nClock: %s\nRuns: median of %d after one warm-up, milliseconds\n\n", qPrintable(file),
+                    qPrintable(now.toString(Qt::ISODate)), runs);
+        std::printf("| %-30s | %7s | %7s | %9s | %8s | %5s |\n", "command", "rows", "groups", "engine ms", "shell ms",
+                    "ratio");
+        std::printf("|%s|%s|%s|%s|%s|%s|\n", "--------------------------------", "---------", "---------", "-----------",
+                    "----------", "-------");
+        int over = 0;
+        double worst = 0, worstRatio = 0;
+        for (const QString &name : registry.names()) {
+            if (!only.isEmpty() && !only.contains(name, Qt::CaseInsensitive))
+                continue;
+            const CommandDef *command = registry.find(name);
+            const QVariantList v = values.value(name);
+            QList<double> times;
+            ReportRows rows;
+            for (int i = 0; i <= runs; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                ReportRows result = environment.query(name, v);
+                const double ms = timer.nsecsElapsed() / 1e6;
+                rows = std::move(result); // the earlier result goes outside the timing
+                if (i > 0)
+                    times << ms;
+            }
+            const double engine = median(times);
+            const double shellTime = withShell ? shellMs(shell, file, literalSql(*command, v, now), runs) : 0;
+            const double ratio = shellTime > 0 ? engine / shellTime : 0;
+            const bool slow = engine > 200 || (engine >= 2 && ratio > 1.5);
+            over += slow ? 1 : 0;
+            worst = std::max(worst, engine);
+            if (engine >= 2)
+                worstRatio = std::max(worstRatio, ratio);
+            std::printf("| %-30s | %7d | %7s | %9.2f | %8.2f | %5.2f |%s\n", qPrintable(name), rows.rowCount(),
+                        rows.isGrouped() ? qPrintable(QString::number(rows.groupCount())) : "", engine, shellTime, ratio,
+                        slow ? " <--" : "");
+            std::fflush(stdout);
+        }
+        std::printf("\nSlowest command: %.2f ms; largest ratio among commands of 2 ms or more: %.2f; "
+                    "commands over 200 ms or 1.5 times the shell: %d\n",
+                    worst, worstRatio, over);
+    } catch (const AppError &e) {
+        std::fprintf(stderr, "bench_commands: %s\n", qPrintable(e.description()));
+        return 1;
+    }
+    return 0;
+}

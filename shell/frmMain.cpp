@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -290,6 +291,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     g_instance = this;
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(programIcon());
+    // Shown maximised; the normal size is most of the screen, for desktops
+    // that leave maximising to nobody and for the restore button.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size() * 9 / 10);
     setWindowState(Qt::WindowMaximized);
 
     m_mdiArea = new MdiClient;

@@ -4,7 +4,9 @@
 // the shell only). Prints both with their ratio.
 //
 //   bench_commands [database file] [--today YYYY-MM-DD] [--runs N] [--shell PATH]
-//                  [--only NAME[,NAME...]] [--no-shell]
+//                  [--only NAME[,NAME...]] [--no-shell] [--days N]
+//
+// The day-count commands run with --days (default 30, a month either way).
 //
 // Without a file it writes the large sample into a temporary folder first.
 // The clock is fixed at 10:30 on "today" (default 2026-12-15), the day the
@@ -168,6 +170,7 @@ int main(int argc, char *argv[])
     QString shell = QStringLiteral("sqlite3");
     QStringList only;
     bool withShell = true;
+    int days = 30;
     for (int i = 0; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--today") && i + 1 < args.size())
             today = QDate::fromString(args.at(++i), Qt::ISODate);
@@ -179,6 +182,8 @@ int main(int argc, char *argv[])
             only = args.at(++i).split(QLatin1Char(','));
         else if (args.at(i) == QLatin1String("--no-shell"))
             withShell = false;
+        else if (args.at(i) == QLatin1String("--days") && i + 1 < args.size())
+            days = std::max(1, args.at(++i).toInt());
         else
             file = QFileInfo(args.at(i)).absoluteFilePath();
     }
@@ -211,7 +216,7 @@ int main(int argc, char *argv[])
             const QString t = today.toString(Qt::ISODate);
             group = first(db, QStringLiteral("SELECT GroupID FROM tblNewVisits GROUP BY GroupID ORDER BY count(*) DESC LIMIT 1")).toString();
             const QStringList visit = firstRow(db, QStringLiteral("SELECT GroupID, ConfNo FROM tblNewVisits WHERE NextVisit > '%1' "
-                                                                 "ORDER BY NextVisit LIMIT 1 OFFSET 500").arg(t));
+                                                                 "ORDER BY NextVisit LIMIT 1 OFFSET 100").arg(t));
             visitGroup = visit.value(0);
             visitConf = visit.value(1);
             const QStringList departure = firstRow(db, QStringLiteral("SELECT GroupID, DepartDate FROM tblDepartures "
@@ -229,11 +234,11 @@ int main(int argc, char *argv[])
 
         const QString departedText = QStringLiteral("%1/%2/%3").arg(departed.month()).arg(departed.day()).arg(departed.year());
         const QHash<QString, QVariantList> values = {
-            {"cmdPastVisitsDays", {365}},
-            {"cmdFutureVisits", {365}},
-            {"cmdHotelArrivalsDays", {365}},
+            {"cmdPastVisitsDays", {days}},
+            {"cmdFutureVisits", {days}},
+            {"cmdHotelArrivalsDays", {days}},
             {"cmdHotelArrivalsDate", {today.addDays(1)}},
-            {"cmdArrivalProfileDays", {365, visitGroup, visitConf}},
+            {"cmdArrivalProfileDays", {days, visitGroup, visitConf}},
             {"cmdArrivalProfileDate", {today, visitGroup, visitConf}},
             {"cmdBusSchedule_Grouping", {today, today.addDays(30)}},
             {"cmdSelectVisitsByGroup", {group}},
@@ -257,8 +262,8 @@ int main(int argc, char *argv[])
         registerReportCommands(registry);
         DataReport environment(file, registry);
 
-        std::printf("Database: %s\nClock: %s\nRuns: median of %d after one warm-up, milliseconds\n\n", qPrintable(file),
-                    qPrintable(now.toString(Qt::ISODate)), runs);
+        std::printf("Database: %s\nClock: %s\nDay counts: %d\nRuns: median of %d after one warm-up, milliseconds\n\n",
+                    qPrintable(file), qPrintable(now.toString(Qt::ISODate)), days, runs);
         std::printf("| %-30s | %7s | %7s | %9s | %8s | %5s |\n", "command", "rows", "groups", "engine ms", "shell ms",
                     "ratio");
         std::printf("|%s|%s|%s|%s|%s|%s|\n", "--------------------------------", "---------", "---------", "-----------",

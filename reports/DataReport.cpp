@@ -422,6 +422,8 @@ ReportRows DataReport::query(const QString &name, const QVariantList &values)
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(raw, sqlite3_finalize);
     const QDateTime now = Clock::now();
+    const QVariant nowText = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QVariant todayText = now.date().toString(Qt::ISODate);
     int slot = 0;
     for (const Placeholder &p : placeholders) {
         ++slot;
@@ -429,9 +431,9 @@ ReportRows DataReport::query(const QString &name, const QVariantList &values)
         if (p.parameter >= 0)
             value = bound.at(p.parameter);
         else if (p.implicit == QLatin1String("now"))
-            value = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            value = nowText;
         else
-            value = now.date().toString(Qt::ISODate);
+            value = todayText;
         if (bindValue(raw, slot, value) != SQLITE_OK)
             throw failed();
     }

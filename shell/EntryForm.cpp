@@ -1,0 +1,286 @@
+#include "shell/EntryForm.h"
+
+#include "platform/Error.h"
+#include "shell/modShared.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+
+#include <cmath>
+
+namespace {
+
+bool isEnter(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Moves the focus on Enter in the watched control.
+class EnterLink : public QObject
+{
+public:
+    EnterLink(QWidget *from, QWidget *to) : QObject(from), m_to(to) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent *>(event)))
+            return false;
+        if (m_to)
+            m_to->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_to;
+};
+
+// Runs functions when the watched control gains and loses the focus.
+class FocusHook : public QObject
+{
+public:
+    FocusHook(QWidget *input, std::function<void()> gained, std::function<void()> lost, bool caretToStart)
+        : QObject(input), m_gained(std::move(gained)), m_lost(std::move(lost)), m_caretToStart(caretToStart)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            m_gained();
+            if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && m_caretToStart) {
+                // The box takes the focus first (it places its caret), then the caret goes to the start.
+                static_cast<QObject *>(edit)->event(event);
+                edit->deselect();
+                edit->setCursorPosition(0);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            m_lost();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_gained;
+    std::function<void()> m_lost;
+    bool m_caretToStart;
+};
+
+// The positions of an input mask: true where the mask holds a literal.
+struct Mask
+{
+    QList<bool> literal;
+    QChar blank = QLatin1Char(' ');
+};
+
+Mask parseMask(const QString &inputMask)
+{
+    static const QString placeholders = QStringLiteral("AaNnXx90Dd#HhBb");
+    Mask mask;
+    const qsizetype delimiter = inputMask.indexOf(QLatin1Char(';'));
+    const QString positions = delimiter < 0 ? inputMask : inputMask.left(delimiter);
+    if (delimiter >= 0 && delimiter + 1 < inputMask.size())
+        mask.blank = inputMask.at(delimiter + 1);
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        const QChar c = positions.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < positions.size()) {
+            ++i;
+            mask.literal.append(true);
+        } else if (c == QLatin1Char('>') || c == QLatin1Char('<') || c == QLatin1Char('!')) {
+            continue;
+        } else {
+            mask.literal.append(!placeholders.contains(c));
+        }
+    }
+    return mask;
+}
+
+// The locale's number without its blanks and currency sign; empty when the
+// text holds nothing else.
+QString bareNumber(const QString &text)
+{
+    const QLocale locale;
+    QString t = TrimBlanks(text);
+    const QString currency = locale.currencySymbol();
+    if (!currency.isEmpty()) {
+        if (t.startsWith(currency))
+            t = TrimBlanks(t.mid(currency.size()));
+        else if (t.endsWith(currency))
+            t = TrimBlanks(t.left(t.size() - currency.size()));
+        else if (t.size() > 1 && (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+'))
+                 && t.mid(1).startsWith(currency))
+            t = t.at(0) + TrimBlanks(t.mid(1 + currency.size()));
+    }
+    return t;
+}
+
+} // namespace
+
+void EntryForm::nameIndexedControls(QWidget *window)
+{
+    static const QRegularExpression indexed(QStringLiteral("^([A-Za-z]+)_(\\d+)$"));
+    for (QObject *child : window->findChildren<QObject *>()) {
+        const QRegularExpressionMatch m = indexed.match(child->objectName());
+        if (m.hasMatch())
+            child->setObjectName(m.captured(1) + QLatin1Char('(') + m.captured(2) + QLatin1Char(')'));
+    }
+}
+
+void EntryForm::enterChain(const QList<Link> &links)
+{
+    for (const Link &link : links) {
+        if (!link.from)
+            continue;
+        auto *filter = new EnterLink(link.from, link.to);
+        link.from->installEventFilter(filter);
+        if (auto *combo = qobject_cast<QComboBox *>(link.from)) {
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            if (combo->lineEdit())
+                combo->lineEdit()->installEventFilter(filter);
+        }
+    }
+}
+
+void EntryForm::escapeRuns(QWidget *window, std::function<void()> action)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, std::move(action));
+}
+
+void EntryForm::highlightOnFocus(QWidget *input, const Highlight &h)
+{
+    if (!input)
+        return;
+    QPointer<QWidget> label(h.label);
+    QList<QPointer<QPushButton>> buttons;
+    for (QPushButton *button : h.buttons)
+        buttons.append(button);
+    const QColor labelColour = h.labelColour;
+    const QColor buttonColour = h.buttonColour;
+    QPointer<QPushButton> defaultButton(h.defaultButton);
+    auto *hook = new FocusHook(
+        input,
+        [label, buttons, labelColour, defaultButton] {
+            if (defaultButton)
+                makeDefault(defaultButton);
+            if (label && labelColour.isValid())
+                setCaptionColour(label, labelColour);
+            for (const QPointer<QPushButton> &button : buttons)
+                FocusColours::setBackColour(button, FocusColours::Green);
+        },
+        [label, buttons, buttonColour] {
+            if (label)
+                setCaptionColour(label, FocusColours::Black);
+            for (const QPointer<QPushButton> &button : buttons)
+                FocusColours::setBackColour(button, buttonColour);
+        },
+        h.caretToStart);
+    input->installEventFilter(hook);
+}
+
+void EntryForm::setCaptionColour(QWidget *caption, const QColor &colour)
+{
+    if (auto *label = qobject_cast<QLabel *>(caption)) {
+        FocusColours::setForeColour(label, colour);
+    } else if (caption) {
+        caption->setProperty("foreColour", colour);
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::ButtonText, colour);
+        caption->setPalette(palette);
+    }
+}
+
+QColor EntryForm::captionColour(const QWidget *caption)
+{
+    if (auto *label = qobject_cast<const QLabel *>(caption))
+        return FocusColours::foreColour(label);
+    if (!caption)
+        return QColor();
+    const QVariant set = caption->property("foreColour");
+    return set.isValid() ? set.value<QColor>() : caption->palette().color(QPalette::WindowText);
+}
+
+void EntryForm::makeDefault(QPushButton *button)
+{
+    if (!button)
+        return;
+    for (QPushButton *other : button->window()->findChildren<QPushButton *>())
+        if (other != button && other->isDefault())
+            other->setDefault(false);
+    button->setDefault(true);
+}
+
+QString EntryForm::maskedText(const QLineEdit *box)
+{
+    if (box->inputMask().isEmpty())
+        return box->text();
+    const Mask mask = parseMask(box->inputMask());
+    const QString shown = box->displayText();
+    QString value;
+    qsizetype kept = 0; // the length up to the last typed character
+    for (qsizetype i = 0; i < shown.size() && i < mask.literal.size(); ++i) {
+        const QChar c = shown.at(i);
+        if (mask.literal.at(i)) {
+            value += c;
+        } else if (c != mask.blank) {
+            value += c;
+            kept = value.size();
+        }
+    }
+    value.truncate(kept);
+    return value;
+}
+
+int EntryForm::typedCount(const QLineEdit *box)
+{
+    if (box->inputMask().isEmpty())
+        return int(box->text().size());
+    const Mask mask = parseMask(box->inputMask());
+    const QString shown = box->displayText();
+    int count = 0;
+    for (qsizetype i = 0; i < shown.size() && i < mask.literal.size(); ++i)
+        if (!mask.literal.at(i) && shown.at(i) != mask.blank)
+            ++count;
+    return count;
+}
+
+bool EntryForm::isNumeric(const QString &text)
+{
+    const QString bare = bareNumber(text);
+    if (bare.isEmpty())
+        return false;
+    bool ok = false;
+    QLocale().toDouble(bare, &ok);
+    return ok;
+}
+
+double EntryForm::number(const QString &text)
+{
+    bool ok = false;
+    const QString bare = bareNumber(text);
+    const double value = bare.isEmpty() ? 0.0 : QLocale().toDouble(bare, &ok);
+    if (!ok)
+        throw AppError(ErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
+    return value;
+}
+
+int EntryForm::wholeNumber(const QString &text)
+{
+    const double whole = std::nearbyint(number(text));
+    if (!(whole >= -32768.0 && whole <= 32767.0))
+        throw AppError(OverflowError, QStringLiteral("Overflow"));
+    return int(whole);
+}

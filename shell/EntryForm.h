@@ -1,0 +1,106 @@
+#pragma once
+#include "shell/FocusColours.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// What every data-entry window does with its controls, written once: the
+// names of indexed controls, the Enter-key chain, the cancel key, the focus
+// colours, reading masked boxes and reading numbers from texts. The rules
+// and the save pattern are in EntryRules.h and EntrySave.h.
+//
+// A window declares its controls and calls these from its constructor:
+//
+//     EntryForm::nameIndexedControls(this);            // txtBox_3 -> "txtBox(3)"
+//     EntryForm::enterChain({{ui->txtBox_0, ui->txtBox_1}, {ui->txtBox_1, ui->mskBox_0}});
+//     EntryForm::escapeRuns(this, [this] { cmdClear_Click(); });
+//     EntryForm::highlightOnFocus(ui->txtBox_0, {.label = ui->lblName});
+//     FocusColours::colourButtons({ui->cmdSave, ui->cmdClear, ui->cmdExit});
+namespace EntryForm {
+
+// &H000000FF&, the caption colour of the focused input in most windows.
+inline const QColor Red{0xFF, 0x00, 0x00};
+
+// ---- Names ----
+
+// Designer names cannot hold parentheses, so an indexed control is named
+// "txtBox_3" in the window's .ui file; this renames every such child to
+// "txtBox(3)", the name the program and its tests use.
+void nameIndexedControls(QWidget *window);
+
+// ---- Keys ----
+
+struct Link
+{
+    QWidget *from = nullptr;
+    QWidget *to = nullptr;
+};
+// Enter (Return or the keypad's Enter) in `from` is swallowed and the focus
+// moves to `to`. Controls not in the chain keep Enter for themselves (a
+// notes box starts a new line). An editable combo box in the chain never
+// adds its typed text to its list.
+void enterChain(const QList<Link> &links);
+
+// Esc anywhere in the window runs the action, as the window's cancel button.
+void escapeRuns(QWidget *window, std::function<void()> action);
+
+// ---- Focus colours ----
+
+struct Highlight
+{
+    QWidget *label = nullptr;             // the input's caption (a label, or a check box itself):
+                                          // labelColour while the input has the focus, black after
+    QColor labelColour = Red;
+    QList<QPushButton *> buttons{};       // green while the input has the focus, buttonColour after
+    QColor buttonColour = FocusColours::LightGrey;
+    bool caretToStart = false;            // a line edit's caret goes to its start on entry
+    QPushButton *defaultButton = nullptr; // becomes the window's default button on entry, and stays
+};
+void highlightOnFocus(QWidget *input, const Highlight &highlight);
+
+// A caption's text colour: a label's through FocusColours, any other
+// control's (a check box's caption) the same way; read back with captionColour.
+void setCaptionColour(QWidget *caption, const QColor &colour);
+QColor captionColour(const QWidget *caption);
+
+// Makes the button the default button of its window, taking that role from
+// every other button of the window. Outside a dialog the window needs
+// FocusColours::enterPressesDefault for Enter to press it.
+void makeDefault(QPushButton *button);
+
+// ---- Masked boxes ----
+
+// The value of a masked box: the typed characters with the mask's literals
+// among them, unfilled positions left out, and "" when nothing was typed.
+// "555-12" for "555-12__" on the mask "000-0000"; "" for "___-____". A box
+// without a mask gives its text.
+QString maskedText(const QLineEdit *box);
+// The number of characters typed into a masked box (literals not counted).
+int typedCount(const QLineEdit *box);
+
+// ---- Numbers from texts ----
+
+// Error numbers of the conversions below.
+inline constexpr int OverflowError = 6;
+
+// Whether the text, blanks around it ignored, reads as a number in the
+// locale's number format: a sign, digit-group separators, one decimal
+// separator and the currency sign are accepted. Empty or blank text is not
+// a number.
+bool isNumeric(const QString &text);
+// The number such a text reads as. Throws AppError(TypeMismatch) when the
+// text is not numeric.
+double number(const QString &text);
+// The text as a 16-bit whole number, halves going to the even neighbour
+// (12.5 gives 12, 13.5 gives 14). Throws AppError(TypeMismatch) when the text
+// is not numeric and AppError(OverflowError) outside -32768..32767.
+int wholeNumber(const QString &text);
+
+} // namespace EntryForm

@@ -1,0 +1,66 @@
+#pragma once
+#include "platform/Cursor.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The checks of a data-entry window's save, as a table: each rule tests the
+// inputs read into a plain value struct and names its message and the
+// control that gets the focus. The first rule that fails is the answer, so
+// the table can be tested without a window:
+//
+//     struct GroupInput { QString name; ... };
+//     const QList<EntryRules::Rule<GroupInput>> rules = {
+//         {[](const GroupInput &in) { return in.name.size() < 3; }, "Enter a valid Group Name.  ", "txtBox(0)"},
+//     };
+//     EntryRules::firstBroken(rules, input);   // index of the first rule that fails, or -1
+//     EntryRules::validate(this, rules, input); // the window's check: message, focus, result
+namespace EntryRules {
+
+template<class Input>
+struct Rule
+{
+    std::function<bool(const Input &)> fails;
+    QString message;
+    QString control;        // objectName of the control that gets the focus
+    bool asks = false;      // a question: Yes goes on with the next rule, No stops the check
+};
+
+// The index of the first rule from `from` on that fails, or -1.
+template<class Input>
+int firstBroken(const QList<Rule<Input>> &rules, const Input &input, int from = 0)
+{
+    for (int i = from; i < rules.size(); ++i)
+        if (rules.at(i).fails(input))
+            return i;
+    return -1;
+}
+
+// What the window shows for a failing rule: the refusal (exclamation icon,
+// OK) or the question (question icon, Yes and No, No preselected), with the
+// default pointer; then the focus on the rule's control (for a question only
+// when the answer is No). Returns true when the check may go on (Yes to a
+// question).
+bool answer(QWidget *window, const QString &message, const QString &control, bool asks);
+
+// The window's check: the hourglass while the rules run, and at the first
+// rule that fails its message and focus (see answer). True when every rule
+// holds or every failing question was answered Yes.
+template<class Input>
+bool validate(QWidget *window, const QList<Rule<Input>> &rules, const Input &input)
+{
+    Cursor::hourglass();
+    for (int i = firstBroken(rules, input); i >= 0; i = firstBroken(rules, input, i + 1)) {
+        const Rule<Input> &rule = rules.at(i);
+        if (!answer(window, rule.message, rule.control, rule.asks))
+            return false;
+        Cursor::hourglass();
+    }
+    Cursor::reset();
+    return true;
+}
+
+} // namespace EntryRules

@@ -1,0 +1,68 @@
+#include "shell/EntrySave.h"
+
+#include "platform/Cursor.h"
+
+namespace {
+
+bool confirmed(const std::optional<MsgBox::Box> &question)
+{
+    return !question || MsgBox::show(*question) == MsgBox::Answer::Yes;
+}
+
+} // namespace
+
+MsgBox::Box EntrySave::question(const QString &text, MsgBox::Answer preselected)
+{
+    MsgBox::Box box;
+    box.text = text;
+    box.icon = MsgBox::Icon::Question;
+    box.buttons = MsgBox::Buttons::YesNo;
+    box.defaultButton = preselected == MsgBox::Answer::No ? 2 : 1;
+    return box;
+}
+
+MsgBox::Box EntrySave::warning(const QString &text)
+{
+    MsgBox::Box box;
+    box.text = text;
+    box.icon = MsgBox::Icon::Exclamation;
+    return box;
+}
+
+EntrySave::Result EntrySave::run(const Pattern &save, const QWidget *window)
+{
+    if (save.confirmBeforeValidation && !confirmed(save.confirm))
+        return Result::NotConfirmed;
+    if (save.validate && !save.validate())
+        return Result::NotValid;
+    if (!save.confirmBeforeValidation && !confirmed(save.confirm))
+        return Result::NotConfirmed;
+
+    bool stored = false;
+    const bool ran = runGuarded(save.onError, window, [&] {
+        HourglassGuard hourglass;
+        stored = save.write();
+    });
+    if (!ran)
+        return Result::Failed;
+    if (!stored) {
+        MsgBox::show(save.refused);
+        return Result::Refused;
+    }
+
+    if (save.saved)
+        MsgBox::show(*save.saved);
+    if (save.print && (!save.offerPrint || MsgBox::show(*save.offerPrint) == MsgBox::Answer::Yes)) {
+        runGuarded(save.onError, window, [&] {
+            HourglassGuard hourglass;
+            save.print();
+        });
+    }
+    if (save.offerAnother && MsgBox::show(*save.offerAnother) == MsgBox::Answer::Yes) {
+        if (save.another)
+            save.another();
+    } else if (save.finish) {
+        save.finish();
+    }
+    return Result::Stored;
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include "platform/MessageBox.h"
+#include "shell/ErrorLog.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The save of every data-entry window, written once:
+//
+//   validate -> confirm -> write (one call of the data component) -> message
+//   -> print -> offer another
+//
+// A window fills in its steps and texts and runs it from its Save button.
+// Nothing is stored before the confirmation; a record the component refuses
+// or a failure leaves the window and its inputs as they are; a print that
+// fails after a stored record is reported and the save goes on with the
+// offer of another record, so nothing is ever stored twice.
+namespace EntrySave {
+
+struct Pattern
+{
+    // Checks the inputs, showing its own message and putting the focus on
+    // the input to mend; false ends the save. Optional.
+    std::function<bool()> validate;
+    // Asked before anything is stored; any answer but Yes ends the save.
+    std::optional<MsgBox::Box> confirm;
+    bool confirmBeforeValidation = false;
+    // Reads the inputs into the record and hands it to the data component in
+    // one call; true when the record was stored. Runs under the hourglass;
+    // an AppError it lets through is reported through onError.
+    std::function<bool()> write;
+    // Shown when write returns false.
+    MsgBox::Box refused;
+    // Shown after a stored record. Optional.
+    std::optional<MsgBox::Box> saved;
+    // The printout of the stored record: run when offerPrint is answered Yes,
+    // or at once when there is no offerPrint. Throws AppError on failure.
+    std::function<void()> print;
+    std::optional<MsgBox::Box> offerPrint;
+    // Asked last: Yes runs another (clear the window for the next record),
+    // any other answer finish (close it). Without the question finish runs.
+    std::optional<MsgBox::Box> offerAnother;
+    std::function<void()> another;
+    std::function<void()> finish;
+    // The log entry and error box of a failure.
+    ErrorHandler onError;
+};
+
+enum class Result {
+    NotValid,     // a rule failed
+    NotConfirmed, // the confirmation was not answered Yes
+    Refused,      // the component stored nothing
+    Failed,       // an error before the record was stored
+    Stored,       // stored (its printout may have failed; that was reported)
+};
+
+// The usual boxes of a save, with the application title: a question with
+// Yes and No (the question icon; `preselected` is Yes or No), and a refusal
+// with an OK button (the exclamation icon).
+MsgBox::Box question(const QString &text, MsgBox::Answer preselected);
+MsgBox::Box warning(const QString &text);
+
+// Runs the save for the window (whose caption the error box names).
+Result run(const Pattern &save, const QWidget *window);
+
+} // namespace EntrySave

@@ -1,0 +1,417 @@
+// The shared machinery of the data-entry windows: indexed names, the Enter
+// chain, the cancel key, focus colours and default buttons, masked boxes,
+// numbers from texts, the rule table and the save pattern.
+#include "platform/Error.h"
+#include "platform/MessageBox.h"
+#include "shell/EntryForm.h"
+#include "shell/EntryRules.h"
+#include "shell/EntrySave.h"
+#include "shell/ErrorLog.h"
+#include "shell/FocusColours.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+struct Input
+{
+    QString name;
+    QString date;
+};
+
+// A small window: three inputs in a chain, a notes box, a check box, an
+// editable combo box and two buttons.
+struct Form
+{
+    QWidget window;
+    QLineEdit *first = new QLineEdit(&window);
+    QComboBox *city = new QComboBox(&window);
+    QLineEdit *phone = new QLineEdit(&window);
+    QCheckBox *check = new QCheckBox(QStringLiteral("Check"), &window);
+    QTextEdit *notes = new QTextEdit(&window);
+    QLabel *caption = new QLabel(QStringLiteral("Name"), &window);
+    QPushButton *search = new QPushButton(QStringLiteral("Search"), &window);
+    QPushButton *other = new QPushButton(QStringLiteral("Other"), &window);
+
+    Form()
+    {
+        first->setObjectName(QStringLiteral("txtBox_0"));
+        city->setObjectName(QStringLiteral("cboBox_2"));
+        phone->setObjectName(QStringLiteral("mskBox_1"));
+        city->setEditable(true);
+        phone->setInputMask(QStringLiteral("000-0000;_"));
+        EntryForm::nameIndexedControls(&window);
+        EntryForm::enterChain({{first, city}, {city, phone}, {phone, check}, {check, notes}});
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+} // namespace
+
+class TestEntryForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void indexedNames()
+    {
+        Form f;
+        QCOMPARE(f.first->objectName(), QStringLiteral("txtBox(0)"));
+        QCOMPARE(f.window.findChild<QComboBox *>(QStringLiteral("cboBox(2)")), f.city);
+        QCOMPARE(f.window.findChild<QLineEdit *>(QStringLiteral("mskBox(1)")), f.phone);
+    }
+
+    void enterMovesAlongTheChain()
+    {
+        Form f;
+        f.first->setFocus();
+        QTest::keyClick(f.first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.city);
+        // Typed city text stays out of the list.
+        QTest::keyClicks(f.city, QStringLiteral("Reno"));
+        QTest::keyClick(f.city, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), f.phone);
+        QCOMPARE(f.city->count(), 0);
+        QCOMPARE(f.city->currentText(), QStringLiteral("Reno"));
+        QTest::keyClick(f.phone, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.check);
+        QTest::keyClick(f.check, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.notes);
+        // Not in the chain: Enter is the notes box's own, a new line.
+        QTest::keyClicks(f.notes, QStringLiteral("a"));
+        QTest::keyClick(f.notes, Qt::Key_Return);
+        QTest::keyClicks(f.notes, QStringLiteral("b"));
+        QCOMPARE(f.notes->toPlainText(), QStringLiteral("a\nb"));
+        QCOMPARE(QApplication::focusWidget(), f.notes);
+    }
+
+    void escapeRunsTheCancelAction()
+    {
+        Form f;
+        int runs = 0;
+        EntryForm::escapeRuns(&f.window, [&runs] { ++runs; });
+        f.phone->setFocus();
+        QTest::keyClick(f.phone, Qt::Key_Escape);
+        f.city->setFocus();
+        QTest::keyClick(f.city, Qt::Key_Escape);
+        QCOMPARE(runs, 2);
+    }
+
+    void focusColoursCaptionsAndButtons()
+    {
+        Form f;
+        EntryForm::highlightOnFocus(f.first, {.label = f.caption, .buttons = {f.search}});
+        EntryForm::highlightOnFocus(f.check, {.label = f.check, .labelColour = FocusColours::Blue});
+        f.notes->setFocus();
+        f.first->setFocus();
+        QCOMPARE(EntryForm::captionColour(f.caption), EntryForm::Red);
+        QCOMPARE(FocusColours::backColour(f.search), FocusColours::Green);
+        QVERIFY(!f.search->isDefault());
+        f.check->setFocus();
+        QCOMPARE(EntryForm::captionColour(f.caption), FocusColours::Black);
+        QCOMPARE(FocusColours::backColour(f.search), FocusColours::LightGrey);
+        QCOMPARE(EntryForm::captionColour(f.check), FocusColours::Blue);
+        f.notes->setFocus();
+        QCOMPARE(EntryForm::captionColour(f.check), FocusColours::Black);
+    }
+
+    void focusMakesTheDefaultButton()
+    {
+        Form f;
+        EntryForm::highlightOnFocus(f.first, {.defaultButton = f.search});
+        EntryForm::highlightOnFocus(f.phone, {.defaultButton = f.other});
+        f.phone->setFocus();
+        QVERIFY(f.other->isDefault());
+        f.first->setFocus();
+        QVERIFY(f.search->isDefault());
+        QVERIFY(!f.other->isDefault());
+    }
+
+    void caretGoesToTheStartOfTheMask()
+    {
+        Form f;
+        EntryForm::highlightOnFocus(f.phone, {.caretToStart = true});
+        f.phone->setText(QStringLiteral("5551234"));
+        f.phone->setCursorPosition(6);
+        f.first->setFocus();
+        f.phone->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.phone->cursorPosition(), 0);
+        QVERIFY(!f.phone->hasSelectedText());
+    }
+
+    void maskedReading_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("count");
+        QTest::newRow("nothing typed") << "000-0000;_" << "" << "" << 0;
+        QTest::newRow("partial") << "000-0000;_" << "55512" << "555-12" << 5;
+        QTest::newRow("up to the literal") << "000-0000;_" << "555" << "555" << 3;
+        QTest::newRow("full") << "000-0000;_" << "5551234" << "555-1234" << 7;
+        QTest::newRow("area code") << "000;_" << "702" << "702" << 3;
+        QTest::newRow("fax empty") << "000-000-0000;_" << "" << "" << 0;
+        QTest::newRow("fax full") << "000-000-0000;_" << "7025551234" << "702-555-1234" << 10;
+        QTest::newRow("no mask") << "" << " text " << " text " << 6;
+    }
+
+    void maskedReading()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, typed);
+        QLineEdit box;
+        box.setInputMask(mask);
+        box.setCursorPosition(0);
+        QTest::keyClicks(&box, typed);
+        QTEST(EntryForm::maskedText(&box), "value");
+        QTEST(EntryForm::typedCount(&box), "count");
+    }
+
+    void maskedReadingKeepsGaps()
+    {
+        // A position left out in the middle is left out of the value too.
+        QLineEdit box;
+        box.setInputMask(QStringLiteral("000-0000;_"));
+        box.setCursorPosition(0);
+        QTest::keyClicks(&box, QStringLiteral("555"));
+        box.setCursorPosition(5);
+        QTest::keyClicks(&box, QStringLiteral("2"));
+        QCOMPARE(box.displayText(), QStringLiteral("555-_2__"));
+        QCOMPARE(EntryForm::maskedText(&box), QStringLiteral("555-2"));
+        QCOMPARE(EntryForm::typedCount(&box), 4);
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<int>("whole"); // -1: not numeric; -2: overflow
+        QTest::newRow("plain") << "en_US" << "250" << true << 250;
+        QTest::newRow("blanks around") << "en_US" << "  42 " << true << 42;
+        QTest::newRow("empty") << "en_US" << "" << false << -1;
+        QTest::newRow("blanks only") << "en_US" << "   " << false << -1;
+        QTest::newRow("letters") << "en_US" << "abc" << false << -1;
+        QTest::newRow("number then letters") << "en_US" << "12ab" << false << -1;
+        QTest::newRow("half to even down") << "en_US" << "12.5" << true << 12;
+        QTest::newRow("half to even up") << "en_US" << "13.5" << true << 14;
+        QTest::newRow("group separator") << "en_US" << "1,234" << true << 1234;
+        QTest::newRow("currency") << "en_US" << "$12" << true << 12;
+        QTest::newRow("sign") << "en_US" << "-7" << true << -7;
+        QTest::newRow("top of 16 bits") << "en_US" << "32767" << true << 32767;
+        QTest::newRow("overflow") << "en_US" << "32768" << true << -2;
+        QTest::newRow("comma decimal") << "de_DE" << "12,5" << true << 12;
+        QTest::newRow("point is a group separator there") << "de_DE" << "1.234" << true << 1234;
+    }
+
+    void numbers()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QFETCH(int, whole);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(EntryForm::isNumeric(text), numeric);
+        try {
+            QCOMPARE(EntryForm::wholeNumber(text), whole);
+        } catch (const AppError &error) {
+            QCOMPARE(error.number(), whole == -1 ? ErrorNumber::TypeMismatch : EntryForm::OverflowError);
+        }
+        QLocale::setDefault(before);
+    }
+
+    void rulesFindTheFirstBroken()
+    {
+        const QList<EntryRules::Rule<Input>> rules = {
+            {[](const Input &in) { return in.name.isEmpty(); }, QStringLiteral("Name! "), QStringLiteral("txtBox(0)")},
+            {[](const Input &in) { return in.date == QLatin1String("old"); }, QStringLiteral("Old? "),
+             QStringLiteral("cboBox(2)"), true},
+            {[](const Input &in) { return in.name.size() < 3; }, QStringLiteral("Short! "), QStringLiteral("mskBox(1)")},
+        };
+        QCOMPARE(EntryRules::firstBroken(rules, Input{}), 0);
+        QCOMPARE(EntryRules::firstBroken(rules, Input{QStringLiteral("ab"), QStringLiteral("old")}), 1);
+        QCOMPARE(EntryRules::firstBroken(rules, Input{QStringLiteral("ab"), QStringLiteral("old")}, 2), 2);
+        QCOMPARE(EntryRules::firstBroken(rules, Input{QStringLiteral("abc"), QString()}), -1);
+
+        TestEnv env;
+        Form f;
+        // A refusal: its message, the focus on its control.
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        QVERIFY(!EntryRules::validate(&f.window, rules, Input{}));
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Name! "));
+        QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
+        QCOMPARE(QApplication::focusWidget(), f.first);
+        // A question answered Yes goes on to the next rule.
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
+        QVERIFY(!EntryRules::validate(&f.window, rules, Input{QStringLiteral("ab"), QStringLiteral("old")}));
+        QCOMPARE(MsgBox::Script::shown().size(), 3);
+        QCOMPARE(MsgBox::Script::shown().at(1).buttons, MsgBox::Buttons::YesNo);
+        QCOMPARE(MsgBox::Script::shown().at(1).defaultButton, 2);
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Short! "));
+        QCOMPARE(QApplication::focusWidget(), f.phone);
+        // Answered No: nothing more, the focus on the question's control.
+        MsgBox::Script::answer(MsgBox::Answer::No);
+        QVERIFY(!EntryRules::validate(&f.window, rules, Input{QStringLiteral("abc"), QStringLiteral("old")}));
+        QCOMPARE(MsgBox::Script::shown().size(), 4);
+        QCOMPARE(QApplication::focusWidget(), f.city);
+        MsgBox::Script::answer(MsgBox::Answer::Yes);
+        QVERIFY(EntryRules::validate(&f.window, rules, Input{QStringLiteral("abc"), QStringLiteral("old")}));
+        QVERIFY(!Cursor::isHourglass());
+    }
+};
+
+// The save pattern, with counters for each step.
+class TestEntrySave : public QObject
+{
+    Q_OBJECT
+
+    struct Steps
+    {
+        bool valid = true;
+        bool stored = true;
+        int writes = 0, prints = 0, others = 0, finishes = 0;
+        std::function<void()> failWrite, failPrint;
+
+        EntrySave::Pattern pattern()
+        {
+            EntrySave::Pattern save;
+            save.validate = [this] { return valid; };
+            save.confirm = EntrySave::question(QStringLiteral("Sure? "), MsgBox::Answer::Yes);
+            save.write = [this] {
+                ++writes;
+                if (failWrite)
+                    failWrite();
+                return stored;
+            };
+            save.refused = EntrySave::warning(QStringLiteral("This transaction was canceled! "));
+            save.print = [this] {
+                ++prints;
+                if (failPrint)
+                    failPrint();
+            };
+            save.offerPrint = EntrySave::question(QStringLiteral("Print? "), MsgBox::Answer::No);
+            save.offerAnother = EntrySave::question(QStringLiteral("Another? "), MsgBox::Answer::No);
+            save.another = [this] { ++others; };
+            save.finish = [this] { ++finishes; };
+            save.onError.logTitle = QStringLiteral("Test Save Procedure");
+            save.onError.procedureName = QStringLiteral("cmdSave");
+            return save;
+        }
+    };
+
+private slots:
+    void notValidAsksNothing()
+    {
+        TestEnv env;
+        Steps s;
+        s.valid = false;
+        QCOMPARE(EntrySave::run(s.pattern(), nullptr), EntrySave::Result::NotValid);
+        QVERIFY(MsgBox::Script::shown().isEmpty());
+        QCOMPARE(s.writes, 0);
+    }
+
+    void noToTheConfirmationStoresNothing()
+    {
+        TestEnv env;
+        Steps s;
+        MsgBox::Script::answer(MsgBox::Answer::No);
+        QCOMPARE(EntrySave::run(s.pattern(), nullptr), EntrySave::Result::NotConfirmed);
+        QCOMPARE(s.writes, 0);
+    }
+
+    void storedPrintedAndAnother()
+    {
+        TestEnv env;
+        Steps s;
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Yes, MsgBox::Answer::Yes});
+        QCOMPARE(EntrySave::run(s.pattern(), nullptr), EntrySave::Result::Stored);
+        QCOMPARE(s.writes, 1);
+        QCOMPARE(s.prints, 1);
+        QCOMPARE(s.others, 1);
+        QCOMPARE(s.finishes, 0);
+        QVERIFY(!Cursor::isHourglass());
+    }
+
+    void noPrintNoAnotherFinishes()
+    {
+        TestEnv env;
+        Steps s;
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::No, MsgBox::Answer::No});
+        QCOMPARE(EntrySave::run(s.pattern(), nullptr), EntrySave::Result::Stored);
+        QCOMPARE(s.prints, 0);
+        QCOMPARE(s.finishes, 1);
+    }
+
+    void refusedKeepsTheWindow()
+    {
+        TestEnv env;
+        Steps s;
+        s.stored = false;
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
+        QCOMPARE(EntrySave::run(s.pattern(), nullptr), EntrySave::Result::Refused);
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This transaction was canceled! "));
+        QCOMPARE(s.prints + s.others + s.finishes, 0);
+    }
+
+    void failureIsLoggedAndShown()
+    {
+        TestEnv env;
+        Steps s;
+        s.failWrite = [] { throw AppError(ErrorNumber::DatabaseError, QStringLiteral("disk full")); };
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Test Window"));
+        QCOMPARE(EntrySave::run(s.pattern(), &window), EntrySave::Result::Failed);
+        QCOMPARE(MsgBox::Script::last().text,
+                 QStringLiteral("ERROR #3146\n\ndisk full\nIn the: Test Window code module\nProcedure: cmdSave"));
+        QFile log(ErrorLog::path());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Test Save Procedure"));
+        QCOMPARE(s.finishes + s.others, 0);
+        QVERIFY(!Cursor::isHourglass());
+    }
+
+    void printFailureGoesOnToAnother()
+    {
+        TestEnv env;
+        Steps s;
+        s.failPrint = [] { throw AppError(ErrorNumber::PrinterError, QStringLiteral("No printer")); };
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Yes, MsgBox::Answer::Ok, MsgBox::Answer::No});
+        QCOMPARE(EntrySave::run(s.pattern(), nullptr), EntrySave::Result::Stored);
+        QCOMPARE(s.writes, 1);
+        const QList<MsgBox::Box> boxes = MsgBox::Script::shown();
+        QCOMPARE(boxes.size(), 4);
+        QCOMPARE(boxes.at(2).icon, MsgBox::Icon::Critical);
+        QCOMPARE(boxes.at(3).text, QStringLiteral("Another? "));
+        QCOMPARE(s.finishes, 1);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        TestEntryForm t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestEntrySave t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
+}
+
+#include "test_entryForm.moc"

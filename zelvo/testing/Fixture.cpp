@@ -541,6 +541,11 @@ QString buildLarge(const QString &folder, const QDate &T, const Sizes &sizes)
     // guests, hotel nights and fate from hashes of k; past visits not
     // cancelled have departed, except one in ten of the last 91 days.
     const QString op = QStringLiteral("Fixture: visits");
+    // Coin-in of a departed visit: 50 to 600 a guest, times a spending level
+    // of the group, so that the groups' totals fall in every coin-in tier.
+    const QString coinIn = QStringLiteral(
+        "ROUND((50 + r % 551) * patrons * (CASE grp % 8 WHEN 0 THEN 0.005 WHEN 1 THEN 0.02 WHEN 2 THEN 0.1 "
+        "WHEN 3 THEN 0.3 WHEN 4 THEN 0.7 WHEN 5 THEN 0.7 ELSE 1.5 END), 2)");
     if (sizes.groups > 0 && sizes.visits > 0) {
         db.exec(QStringLiteral(
             "INSERT INTO tblNewVisits (GroupID, ConfNo, NextVisit, ArriveTime, AddDate, Patrons, Buses, StayLength, "
@@ -564,8 +569,8 @@ QString buildLarge(const QString &folder, const QDate &T, const Sizes &sizes)
             "n AS (SELECT v.*, "
             "  CASE WHEN departed THEN 1 + SUM(departed) OVER (ORDER BY k ROWS UNBOUNDED PRECEDING) END AS dep, "
             "  CASE WHEN nights > 0 THEN 1 + SUM(nights > 0) OVER (ORDER BY k ROWS UNBOUNDED PRECEDING) END AS hotel, "
-            "  CASE WHEN departed THEN (50 + r % 551) * patrons ELSE 0 END AS coin, "
-            "  SUM(CASE WHEN departed THEN (50 + r % 551) * patrons ELSE 0 END) OVER g AS total, "
+            "  CASE WHEN departed THEN %1 ELSE 0 END AS coin, "
+            "  SUM(CASE WHEN departed THEN %1 ELSE 0 END) OVER g AS total, "
             "  SUM(departed) OVER g AS trips, "
             "  CASE WHEN nights > 0 THEN 59 + r % 61 ELSE 0 END AS rate, "
             "  CASE WHEN r % 100 < 60 THEN 1 ELSE 2 + r % ? END AS pkg FROM v "
@@ -589,7 +594,7 @@ QString buildLarge(const QString &folder, const QDate &T, const Sizes &sizes)
             "  p.PackageID, p.Package, p.PackageCode, p.PackageValue, p.Expires, m.GroupName, m.Contact, m.Add1, m.City, "
             "  m.State, m.Zip, m.AreaCode, m.Phone1, m.Email, m.Junket, m.Active, m.Insurance, m.InsExpires, m.Leisure, "
             "  m.TaxID, m.TripType, m.W9, m.Schedule, m.Agent, m.AgentID, m.TransCo, m.TransCoID "
-            "FROM n CROSS JOIN tblMain m ON m.rowid = n.grp CROSS JOIN tblPackages p ON p.rowid = n.pkg"),
+            "FROM n CROSS JOIN tblMain m ON m.rowid = n.grp CROSS JOIN tblPackages p ON p.rowid = n.pkg").arg(coinIn),
             {sizes.visits, sizes.groups, double(T.toJulianDay()) - 0.5, double(T.toJulianDay()) - 0.5,
              std::max(1, sizes.packages)}, op);
     }

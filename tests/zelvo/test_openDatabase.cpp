@@ -24,6 +24,7 @@ private slots:
     void refusesWhatCannotBeOpened();
     void refusesALockedDatabase();
     void refusesANewerLayout();
+    void bringsAnOlderLayoutUpToDate();
     void eachInstanceHasItsOwnConnection();
     void defaultFileIsTheLocatedOne();
 
@@ -147,6 +148,24 @@ void TestOpenDatabase::refusesANewerLayout()
         db.exec(QStringLiteral("PRAGMA user_version = %1").arg(Schema::CurrentVersion + 1), {}, QStringLiteral("test"));
     }
     QVERIFY(cannotOpen(file).contains(QStringLiteral("newer version")));
+}
+
+void TestOpenDatabase::bringsAnOlderLayoutUpToDate()
+{
+    TestEnv env;
+    const QString file = Schema::createDatabase(env.dataDir());
+    {
+        SqlConnection db(file);
+        db.exec(QStringLiteral("PRAGMA user_version = 0"), {}, QStringLiteral("test"));
+    }
+    {
+        DataComponent dc(file);
+        QCOMPARE(dc.GetTaxRate().recordCount(), 1);
+    }
+    SqlConnection db(file);
+    QSqlQuery q = db.exec(QStringLiteral("PRAGMA user_version"), {}, QStringLiteral("test"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), Schema::CurrentVersion);
 }
 
 void TestOpenDatabase::eachInstanceHasItsOwnConnection()

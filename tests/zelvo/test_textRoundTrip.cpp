@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
+#include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
 #include <QtTest>
@@ -25,6 +26,7 @@ private slots:
     void agents();
     void wildcardsMatchThemselvesOnly_data();
     void wildcardsMatchThemselvesOnly();
+    void likePrefixEscapesWildcards();
 };
 
 void TestTextRoundTrip::groupAndVisitKeys()
@@ -103,6 +105,26 @@ void TestTextRoundTrip::wildcardsMatchThemselvesOnly()
     QCOMPARE(dc.GetGroups(name).recordCount(), 0);
     QVERIFY(!dc.DeleteAgent(name));
     QCOMPARE(dc.GetAgentRows().recordCount(), 2);
+}
+
+void TestTextRoundTrip::likePrefixEscapesWildcards()
+{
+    QCOMPARE(likePrefix(QStringLiteral("89")), QStringLiteral("89%"));
+    QCOMPARE(likePrefix(QStringLiteral("1%_\\'")), QStringLiteral("1\\%\\_\\\\'%"));
+    TestEnv env;
+    SqlConnection db(Schema::createDatabase(env.dataDir()));
+    for (const char *city : {"100% Town", "100 Mile House", "Snake_River", "SnakeXRiver"})
+        db.exec(QStringLiteral("INSERT INTO tblZipCodes (City, State, ZipCode) VALUES (?, 'NV', '89001')"),
+                {QString::fromLatin1(city)}, QStringLiteral("test"));
+    auto count = [&](const QString &prefix) {
+        QSqlQuery q = db.exec(QStringLiteral("SELECT COUNT(*) FROM tblZipCodes WHERE City LIKE ? ESCAPE '\\'"),
+                              {likePrefix(prefix)}, QStringLiteral("test"));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    QCOMPARE(count(QStringLiteral("100%")), 1);
+    QCOMPARE(count(QStringLiteral("100")), 2);
+    QCOMPARE(count(QStringLiteral("Snake_")), 1);
+    QCOMPARE(count(QStringLiteral("snake")), 2);
 }
 
 QTEST_GUILESS_MAIN(TestTextRoundTrip)

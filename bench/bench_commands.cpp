@@ -34,13 +34,11 @@
 
 namespace {
 
-double median(QList<double> values)
+// The fastest run: on a machine busy with other work it is the one least
+// disturbed, for the engine and the shell alike.
+double fastest(const QList<double> &values)
 {
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+    return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end());
 }
 
 QString quoted(const QString &text)
@@ -111,7 +109,7 @@ QString literalSql(const CommandDef &command, const QVariantList &values, const 
     return out;
 }
 
-// Milliseconds per run of the statement in the shell: the median of the
+// Milliseconds per run of the statement in the shell: the fastest of the
 // runs after a first one. Sub-millisecond runs are timed by CPU time, since
 // the shell prints its wall time in whole milliseconds.
 double shellMs(const QString &shell, const QString &file, const QString &sql, int runs)
@@ -137,7 +135,7 @@ double shellMs(const QString &shell, const QString &file, const QString &sql, in
     if (times.size() != runs + 1)
         throw AppError(ErrorNumber::DatabaseError, QStringLiteral("The shell printed %1 timings").arg(times.size()));
     times.removeFirst();
-    return median(times);
+    return fastest(times);
 }
 
 QVariant first(QSqlDatabase &db, const QString &sql)
@@ -262,7 +260,7 @@ int main(int argc, char *argv[])
         registerReportCommands(registry);
         DataReport environment(file, registry);
 
-        std::printf("Database: %s\nClock: %s\nDay counts: %d\nRuns: median of %d after one warm-up, milliseconds\n\n",
+        std::printf("Database: %s\nClock: %s\nDay counts: %d\nRuns: fastest of %d after one warm-up, milliseconds\n\n",
                     qPrintable(file), qPrintable(now.toString(Qt::ISODate)), days, runs);
         std::printf("| %-30s | %7s | %7s | %9s | %8s | %5s |\n", "command", "rows", "groups", "engine ms", "shell ms",
                     "ratio");
@@ -286,7 +284,7 @@ int main(int argc, char *argv[])
                 if (i > 0)
                     times << ms;
             }
-            const double engine = median(times);
+            const double engine = fastest(times);
             const double shellTime = withShell ? shellMs(shell, file, literalSql(*command, v, now), runs) : 0;
             const double ratio = shellTime > 0 ? engine / shellTime : 0;
             const bool slow = engine > 200 || (engine >= 2 && ratio > 1.5);

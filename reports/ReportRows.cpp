@@ -7,6 +7,8 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -51,6 +53,70 @@ QString keyPart(const QVariant &value)
         return QLatin1Char('v') + value.toString();
     }
     }
+}
+
+// A row's whole grouping key.
+QString keyString(const QVariantList &values, const QList<int> &keys)
+{
+    if (keys.size() == 1)
+        return keyPart(keys.first() < values.size() ? values.at(keys.first()) : QVariant());
+    QString key;
+    for (int k : keys) {
+        key += keyPart(k < values.size() ? values.at(k) : QVariant());
+        key += QChar(0x1F);
+    }
+    return key;
+}
+
+// A hash of keyString() computed without building it: equal keys hash alike.
+size_t keyHash(const QVariantList &values, const QList<int> &keys)
+{
+    size_t h = 1469598103934665603ULL;
+    auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ULL; };
+    for (int k : keys) {
+        const QVariant value = k < values.size() ? values.at(k) : QVariant();
+        if (!value.isValid() || value.isNull()) {
+            mix(1);
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::QString: {
+                mix('s');
+                const QString text = value.toString();
+                for (QChar c : text)
+                    mix(c.toCaseFolded().unicode());
+                break;
+            }
+            case QMetaType::QDate:
+                mix('d');
+                mix(quint64(value.toDate().toJulianDay()));
+                break;
+            case QMetaType::QTime:
+                mix('t');
+                mix(quint64(value.toTime().msecsSinceStartOfDay()));
+                break;
+            case QMetaType::QDateTime:
+                mix('m');
+                mix(quint64(value.toDateTime().toMSecsSinceEpoch()));
+                break;
+            default: {
+                bool ok = false;
+                const double d = value.toDouble(&ok);
+                if (ok) {
+                    mix('n');
+                    quint64 bits = 0;
+                    if (!std::isnan(d))
+                        std::memcpy(&bits, &d, sizeof bits);
+                    mix(bits);
+                } else {
+                    mix('v');
+                    mix(qHash(value.toString()));
+                }
+            }
+            }
+        }
+        mix(0x1F);
+    }
+    return h;
 }
 
 // Whether two rows agree in the key columns as keyPart() tells them apart
@@ -161,8 +227,8 @@ ReportRows ReportRows::grouped(const ReportRows &inner, const GroupSpec &spec)
 
     // Find each row's combination, numbered in first-seen order.
     const int rowCount = inner.rowCount();
-    QHash<QString, int> groupOf;
-    groupOf.reserve(std::min(rowCount, 1 << 16));
+    QMultiHash<size_t, int> groupsByHash; // key hash -> groups with that hash
+    groupsByHash.reserve(std::min(rowCount, 1 << 16));
     QList<int> groupOfRow(rowCount);
     QList<int> firstRow;
     QList<int> counts;
@@ -171,29 +237,29 @@ ReportRows ReportRows::grouped(const ReportRows &inner, const GroupSpec &spec)
     for (int r = 0; r < rowCount; ++r) {
         const QVariantList &values = inner.row(r);
         // Rows mostly come ordered by their key: a row whose key equals the
-        // one before it joins that row's group without building its key.
+        // one before it joins that row's group without hashing its key.
         int g = -1;
         if (previous >= 0 && sameKey(values, inner.row(r - 1), keys)) {
             g = previous;
         } else {
-            QString key;
-            if (keys.size() == 1) {
-                key = keyPart(keys.first() < values.size() ? values.at(keys.first()) : QVariant());
-            } else {
-                for (int k : keys) {
-                    key += keyPart(k < values.size() ? values.at(k) : QVariant());
-                    key += QChar(0x1F);
+            const size_t hash = keyHash(values, keys);
+            QString key; // built only when another group has the same hash
+            for (auto it = groupsByHash.constFind(hash); it != groupsByHash.constEnd() && it.key() == hash; ++it) {
+                if (key.isNull())
+                    key = keyString(values, keys);
+                if (keyString(inner.row(firstRow.at(*it)), keys) == key) {
+                    g = *it;
+                    break;
                 }
             }
-            auto it = groupOf.find(key);
-            if (it == groupOf.end()) {
-                it = groupOf.insert(key, int(firstRow.size()));
+            if (g < 0) {
+                g = int(firstRow.size());
+                groupsByHash.insert(hash, g);
                 firstRow.append(r);
                 counts.append(0);
             } else {
                 inOrder = false; // an earlier group, met again
             }
-            g = *it;
         }
         groupOfRow[r] = g;
         ++counts[g];

@@ -1,0 +1,12 @@
+#pragma once
+
+// The report-selection windows: registers the windows in which a report's
+// days, date, company or group is chosen, and the menu entries that open
+// them. Runs by itself when the program starts; calling it again changes
+// nothing.
+void orvantaRegisterModule_reportSelection();
+
+// Opens the group visit-list window "Select Group Visits" when visits are
+// on record; otherwise warns "No Group records were found! ". No menu entry
+// calls it.
+void openSelectVisitsByGroup();

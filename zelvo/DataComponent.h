@@ -9,6 +9,19 @@
 
 class SqlConnection;
 
+// The cells of a group record as the group windows hand it over (AddGroup):
+// 30 texts, each carrying the column it is named after; cells 9, 27 and 29
+// carry nothing the component keeps.
+namespace GroupCell {
+enum : int {
+    TransCo = 0, TransCoID = 1, GroupName = 2, Add1 = 3, Add2 = 4, City = 5, State = 6, Zip = 7, Phone1 = 8,
+    Fax = 10, Contact = 11, Email = 12, URL = 13, Schedule = 14, Agent = 15, Insurance = 16, Reserve = 17,
+    Active = 18, Junket = 19, TaxID = 20, PrefTime = 21, PrefDay = 22, TripType = 23, IsCorp = 24, Leisure = 25,
+    GroupID = 26, W9 = 28,
+    Count = 30
+};
+}
+
 // The data-access component: every business read and write of the windows
 // goes through it (the report commands read the file themselves). Each
 // instance opens the located database file on its own connection and closes
@@ -181,6 +194,29 @@ public:
     RowSet GetNewVisitID();
     RowSet GetNewDepartureID();
     RowSet drawCounter(KeyFamily family);
+
+    // ---- Tour groups and the ZIP lookup (DataGroups.cpp) ----
+
+    // AgentName, AgentID of every agent (the placeholder too), by name.
+    RowSet GetAgentNames() const;
+    // TransCo, InsEnds, TransCoID of every company: the placeholder first,
+    // then by name. InsEnds is Null where no end date is stored.
+    RowSet GetTransCoInsurance() const;
+    // City, State, ZipCode of the places whose ZIP code begins with zipPrefix,
+    // by ZIP code, then city.
+    RowSet FindCityByZip(const QString &zipPrefix) const;
+    // City, State, ZipCode of the places whose city begins with cityPrefix in
+    // any case, by city, state and ZIP code.
+    RowSet FindZipByCity(const QString &cityPrefix) const;
+
+    // Adds the tour group of the cells (GroupCell below) with its notes,
+    // insurance end date (invalid: none), miles, area code and trips per year.
+    // The group also keeps the key of the agent whose name cell Agent holds;
+    // the counters and totals start at nothing paid (TotalPaidPerHead 0.01)
+    // and not cancelled. False, with nothing stored, when the key exists
+    // already or is empty, or no agent has that name. The tax rate is not kept.
+    bool AddGroup(const QStringList &cells, const QString &notes, const QDate &insExpires, int miles, int areaCode,
+                  int tripsPerYear, double taxRate);
 
     // ---- Write members ----
 

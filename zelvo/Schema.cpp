@@ -1,6 +1,7 @@
 #include "zelvo/Schema.h"
 
 #include "platform/Error.h"
+#include "platform/Paths.h"
 #include "zelvo/SqlConnection.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -261,20 +264,23 @@ struct Place
     const char *name;
 };
 
+// The US states, the District of Columbia, the territories and the armed
+// forces codes: every code the postal data uses, in the order of their names.
 const Place States[] = {
     {"AL", "Alabama"}, {"AK", "Alaska"}, {"AS", "American Samoa"}, {"AZ", "Arizona"}, {"AR", "Arkansas"},
+    {"AA", "Armed Forces Americas"}, {"AE", "Armed Forces Europe"}, {"AP", "Armed Forces Pacific"},
     {"CA", "California"}, {"CO", "Colorado"}, {"CT", "Connecticut"}, {"DE", "Delaware"},
-    {"DC", "District of Columbia"}, {"FL", "Florida"}, {"GA", "Georgia"}, {"GU", "Guam"}, {"HI", "Hawaii"},
-    {"ID", "Idaho"}, {"IL", "Illinois"}, {"IN", "Indiana"}, {"IA", "Iowa"}, {"KS", "Kansas"},
-    {"KY", "Kentucky"}, {"LA", "Louisiana"}, {"ME", "Maine"}, {"MD", "Maryland"}, {"MA", "Massachusetts"},
-    {"MI", "Michigan"}, {"MN", "Minnesota"}, {"MS", "Mississippi"}, {"MO", "Missouri"}, {"MT", "Montana"},
-    {"NE", "Nebraska"}, {"NV", "Nevada"}, {"NH", "New Hampshire"}, {"NJ", "New Jersey"},
-    {"NM", "New Mexico"}, {"NY", "New York"}, {"NC", "North Carolina"}, {"ND", "North Dakota"},
-    {"MP", "Northern Mariana Islands"}, {"OH", "Ohio"}, {"OK", "Oklahoma"}, {"OR", "Oregon"},
-    {"PA", "Pennsylvania"}, {"PR", "Puerto Rico"}, {"RI", "Rhode Island"}, {"SC", "South Carolina"},
-    {"SD", "South Dakota"}, {"TN", "Tennessee"}, {"TX", "Texas"}, {"UT", "Utah"}, {"VT", "Vermont"},
-    {"VI", "Virgin Islands"}, {"VA", "Virginia"}, {"WA", "Washington"}, {"WV", "West Virginia"},
-    {"WI", "Wisconsin"}, {"WY", "Wyoming"},
+    {"DC", "District of Columbia"}, {"FM", "Federated States of Micronesia"}, {"FL", "Florida"},
+    {"GA", "Georgia"}, {"GU", "Guam"}, {"HI", "Hawaii"}, {"ID", "Idaho"}, {"IL", "Illinois"}, {"IN", "Indiana"},
+    {"IA", "Iowa"}, {"KS", "Kansas"}, {"KY", "Kentucky"}, {"LA", "Louisiana"}, {"ME", "Maine"},
+    {"MH", "Marshall Islands"}, {"MD", "Maryland"}, {"MA", "Massachusetts"}, {"MI", "Michigan"},
+    {"MN", "Minnesota"}, {"MS", "Mississippi"}, {"MO", "Missouri"}, {"MT", "Montana"}, {"NE", "Nebraska"},
+    {"NV", "Nevada"}, {"NH", "New Hampshire"}, {"NJ", "New Jersey"}, {"NM", "New Mexico"}, {"NY", "New York"},
+    {"NC", "North Carolina"}, {"ND", "North Dakota"}, {"MP", "Northern Mariana Islands"}, {"OH", "Ohio"},
+    {"OK", "Oklahoma"}, {"OR", "Oregon"}, {"PW", "Palau"}, {"PA", "Pennsylvania"}, {"PR", "Puerto Rico"},
+    {"RI", "Rhode Island"}, {"SC", "South Carolina"}, {"SD", "South Dakota"}, {"TN", "Tennessee"},
+    {"TX", "Texas"}, {"UT", "Utah"}, {"VT", "Vermont"}, {"VI", "Virgin Islands"}, {"VA", "Virginia"},
+    {"WA", "Washington"}, {"WV", "West Virginia"}, {"WI", "Wisconsin"}, {"WY", "Wyoming"},
 };
 
 const Place Provinces[] = {
@@ -392,7 +398,101 @@ QStringList Schema::indexStatements()
     return statements;
 }
 
+QString Schema::zipCodesFile()
+{
+    return QDir(Paths::shareDir()).filePath(QStringLiteral("data/zipcodes.txt"));
+}
+
+int Schema::loadZipCodes(SqlConnection &db, const QString &file)
+{
+    const QString op = QStringLiteral("Load postal data");
+    QFile in(file);
+    if (!in.exists())
+        return 0;
+    if (!in.open(QIODevice::ReadOnly))
+        throw AppError(ErrorNumber::PathFileAccess,
+                       QStringLiteral("The postal data file \"%1\" cannot be read: %2").arg(file, in.errorString()));
+    const QString text = QString::fromUtf8(in.readAll());
+    in.close();
+    const auto bad = [&file](int line) {
+        return AppError(ErrorNumber::DatabaseError,
+                        QStringLiteral("The postal data file \"%1\" is damaged at line %2: "
+                                       "a line holds a five-digit ZIP code, a city and a two-letter state, separated by tabs.")
+                            .arg(file)
+                            .arg(line));
+    };
+
+    // Many rows to a statement: the load is one of the largest writes the
+    // program makes, and a statement per row would cost most of its time.
+    constexpr int RowsPerStatement = 300;
+    const QString oneRow = QStringLiteral("(?, ?, ?)");
+    QStringList fullRows;
+    for (int i = 0; i < RowsPerStatement; ++i)
+        fullRows << oneRow;
+    QSqlQuery insertMany = db.prepare(QStringLiteral("INSERT INTO tblZipCodes (City, State, ZipCode) VALUES ")
+                                          + fullRows.join(QLatin1Char(',')), op);
+    QVariantList batch;
+    batch.reserve(RowsPerStatement * 3);
+    const auto flush = [&](bool all) {
+        if (batch.size() == RowsPerStatement * 3) {
+            db.run(insertMany, batch, op);
+        } else if (all && !batch.isEmpty()) {
+            QStringList rows;
+            for (qsizetype i = 0; i < batch.size() / 3; ++i)
+                rows << oneRow;
+            db.exec(QStringLiteral("INSERT INTO tblZipCodes (City, State, ZipCode) VALUES ") + rows.join(QLatin1Char(',')),
+                    batch, op);
+        } else {
+            return;
+        }
+        batch.clear();
+    };
+
+    // The indexes of the table are built once after the rows are in, which
+    // is quicker than keeping them up to date row by row.
+    QStringList indexes;
+    for (const char *index : Indexes) {
+        const QString statement = QString::fromLatin1(index);
+        if (statement.contains(QLatin1String(" ON tblZipCodes ")))
+            indexes << statement;
+    }
+    for (const QString &statement : std::as_const(indexes))
+        db.exec(QStringLiteral("DROP INDEX IF EXISTS ") + statement.section(QLatin1Char(' '), 2, 2), {}, op);
+
+    int count = 0;
+    int lineNumber = 0;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        ++lineNumber;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const QList<QStringView> fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 3)
+            throw bad(lineNumber);
+        if (lineNumber == 1 && fields.at(0) == QLatin1String("ZipCode"))
+            continue;
+        const QStringView zip = fields.at(0);
+        const bool digits = zip.size() == 5
+                            && std::all_of(zip.begin(), zip.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!digits || fields.at(1).isEmpty() || fields.at(2).size() != 2)
+            throw bad(lineNumber);
+        batch << fields.at(1).toString() << fields.at(2).toString() << zip.toString();
+        flush(false);
+        ++count;
+    }
+    flush(true);
+    for (const QString &statement : std::as_const(indexes))
+        db.exec(statement, {}, op);
+    return count;
+}
+
 QString Schema::createDatabase(const QString &folder)
+{
+    return createDatabase(folder, zipCodesFile());
+}
+
+QString Schema::createDatabase(const QString &folder, const QString &zipCodes)
 {
     const QString target = filePath(folder);
     if (QFileInfo::exists(target))
@@ -414,6 +514,7 @@ QString Schema::createDatabase(const QString &folder)
             SqlTransaction transaction(db, QStringLiteral("Create database"));
             writeLayout(db);
             writeStartingRows(db);
+            loadZipCodes(db, zipCodes);
             db.exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion), {}, QStringLiteral("Create database"));
             transaction.commit();
         }

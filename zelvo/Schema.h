@@ -52,13 +52,27 @@ Type typeOfColumn(const QString &columnName);
 QStringList indexStatements();
 
 // Creates folder/Zelvo.mdb with every table, index, placeholder row, state
-// and province, schedule name, the tax-rate row, the casino row, the key
-// counters and the layout version, readable by its owner and group only.
+// and province, the places of the postal data, schedule name, the tax-rate
+// row, the casino row, the key counters and the layout version, readable by
+// its owner and group only.
 // The folder is created when missing. The file appears complete or not at
 // all. Throws AppError(PathFileAccess) when the file exists already (nothing
 // is changed) and AppError(DatabaseError) when it cannot be written.
 // Returns the file's absolute path.
 QString createDatabase(const QString &folder);
+// The same, with the postal data read from zipCodesFile instead of the
+// shipped file (see loadZipCodes).
+QString createDatabase(const QString &folder, const QString &zipCodesFile);
+
+// The shipped postal data: data/zipcodes.txt in the share folder, UTF-8, one
+// place a line as ZipCode, City and State separated by tabs, after a header
+// line naming those three columns.
+QString zipCodesFile();
+// Adds the places of such a file to tblZipCodes and returns their number. A
+// missing file adds nothing (the ZIP lookup then finds nothing); a file that
+// cannot be read or holds a line of another form throws AppError and adds
+// nothing. Runs inside the caller's transaction.
+int loadZipCodes(SqlConnection &connection, const QString &file);
 
 // Brings an open database of an older layout version up to CurrentVersion in
 // one transaction. Called by the component when it opens a file.

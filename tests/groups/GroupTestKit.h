@@ -1,0 +1,123 @@
+#pragma once
+// What the tests of the group windows share: databases with the shipped
+// postal data, reading a stored group back, and filling the new-group
+// window with a group that passes every rule.
+#include "groups/frmAddNewGroup.h"
+#include "platform/Clock.h"
+#include "shell/modShared.h"
+#include "support/TestSupport.h"
+#include "zelvo/DataComponent.h"
+#include "zelvo/Schema.h"
+#include "zelvo/SqlConnection.h"
+#include "zelvo/testing/Fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace GroupTestKit {
+
+inline QString shippedZipCodes()
+{
+    return QStringLiteral(ORVANTA_ZIPCODES_FILE);
+}
+
+// A copy of an empty database holding the shipped postal data (made once
+// per test program), at folder/Zelvo.mdb.
+inline QString postalDatabase(const QString &folder)
+{
+    static QTemporaryDir store;
+    static const QString made = Schema::createDatabase(store.path(), shippedZipCodes());
+    QDir().mkpath(folder);
+    const QString file = Schema::filePath(folder);
+    QFile::copy(made, file);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    return file;
+}
+
+// The standard fixture with the shipped postal data added.
+inline QString fixtureWithPostalData(const QString &folder)
+{
+    const QString file = Fixture::build(folder, Clock::today());
+    SqlConnection db(file);
+    SqlTransaction transaction(db, QStringLiteral("test"));
+    Schema::loadZipCodes(db, shippedZipCodes());
+    transaction.commit();
+    return file;
+}
+
+// Every column of a tblMain row ({} when there is none).
+inline QVariantMap groupRow(const QString &file, const QString &groupId)
+{
+    SqlConnection db(file);
+    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM tblMain WHERE GroupID = ?"), {groupId}, QStringLiteral("test"));
+    QVariantMap row;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            row.insert(q.record().fieldName(i), q.value(i));
+    return row;
+}
+
+inline int groupCount(const QString &file)
+{
+    SqlConnection db(file);
+    QSqlQuery q = db.exec(QStringLiteral("SELECT COUNT(*) FROM tblMain"), {}, QStringLiteral("test"));
+    q.next();
+    return q.value(0).toInt();
+}
+
+template<class T = QWidget>
+T *child(const QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+inline QComboBox *cboBox(const QWidget *w, int i) { return child<QComboBox>(w, QStringLiteral("cboBox(%1)").arg(i)); }
+inline QLineEdit *txtBox(const QWidget *w, int i) { return child<QLineEdit>(w, QStringLiteral("txtBox(%1)").arg(i)); }
+inline QLineEdit *mskBox(const QWidget *w, int i) { return child<QLineEdit>(w, QStringLiteral("mskBox(%1)").arg(i)); }
+inline QCheckBox *chkBox(const QWidget *w, int i) { return child<QCheckBox>(w, QStringLiteral("chkBox(%1)").arg(i)); }
+
+inline void pick(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text);
+    if (index < 0)
+        qFatal("no entry %s", qPrintable(text));
+    box->setCurrentIndex(index);
+}
+
+// A group that passes every rule, on the standard fixture's lists.
+inline void fillValidGroup(QWidget *w, const QString &company = QStringLiteral("Desert Sun Coaches"),
+                           const QString &agent = QStringLiteral("Maria Lopez"))
+{
+    pick(cboBox(w, 0), company);
+    txtBox(w, 0)->setText(QStringLiteral("Highland Bridge Club"));
+    txtBox(w, 1)->setText(QStringLiteral("Ruth Miller"));
+    txtBox(w, 2)->setText(QStringLiteral("12 Oak Street"));
+    txtBox(w, 4)->setText(QStringLiteral("89101"));
+    pick(cboBox(w, 1), QStringLiteral("NV"));
+    cboBox(w, 2)->setEditText(QStringLiteral("Las Vegas"));
+    mskBox(w, 0)->setText(QStringLiteral("702"));
+    mskBox(w, 1)->setText(QStringLiteral("5551234"));
+    pick(cboBox(w, 3), QStringLiteral("Weekly"));
+    pick(cboBox(w, 4), agent);
+}
+
+// Shows the window and makes it the active one, so that focus can be read.
+inline bool showActive(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+} // namespace GroupTestKit

@@ -1,0 +1,97 @@
+// The members of the group entry window and the ZIP lookup: its lists, the
+// place searches and the add of a tour group.
+#include "zelvo/DataComponent.h"
+
+#include "zelvo/Schema.h"
+#include "zelvo/SqlConnection.h"
+
+namespace {
+
+QString cell(const QStringList &cells, int index)
+{
+    return index < cells.size() ? cells.at(index) : QString();
+}
+
+} // namespace
+
+RowSet DataComponent::GetAgentNames() const
+{
+    return query(QStringLiteral("GetAgentNames"),
+                 QStringLiteral("SELECT AgentName, AgentID FROM tblAgents ORDER BY AgentName, AgentID"));
+}
+
+RowSet DataComponent::GetTransCoInsurance() const
+{
+    return query(QStringLiteral("GetTransCoInsurance"),
+                 QStringLiteral("SELECT TransCo, InsEnds, TransCoID FROM tblTransCo "
+                                "ORDER BY TransCoID <> ?, TransCo, TransCoID"),
+                 {Schema::PlaceholderTransCoID});
+}
+
+// Both searches match the beginning of the column through its index: the
+// columns compare without regard to case, as LIKE does, so SQLite reads only
+// the matching range of the index.
+RowSet DataComponent::FindCityByZip(const QString &zipPrefix) const
+{
+    return query(QStringLiteral("FindCityByZip"),
+                 QStringLiteral("SELECT City, State, ZipCode FROM tblZipCodes WHERE ZipCode LIKE ? ESCAPE '\\' "
+                                "ORDER BY ZipCode, City"),
+                 {likePrefix(zipPrefix)});
+}
+
+RowSet DataComponent::FindZipByCity(const QString &cityPrefix) const
+{
+    return query(QStringLiteral("FindZipByCity"),
+                 QStringLiteral("SELECT City, State, ZipCode FROM tblZipCodes WHERE City LIKE ? ESCAPE '\\' "
+                                "ORDER BY City, State, ZipCode"),
+                 {likePrefix(cityPrefix)});
+}
+
+bool DataComponent::AddGroup(const QStringList &cells, const QString &notes, const QDate &insExpires, int miles,
+                             int areaCode, int tripsPerYear, double /*taxRate*/)
+{
+    const QString member = QStringLiteral("AddGroup");
+    const QString groupId = cell(cells, GroupCell::GroupID);
+    if (groupId.isEmpty())
+        return false;
+
+    SqlTransaction transaction(*m_db, member);
+    // The group keeps its agent by name and by key; an agent that is gone
+    // (or never was) refuses the add.
+    QSqlQuery agent = m_db->exec(QStringLiteral("SELECT AgentID FROM tblAgents WHERE AgentName = ?"),
+                                 {cell(cells, GroupCell::Agent)}, member);
+    if (!agent.next())
+        return false;
+    const QString agentId = agent.value(0).toString();
+    agent.finish();
+
+    const QVariantList values = {
+        groupId,
+        cell(cells, GroupCell::GroupName), cell(cells, GroupCell::Contact),
+        cell(cells, GroupCell::Add1), cell(cells, GroupCell::Add2), cell(cells, GroupCell::City),
+        cell(cells, GroupCell::State), cell(cells, GroupCell::Zip), areaCode,
+        cell(cells, GroupCell::Phone1), cell(cells, GroupCell::Fax),
+        cell(cells, GroupCell::Email), cell(cells, GroupCell::URL),
+        cell(cells, GroupCell::Junket), cell(cells, GroupCell::Active), cell(cells, GroupCell::Reserve),
+        cell(cells, GroupCell::Insurance), insExpires, cell(cells, GroupCell::W9),
+        cell(cells, GroupCell::IsCorp), cell(cells, GroupCell::Leisure), cell(cells, GroupCell::TaxID),
+        cell(cells, GroupCell::Schedule), tripsPerYear,
+        cell(cells, GroupCell::TripType), cell(cells, GroupCell::PrefDay), cell(cells, GroupCell::PrefTime),
+        miles, notes, cell(cells, GroupCell::Agent), agentId,
+        cell(cells, GroupCell::TransCo), cell(cells, GroupCell::TransCoID),
+    };
+    // An existing key refuses the add; nothing is overwritten.
+    const int added = execute(member,
+                              QStringLiteral("INSERT INTO tblMain (GroupID, GroupName, Contact, Add1, Add2, City, State, "
+                                             "Zip, AreaCode, Phone1, Fax, Email, URL, Junket, Active, Reserve, Insurance, "
+                                             "InsExpires, W9, IsCorp, Leisure, TaxID, Schedule, TripsPerYear, TripType, "
+                                             "PrefDay, PrefTime, Miles, Notes, Agent, AgentID, TransCo, TransCoID, "
+                                             "Trips, TotalPatrons, TotalCoinIn, AvgCoinIn, TotalPaidPerHead, NoShow, "
+                                             "NoShowTimes, Cancel) "
+                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0.01, 'NO', 0, 'NO') "
+                                             "ON CONFLICT DO NOTHING"),
+                              values);
+    transaction.commit();
+    return added == 1;
+}

@@ -1,0 +1,23 @@
+// The tour-group windows and their menu entries.
+#include "groups/frmAddNewGroup.h"
+#include "groups/frmZipLookUp.h"
+#include "shell/MenuEntry.h"
+#include "shell/WindowRegistry.h"
+
+ORVANTA_REGISTER_MODULE(groups)
+{
+    WindowRegistry::registerWindow(QStringLiteral("frmAddNewGroup"), [] { return new frmAddNewGroup; },
+                                   WindowRegistry::Kind::Child);
+    // The lookup stands beside the main window; the Help menu's "Locara" entry shows it.
+    WindowRegistry::registerWindow(QStringLiteral("frmZipLookUp"), [] { return new frmZipLookUp; },
+                                   WindowRegistry::Kind::Separate);
+
+    // "New Tour Group" opens without a check; a failure while showing the
+    // window is passed over.
+    WindowRegistry::registerEntry(QStringLiteral("mnuAddGroup"), [] {
+        try {
+            MenuEntry::open(QStringLiteral("frmAddNewGroup"));
+        } catch (...) {
+        }
+    }, QStringLiteral("frmAddNewGroup"));
+}

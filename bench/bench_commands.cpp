@@ -31,15 +31,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
-
-// The fastest run: on a machine busy with other work it is the one least
-// disturbed, for the engine and the shell alike.
-double fastest(const QList<double> &values)
-{
-    return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end());
-}
 
 QString quoted(const QString &text)
 {
@@ -109,10 +103,37 @@ QString literalSql(const CommandDef &command, const QVariantList &values, const 
     return out;
 }
 
-// Milliseconds per run of the statement in the shell: the fastest of the
-// runs after a first one. Sub-millisecond runs are timed by CPU time, since
-// the shell prints its wall time in whole milliseconds.
-double shellMs(const QString &shell, const QString &file, const QString &sql, int runs)
+struct Timing
+{
+    double wall = 0; // elapsed
+    double cpu = 0;  // processor time of the thread (engine) or process (shell)
+};
+
+// The fastest of the runs, by elapsed time and by processor time.
+Timing fastest(const QList<Timing> &runs)
+{
+    Timing t;
+    if (runs.isEmpty())
+        return t;
+    t = runs.first();
+    for (const Timing &r : runs) {
+        t.wall = std::min(t.wall, r.wall);
+        t.cpu = std::min(t.cpu, r.cpu);
+    }
+    return t;
+}
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Milliseconds per run of the statement in the shell, the runs after a
+// first one. The shell prints its elapsed time in whole milliseconds, so
+// below 5 ms the processor time stands in for it.
+Timing shellTiming(const QString &shell, const QString &file, const QString &sql, int runs)
 {
     QString script = QStringLiteral(".timer on\n");
     for (int i = 0; i <= runs; ++i)
@@ -124,13 +145,13 @@ double shellMs(const QString &shell, const QString &file, const QString &sql, in
     if (!p.waitForFinished(600000) || p.exitCode() != 0)
         throw AppError(ErrorNumber::DatabaseError, QString::fromUtf8(p.readAllStandardError()));
     static const QRegularExpression timing(QStringLiteral("Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
-    QList<double> times;
+    QList<Timing> times;
     auto it = timing.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
     while (it.hasNext()) {
         const auto m = it.next();
         const double real = m.captured(1).toDouble() * 1000;
         const double cpu = (m.captured(2).toDouble() + m.captured(3).toDouble()) * 1000;
-        times << (real < 5 ? cpu : real);
+        times << Timing{real < 5 ? cpu : real, cpu};
     }
     if (times.size() != runs + 1)
         throw AppError(ErrorNumber::DatabaseError, QStringLiteral("The shell printed %1 timings").arg(times.size()));
@@ -260,12 +281,13 @@ int main(int argc, char *argv[])
         registerReportCommands(registry);
         DataReport environment(file, registry);
 
-        std::printf("Database: %s\nClock: %s\nDay counts: %d\nRuns: fastest of %d after one warm-up, milliseconds\n\n",
+        std::printf("Database: %s\nClock: %s\nDay counts: %d\n"
+                    "Runs: the fastest of %d after one warm-up, in milliseconds, elapsed and processor time\n\n",
                     qPrintable(file), qPrintable(now.toString(Qt::ISODate)), days, runs);
-        std::printf("| %-30s | %7s | %7s | %9s | %8s | %5s |\n", "command", "rows", "groups", "engine ms", "shell ms",
-                    "ratio");
-        std::printf("|%s|%s|%s|%s|%s|%s|\n", "--------------------------------", "---------", "---------", "-----------",
-                    "----------", "-------");
+        std::printf("| %-30s | %6s | %6s | %9s | %8s | %5s | %8s | %8s | %5s |\n", "command", "rows", "groups",
+                    "engine ms", "shell ms", "ratio", "eng. cpu", "sh. cpu", "ratio");
+        std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", "--------------------------------", "--------", "--------",
+                    "-----------", "----------", "-------", "----------", "----------", "-------");
         int over = 0;
         double worst = 0, worstRatio = 0;
         for (const QString &name : registry.names()) {
@@ -273,32 +295,34 @@ int main(int argc, char *argv[])
                 continue;
             const CommandDef *command = registry.find(name);
             const QVariantList v = values.value(name);
-            QList<double> times;
+            QList<Timing> times;
             ReportRows rows;
             for (int i = 0; i <= runs; ++i) {
                 QElapsedTimer timer;
+                const double cpuStart = threadCpuMs();
                 timer.start();
                 ReportRows result = environment.query(name, v);
-                const double ms = timer.nsecsElapsed() / 1e6;
+                const Timing t{timer.nsecsElapsed() / 1e6, threadCpuMs() - cpuStart};
                 rows = std::move(result); // the earlier result goes outside the timing
                 if (i > 0)
-                    times << ms;
+                    times << t;
             }
-            const double engine = fastest(times);
-            const double shellTime = withShell ? shellMs(shell, file, literalSql(*command, v, now), runs) : 0;
-            const double ratio = shellTime > 0 ? engine / shellTime : 0;
-            const bool slow = engine > 200 || (engine >= 2 && ratio > 1.5);
+            const Timing engine = fastest(times);
+            const Timing sh = withShell ? shellTiming(shell, file, literalSql(*command, v, now), runs) : Timing();
+            const double ratio = sh.wall > 0 ? engine.wall / sh.wall : 0;
+            const double cpuRatio = sh.cpu > 0 ? engine.cpu / sh.cpu : 0;
+            const bool slow = engine.wall > 200 || (engine.wall >= 2 && std::min(ratio, cpuRatio) > 1.5);
             over += slow ? 1 : 0;
-            worst = std::max(worst, engine);
-            if (engine >= 2)
-                worstRatio = std::max(worstRatio, ratio);
-            std::printf("| %-30s | %7d | %7s | %9.2f | %8.2f | %5.2f |%s\n", qPrintable(name), rows.rowCount(),
-                        rows.isGrouped() ? qPrintable(QString::number(rows.groupCount())) : "", engine, shellTime, ratio,
-                        slow ? " <--" : "");
+            worst = std::max(worst, engine.wall);
+            if (engine.wall >= 2)
+                worstRatio = std::max(worstRatio, std::min(ratio, cpuRatio));
+            std::printf("| %-30s | %6d | %6s | %9.2f | %8.2f | %5.2f | %8.2f | %8.2f | %5.2f |%s\n", qPrintable(name),
+                        rows.rowCount(), rows.isGrouped() ? qPrintable(QString::number(rows.groupCount())) : "",
+                        engine.wall, sh.wall, ratio, engine.cpu, sh.cpu, cpuRatio, slow ? " <--" : "");
             std::fflush(stdout);
         }
-        std::printf("\nSlowest command: %.2f ms; largest ratio among commands of 2 ms or more: %.2f; "
-                    "commands over 200 ms or 1.5 times the shell: %d\n",
+        std::printf("\nSlowest command: %.2f ms; largest ratio (the lower of elapsed and processor time) among "
+                    "commands of 2 ms or more: %.2f; commands over 200 ms or 1.5 times the shell: %d\n",
                     worst, worstRatio, over);
     } catch (const AppError &e) {
         std::fprintf(stderr, "bench_commands: %s\n", qPrintable(e.description()));

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev libqt6sql6-sqlite libqt6charts6-dev qt6-multimedia-dev
-          libgl-dev fonts-liberation sqlite3 poppler-utils)
+          libgl-dev fonts-liberation sqlite3 libsqlite3-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include <algorithm>
@@ -45,7 +46,11 @@ int ZipSearch::fillEntries(QComboBox *box, QProgressBar *bar, RowSet &rows)
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())
         entries.append(entryText(rows.text(QStringLiteral("City")), rows.text(QStringLiteral("State")),
                                  rows.text(QStringLiteral("ZipCode"))));
+    // Added to an empty list, the first entry would be chosen at once; it is
+    // left for the caller to choose, after the rows' own values are in place.
+    const QSignalBlocker quiet(box);
     box->addItems(entries);
+    box->setCurrentIndex(-1);
     if (bar) {
         bar->setRange(0, std::max(count, 1));
         bar->setValue(count);

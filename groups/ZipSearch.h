@@ -30,8 +30,9 @@ struct Place
 std::optional<Place> placeOf(const QString &entry);
 
 // Appends an entry per row of the set to the box's drop-down, in the order
-// of the rows, and runs the progress bar from 0 to the row count. Returns
-// the row count.
+// of the rows, and runs the progress bar from 0 to the row count. Nothing is
+// chosen afterwards (and no pick has run), so the caller's choice of the
+// first entry runs the box's pick. Returns the row count.
 int fillEntries(QComboBox *box, QProgressBar *bar, RowSet &rows);
 
 } // namespace ZipSearch

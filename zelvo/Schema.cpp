@@ -231,7 +231,15 @@ const char *const Indexes[] = {
     "CREATE INDEX ixTransCoName ON tblTransCo (TransCo)",
     "CREATE INDEX ixZipCodesZipCode ON tblZipCodes (ZipCode)",
     "CREATE INDEX ixZipCodesCity ON tblZipCodes (City)",
+    // Layout version 2: the orders of the report lists, so that a window of
+    // visits or departures and the lists by group name come without a sort.
+    "CREATE INDEX ixVisitsArrival ON tblNewVisits (NextVisit, ArriveTime, GroupName, ConfNo)",
+    "CREATE INDEX ixDeparturesOrder ON tblDepartures (DepartDate, DepartTime, GroupName, ConfNo)",
+    "CREATE INDEX ixMainGroupNameID ON tblMain (GroupName, GroupID)",
 };
+
+// The indexes each layout version adds to the one before.
+const char *const IndexesOfVersion2[] = {"ixVisitsArrival", "ixDeparturesOrder", "ixMainGroupNameID"};
 
 QString sqlType(Type type)
 {
@@ -533,10 +541,21 @@ QString Schema::createDatabase(const QString &folder, const QString &zipCodes)
 void Schema::upgrade(SqlConnection &connection, int fromVersion)
 {
     // Each later layout adds one step here, run in order from fromVersion + 1
-    // to CurrentVersion; version 1 is the first layout and has no steps.
+    // to CurrentVersion; version 1 is the first layout and has no steps;
+    // version 2 adds indexes for the report lists.
     SqlTransaction transaction(connection, QStringLiteral("Upgrade database"));
     for (int version = fromVersion + 1; version <= CurrentVersion; ++version) {
         switch (version) {
+        case 2:
+            for (const char *index : Indexes) {
+                const QString statement = QString::fromLatin1(index);
+                for (const char *name : IndexesOfVersion2)
+                    if (statement.section(QLatin1Char(' '), 2, 2) == QLatin1String(name))
+                        connection.exec(QString(statement).replace(QStringLiteral("CREATE INDEX "),
+                                                                   QStringLiteral("CREATE INDEX IF NOT EXISTS ")),
+                                        {}, QStringLiteral("Upgrade database"));
+            }
+            break;
         default:
             break;
         }

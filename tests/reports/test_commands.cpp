@@ -5,9 +5,12 @@
 
 #include "platform/Clock.h"
 #include "platform/Error.h"
+#include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
 #include "zelvo/testing/Fixture.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace CommandTestKit;
@@ -53,6 +56,7 @@ private slots:
     void unusedCommands();
     void wrongParameterCount();
     void shortDateTextReadsAsDate();
+    void olderDatabaseGetsListIndexes();
 
 private:
     ReportRows run(const QString &command, const QVariantList &values = {}) { return m_env->query(command, values); }
@@ -736,6 +740,46 @@ void TestCommands::shortDateTextReadsAsDate()
     QCOMPARE(run(QStringLiteral("cmdDepartByDate"), {QStringLiteral("12/08/2026")}).rowCount(), 1);
     QCOMPARE(run(QStringLiteral("cmdDepartByDate"), {T.addDays(-7)}).rowCount(), 1);
     QCOMPARE(run(QStringLiteral("cmdPast7DayReport"), {Fixture::Ids::SunsetSeniors, T.addDays(-7)}).rowCount(), 1);
+}
+
+// A database of layout version 1 gains the indexes of the list orders when
+// it is opened.
+void TestCommands::olderDatabaseGetsListIndexes()
+{
+    const QStringList names = {"ixVisitsArrival", "ixDeparturesOrder", "ixMainGroupNameID"};
+    // Read with a plain connection: the program's own would bring the file up to date.
+    auto present = [&] {
+        QStringList found;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("indexes"));
+            db.setDatabaseName(m_file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+                while (q.next())
+                    if (names.contains(q.value(0).toString()))
+                        found << q.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("indexes"));
+        found.sort();
+        return found;
+    };
+    QStringList expected = names;
+    expected.sort();
+    QCOMPARE(present(), expected);
+    m_env.reset();
+    for (const QString &name : names)
+        writer().exec(QStringLiteral("DROP INDEX %1").arg(name));
+    writer().exec(QStringLiteral("PRAGMA user_version = 1"));
+    m_writer.reset();
+    QCOMPARE(present(), QStringList());
+    {
+        DataComponent component(m_file);
+        QCOMPARE(component.GetTaxRate().recordCount(), 1);
+    }
+    QCOMPARE(present(), expected);
 }
 
 QTEST_MAIN(TestCommands)

@@ -68,7 +68,7 @@ frmAddNewGroup::frmAddNewGroup(QWidget *parent) : QWidget(parent), ui(std::make_
     back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(back);
     setAutoFillBackground(true);
-    setFixedSize(size());
+    EntryForm::fixedSingleBorder(this);
 
     // Captions are boxes in the tool-tip colour, and so are the check boxes.
     for (QLabel *label : {ui->lblTransCo, ui->lblBusCo, ui->lblContact, ui->LblAddress1, ui->lblAddress2, ui->lblZip,

@@ -36,9 +36,8 @@ frmZipLookUp::frmZipLookUp(QWidget *parent) : QWidget(parent), ui(std::make_uniq
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmZipLookUp"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    setWindowFlags(Qt::Window);
+    EntryForm::fixedSingleBorder(this);
 
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);

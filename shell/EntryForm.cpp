@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -77,6 +78,33 @@ private:
     bool m_caretToStart;
 };
 
+// Takes the maximise button off the child-window frame around a window
+// once the window shows inside one, and fits the frame to the window.
+class ChildFrameFixer : public QObject
+{
+public:
+    ChildFrameFixer(QWidget *window, Qt::WindowFlags hints) : QObject(window), m_hints(hints) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto *frame = qobject_cast<QMdiSubWindow *>(static_cast<QWidget *>(watched)->parentWidget());
+        if (frame && (frame->windowFlags() & Qt::WindowMaximizeButtonHint)) {
+            const bool visible = frame->isVisible();
+            frame->setWindowFlags((frame->windowFlags() & Qt::WindowType_Mask) | m_hints);
+            frame->setFixedSize(frame->sizeHint());
+            if (visible)
+                frame->show();
+        }
+        return false;
+    }
+
+private:
+    Qt::WindowFlags m_hints;
+};
+
 // The positions of an input mask: true where the mask holds a literal.
 struct Mask
 {
@@ -135,6 +163,15 @@ void EntryForm::nameIndexedControls(QWidget *window)
         if (m.hasMatch())
             child->setObjectName(m.captured(1) + QLatin1Char('(') + m.captured(2) + QLatin1Char(')'));
     }
+}
+
+void EntryForm::fixedSingleBorder(QWidget *window)
+{
+    constexpr Qt::WindowFlags frameHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    window->setFixedSize(window->size());
+    window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | frameHints);
+    window->installEventFilter(new ChildFrameFixer(window, frameHints));
 }
 
 void EntryForm::enterChain(const QList<Link> &links)

@@ -35,6 +35,11 @@ inline const QColor Red{0xFF, 0x00, 0x00};
 // "txtBox(3)", the name the program and its tests use.
 void nameIndexedControls(QWidget *window);
 
+// Fixes the window at its designed size and takes away its maximise
+// button, also on the child-window frame the main window puts around it.
+// Call it from the constructor, after the controls are set up.
+void fixedSingleBorder(QWidget *window);
+
 // ---- Keys ----
 
 struct Link

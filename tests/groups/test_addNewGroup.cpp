@@ -614,8 +614,11 @@ private slots:
             action->trigger();
             QWidget *window = WindowRegistry::find(QStringLiteral("frmAddNewGroup"));
             QVERIFY(window);
-            QVERIFY(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+            auto *child = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+            QVERIFY(child);
             QVERIFY(window->isVisible());
+            QVERIFY(!(child->windowFlags() & Qt::WindowMaximizeButtonHint));
+            QCOMPARE(window->size(), QSize(700, 436));
             QVERIFY(MsgBox::Script::shown().isEmpty());
             WindowRegistry::unloadAll();
         }

@@ -400,6 +400,23 @@ private slots:
             QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Unable to connect to the USPS Web Site at this time. "));
     }
 
+    // Pictures of both windows after a search, for a person to look at.
+    void pictures()
+    {
+        TestEnv env;
+        QDir().mkpath(QStringLiteral(ORVANTA_SCREENSHOT_DIR));
+        auto group = openWindow<frmAddNewGroup>(env);
+        fillValidGroup(group.get());
+        txtBox(group.get(), 4)->setText(QStringLiteral("891"));
+        group->cmdZip_Click();
+        QVERIFY(group->grab().save(QStringLiteral(ORVANTA_SCREENSHOT_DIR "/frmAddNewGroup.png")));
+        auto lookup = std::make_unique<frmZipLookUp>();
+        QVERIFY(showActive(lookup.get()));
+        child<QLineEdit>(lookup.get(), QStringLiteral("txtBox"))->setText(QStringLiteral("891"));
+        lookup->cmdZip_Click();
+        QVERIFY(lookup->grab().save(QStringLiteral(ORVANTA_SCREENSHOT_DIR "/frmZipLookUp.png")));
+    }
+
     // Help > "Locara" shows the lookup beside the main window, not inside it.
     void menuEntry()
     {

@@ -1,5 +1,7 @@
 #include "shell/modMain.h"
 
+#include "reports/ReportProtocol.h"
+
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Error.h"
@@ -328,6 +330,8 @@ void ShutDown()
     // Files are closed where they are used; what is left is released here.
     for (const auto &release : g_releaseSteps)
         ignoreFailure(release);
+    // The report data environment and its previews, then the data component.
+    ignoreFailure([] { ReportProtocol::shutdown(); });
     ignoreFailure([] { DataAccess.reset(); });
     ignoreFailure([] {
         const QString settings = SettingsFile::path();

@@ -7,42 +7,166 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
-
-constexpr int KeyRole = Qt::UserRole + 18;
 
 bool isNull(const QVariant &value)
 {
     return !value.isValid() || value.isNull();
 }
 
-// A row of a list view: sorts by its cells' sort values where both rows
-// have one, otherwise by their texts without regard to case.
+// Compares texts as a reader orders them: without regard to case, runs of
+// digits by their number ("B2.67" before "B10.68", "4" before "12"), and
+// digits after a point as decimals ("2.67" before "2.7").
+int naturalCompare(const QString &a, const QString &b)
+{
+    const qsizetype na = a.size();
+    const qsizetype nb = b.size();
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < na && j < nb) {
+        const QChar ca = a.at(i);
+        const QChar cb = b.at(j);
+        if (ca.isDigit() && cb.isDigit()) {
+            const bool fraction = i > 0 && j > 0 && a.at(i - 1) == QLatin1Char('.') && b.at(j - 1) == QLatin1Char('.');
+            qsizetype ei = i;
+            qsizetype ej = j;
+            while (ei < na && a.at(ei).isDigit())
+                ++ei;
+            while (ej < nb && b.at(ej).isDigit())
+                ++ej;
+            if (fraction) {
+                const int order = QStringView(a).mid(i, ei - i).compare(QStringView(b).mid(j, ej - j));
+                if (order != 0)
+                    return order;
+            } else {
+                qsizetype si = i;
+                qsizetype sj = j;
+                while (si + 1 < ei && a.at(si) == QLatin1Char('0'))
+                    ++si;
+                while (sj + 1 < ej && b.at(sj) == QLatin1Char('0'))
+                    ++sj;
+                if (ei - si != ej - sj)
+                    return ei - si < ej - sj ? -1 : 1;
+                const int order = QStringView(a).mid(si, ei - si).compare(QStringView(b).mid(sj, ej - sj));
+                if (order != 0)
+                    return order;
+            }
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const char32_t fa = ca.toCaseFolded().unicode();
+        const char32_t fb = cb.toCaseFolded().unicode();
+        if (fa != fb)
+            return fa < fb ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < na)
+        return 1;
+    if (j < nb)
+        return -1;
+    return 0;
+}
+
+// A row of a list view. Its texts, its key and the values its cells sort
+// by are kept in plain lists rather than as item data, whose bookkeeping
+// would cost more than the texts themselves in a long list. Sorts by the
+// cells' sort values where both rows have one, otherwise by their texts
+// (naturalCompare).
 class ListRow : public QTreeWidgetItem
 {
 public:
-    ListRow() : QTreeWidgetItem(QTreeWidgetItem::UserType) {}
+    static constexpr int Type = QTreeWidgetItem::UserType + 71;
+    explicit ListRow(int columns) : QTreeWidgetItem(Type) { texts.resize(columns); }
+
+    QString key;
+    QStringList texts;
+    QVariantList sortValues;
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return column >= 0 && column < texts.size() ? QVariant(texts.at(column)) : QVariant();
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant &value) override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) {
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        if (column < 0)
+            return;
+        setText(column, value.toString());
+    }
+    // A cell's text, told to the view when the row is in one.
+    void setText(int column, const QString &text)
+    {
+        if (column >= texts.size())
+            texts.resize(column + 1);
+        if (texts.at(column) == text)
+            return;
+        texts[column] = text;
+        if (treeWidget())
+            emitDataChanged();
+    }
+
+    QVariant sortValue(int column) const { return sortValues.value(column); }
+    void setSortValue(int column, const QVariant &value)
+    {
+        if (column >= sortValues.size()) {
+            if (!value.isValid())
+                return;
+            sortValues.resize(column + 1);
+        }
+        sortValues[column] = value;
+    }
 
     bool operator<(const QTreeWidgetItem &other) const override
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        const QVariant a = data(column, ListViewFill::SortRole);
-        const QVariant b = other.data(column, ListViewFill::SortRole);
+        const QVariant a = sortValue(column);
+        const QVariant b = other.type() == Type ? static_cast<const ListRow &>(other).sortValue(column) : QVariant();
         if (a.isValid() && b.isValid()) {
-            if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-                return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive) < 0;
             const QPartialOrdering order = QVariant::compare(a, b);
             if (order == QPartialOrdering::Less)
                 return true;
             if (order == QPartialOrdering::Greater || order == QPartialOrdering::Equivalent)
                 return false;
         }
-        return QString::compare(text(column), other.text(column), Qt::CaseInsensitive) < 0;
+        return naturalCompare(text(column), other.text(column)) < 0;
     }
+};
+
+const ListRow *asListRow(const QTreeWidgetItem *row)
+{
+    return row && row->type() == ListRow::Type ? static_cast<const ListRow *>(row) : nullptr;
+}
+
+// Draws a column's cells with the column's alignment (cheaper than setting
+// it on every cell).
+class AlignedColumn : public QStyledItemDelegate
+{
+public:
+    AlignedColumn(Qt::Alignment alignment, QObject *parent) : QStyledItemDelegate(parent), m_alignment(alignment) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = m_alignment | Qt::AlignVCenter;
+    }
+
+private:
+    Qt::Alignment m_alignment;
 };
 
 QDate toDate(const QVariant &value)
@@ -67,36 +191,6 @@ QTime toTime(const QVariant &value)
             return time;
     }
     return QTime();
-}
-
-// The sort value of a key: its letters in capitals, then its whole part
-// padded to fixed digits, then its decimals, so that "B2.67" comes before
-// "B10.68" and "4" before "12". Other text sorts as it is.
-QVariant keySortValue(const QString &key)
-{
-    qsizetype i = 0;
-    const qsizetype n = key.size();
-    while (i < n && key.at(i).isLetter())
-        ++i;
-    const qsizetype digits = i;
-    qsizetype dot = -1;
-    for (qsizetype k = i; k < n; ++k) {
-        const QChar c = key.at(k);
-        if (c == QLatin1Char('.') && dot < 0)
-            dot = k;
-        else if (!c.isDigit())
-            return QVariant(key);
-    }
-    if (digits == n || dot == digits)
-        return QVariant(key);
-    const qsizetype wholeEnd = dot < 0 ? n : dot;
-    QString value = key.left(digits).toUpper();
-    value += QLatin1Char('\x01');
-    const qsizetype wholeDigits = wholeEnd - digits;
-    if (wholeDigits < 15)
-        value += QString(15 - wholeDigits, QLatin1Char('0'));
-    value += QStringView(key).mid(digits);
-    return QVariant(value);
 }
 
 // The text of a number: whole numbers without decimals.
@@ -163,8 +257,8 @@ ListViewFill::Format ListViewFill::asKey()
         const QVariant &value = values.value(0);
         if (isNull(value))
             return std::nullopt;
-        const QString text = ReportFormat::generalText(value);
-        return Cell{text, keySortValue(text)};
+        // The texts' own order already puts keys by letters, then number.
+        return Cell{ReportFormat::generalText(value), {}};
     };
 }
 
@@ -241,12 +335,77 @@ ListViewFill::ListViewFill(QTreeWidget *list, QList<Column> columns, QProgressBa
         header->setText(c, column.caption);
         header->setTextAlignment(c, column.alignment | Qt::AlignVCenter);
         list->setColumnWidth(c, column.widthTwips / 15);
+        if (!(column.alignment & Qt::AlignLeft))
+            list->setItemDelegateForColumn(c, new AlignedColumn(column.alignment, list));
     }
     QHeaderView *headerView = list->header();
     headerView->setStretchLastSection(false);
     headerView->setSectionsClickable(true);
     headerView->setSortIndicatorShown(false);
     connect(headerView, &QHeaderView::sectionClicked, this, &ListViewFill::sortByColumn);
+}
+
+namespace {
+
+// Moves the bar to the rows done. The bar is painted at once on every
+// visible change; redrawing it for each of thousands of rows would cost
+// more than the rows themselves, so it moves at most every few hundredths
+// of a second, and to its end at the end.
+class Progress
+{
+public:
+    explicit Progress(QProgressBar *bar) : m_bar(bar) { m_shown.start(); }
+    void step()
+    {
+        ++m_done;
+        if (m_bar && m_shown.elapsed() >= 40) {
+            m_bar->setValue(m_done);
+            m_shown.restart();
+        }
+    }
+    void finish()
+    {
+        if (m_bar)
+            m_bar->setValue(m_done);
+    }
+
+private:
+    QProgressBar *m_bar;
+    QElapsedTimer m_shown;
+    int m_done = 0;
+};
+
+AppError noSuchField(const QString &field)
+{
+    return AppError(RowSet::ItemNotFound,
+                    QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
+                                   "ordinal (%1).").arg(field));
+}
+
+} // namespace
+
+QTreeWidgetItem *ListViewFill::newRow(const QString &key)
+{
+    auto *row = new ListRow(int(m_columns.size()));
+    if (!key.isEmpty()) {
+        row->key = key;
+        m_keys.insert(key, row);
+    }
+    return row;
+}
+
+void ListViewFill::writeCell(QTreeWidgetItem *item, int column, const QVariantList &values) const
+{
+    const std::optional<Cell> cell = m_columns.at(column).format(values);
+    if (!cell)
+        return;
+    if (item->type() != ListRow::Type) {
+        item->setText(column, cell->text);
+        return;
+    }
+    auto *row = static_cast<ListRow *>(item);
+    row->setText(column, cell->text);
+    row->setSortValue(column, cell->sortValue);
 }
 
 int ListViewFill::fill(RowSet &rows)
@@ -263,85 +422,141 @@ int ListViewFill::fill(RowSet &rows)
     if (count == 0)
         return 0;
 
-    // The fields of each column, found once.
-    QList<QList<int>> fieldIndexes;
-    fieldIndexes.reserve(m_columns.size());
+    // The fields of each column, found once; a column's values lie in one
+    // list of every column's values, from its offset on.
+    QList<int> fieldIndexes;
+    QList<int> offsets;
     for (const Column &column : std::as_const(m_columns)) {
-        QList<int> indexes;
+        offsets.append(int(fieldIndexes.size()));
         for (const QString &field : column.fields) {
             const int index = rows.fieldIndex(field);
             if (index < 0)
-                throw AppError(RowSet::ItemNotFound,
-                               QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                                              "name or ordinal (%1).").arg(field));
-            indexes.append(index);
+                throw noSuchField(field);
+            fieldIndexes.append(index);
         }
-        fieldIndexes.append(indexes);
     }
-    int keyIndex = -1;
-    if (!m_keyField.isEmpty()) {
-        keyIndex = rows.fieldIndex(m_keyField);
-        if (keyIndex < 0)
-            throw AppError(RowSet::ItemNotFound,
-                           QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                                          "name or ordinal (%1).").arg(m_keyField));
-    }
+    offsets.append(int(fieldIndexes.size()));
+    const int columns = int(m_columns.size());
+    QVariantList scratch;
+    auto valuesOf = [&](const QVariantList &all, int c) -> const QVariantList & {
+        const int first = offsets.at(c);
+        scratch.resize(offsets.at(c + 1) - first);
+        for (int k = 0; k < scratch.size(); ++k)
+            scratch[k] = all.at(first + k);
+        return scratch;
+    };
 
     QList<QTreeWidgetItem *> added;
-    added.reserve(count);
-    QVariantList values;
-    int step = 0;
-    // The bar is painted at once on every visible change; redrawing it for
-    // each of thousands of rows would cost more than the rows themselves,
-    // so it is moved at most every few hundredths of a second, and to its
-    // end at the end.
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    rows.moveFirst();
-    while (!rows.eof()) {
-        QTreeWidgetItem *row = nullptr;
-        bool isNew = true;
-        QString key;
-        if (keyIndex >= 0) {
-            key = ReportFormat::generalText(rows.value(keyIndex));
-            if (!key.isEmpty()) {
-                row = m_keys.value(key);
-                isNew = row == nullptr;
-            }
-        }
-        if (!row) {
-            row = new ListRow;
-            if (!key.isEmpty()) {
-                row->setData(0, KeyRole, key);
-                m_keys.insert(key, row);
-            }
-            for (int c = 0; c < m_columns.size(); ++c) {
-                const Qt::Alignment alignment = m_columns.at(c).alignment;
-                if (!(alignment & Qt::AlignLeft))
-                    row->setTextAlignment(c, alignment | Qt::AlignVCenter);
+    Progress progress(m_progress);
+
+    if (m_keyField.isEmpty()) {
+        added.reserve(count);
+        QVariantList values;
+        rows.moveFirst();
+        while (!rows.eof()) {
+            QTreeWidgetItem *row = newRow(QString());
+            for (int c = 0; c < columns; ++c) {
+                values.clear();
+                for (int k = offsets.at(c); k < offsets.at(c + 1); ++k)
+                    values.append(rows.value(fieldIndexes.at(k)));
+                writeCell(row, c, values);
             }
             added.append(row);
+            progress.step();
+            rows.moveNext();
         }
-        for (int c = 0; c < m_columns.size(); ++c) {
-            values.clear();
-            for (const int index : std::as_const(fieldIndexes.at(c)))
-                values.append(rows.value(index));
-            const std::optional<Cell> cell = m_columns.at(c).format(values);
-            if (!cell)
-                continue;
-            row->setText(c, cell->text);
-            if (cell->sortValue.isValid() || !isNew)
-                row->setData(c, SortRole, cell->sortValue);
-        }
-        ++step;
-        if (m_progress && sinceShown.elapsed() >= 40) {
-            m_progress->setValue(step);
-            sinceShown.restart();
-        }
-        rows.moveNext();
+        progress.finish();
+        m_list->addTopLevelItems(added);
+        return int(added.size());
     }
-    if (m_progress)
-        m_progress->setValue(step);
+
+    // A keyed list. Each list row shows, column by column, the last value
+    // of its key's rows that is not Null (a column of several fields: its
+    // last row's values). Walking the set from its end finds those values
+    // with one read each; earlier rows of a key are then only counted. The
+    // list rows come in the order of each key's first row. The set is left
+    // at its end.
+    const int keyIndex = rows.fieldIndex(m_keyField);
+    if (keyIndex < 0)
+        throw noSuchField(m_keyField);
+    struct Pending
+    {
+        QString key;
+        int first = 0;        // position of the key's first row
+        int unresolved = 0;   // columns whose value is still to be found
+        QVariantList values;
+        QList<bool> written;
+    };
+    std::vector<Pending> pending;
+    // (std::unordered_map looks up several times faster than QHash here.)
+    std::unordered_map<QString, int> pendingOf;
+    pendingOf.reserve(std::size_t(count));
+    int previous = -1; // rows of a key often follow one another
+    rows.moveLast();
+    while (!rows.bof()) {
+        QString key = ReportFormat::generalText(rows.value(keyIndex));
+        int slot = -1;
+        if (!key.isEmpty()) {
+            if (previous >= 0 && pending[std::size_t(previous)].key == key) {
+                slot = previous;
+            } else {
+                const auto found = pendingOf.find(key);
+                if (found != pendingOf.end())
+                    slot = found->second;
+            }
+        }
+        if (slot < 0) {
+            slot = int(pending.size());
+            if (!key.isEmpty())
+                pendingOf.emplace(key, slot);
+            Pending p;
+            p.key = std::move(key);
+            p.unresolved = columns;
+            p.values.resize(fieldIndexes.size());
+            p.written.fill(false, columns);
+            pending.push_back(std::move(p));
+        }
+        Pending &p = pending[std::size_t(slot)];
+        p.first = rows.position();
+        for (int c = 0; p.unresolved > 0 && c < columns; ++c) {
+            if (p.written.at(c))
+                continue;
+            const int first = offsets.at(c);
+            const int last = offsets.at(c + 1);
+            if (last - first == 1) {
+                QVariant value = rows.value(fieldIndexes.at(first));
+                if (isNull(value))
+                    continue;
+                p.values[first] = std::move(value);
+            } else {
+                for (int k = first; k < last; ++k)
+                    p.values[k] = rows.value(fieldIndexes.at(k));
+            }
+            p.written[c] = true;
+            --p.unresolved;
+        }
+        previous = slot;
+        progress.step();
+        rows.movePrevious();
+    }
+    rows.moveLast();
+    rows.moveNext();
+
+    std::sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) { return a.first < b.first; });
+    added.reserve(qsizetype(pending.size()));
+    for (const Pending &p : pending) {
+        QTreeWidgetItem *row = p.key.isEmpty() ? nullptr : m_keys.value(p.key);
+        const bool isNew = row == nullptr;
+        if (isNew) {
+            row = newRow(p.key);
+            added.append(row);
+        }
+        for (int c = 0; c < columns; ++c) {
+            if (p.written.at(c))
+                writeCell(row, c, valuesOf(p.values, c));
+        }
+    }
+    progress.finish();
     m_list->addTopLevelItems(added);
     return int(added.size());
 }
@@ -362,7 +577,8 @@ QTreeWidgetItem *ListViewFill::rowWithKey(const QString &key) const
 
 QString ListViewFill::keyOf(const QTreeWidgetItem *row)
 {
-    return row ? row->data(0, KeyRole).toString() : QString();
+    const ListRow *listRow = asListRow(row);
+    return listRow ? listRow->key : QString();
 }
 
 QStringList ListViewFill::rowTexts(const QTreeWidgetItem *row)
@@ -370,7 +586,8 @@ QStringList ListViewFill::rowTexts(const QTreeWidgetItem *row)
     QStringList texts;
     if (!row)
         return texts;
-    for (int c = 0; c < row->columnCount(); ++c)
+    const int columns = row->treeWidget() ? row->treeWidget()->columnCount() : row->columnCount();
+    for (int c = 0; c < columns; ++c)
         texts.append(row->text(c));
     return texts;
 }
@@ -402,4 +619,10 @@ void ListViewFill::sortByColumn(int column)
     header->setSortIndicatorShown(true);
     header->setSortIndicator(column, m_order);
     emit sorted(column, m_order);
+}
+
+QVariant ListViewFill::sortValueOf(const QTreeWidgetItem *row, int column)
+{
+    const ListRow *listRow = asListRow(row);
+    return listRow ? listRow->sortValue(column) : QVariant();
 }

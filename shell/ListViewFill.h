@@ -28,15 +28,17 @@
 // 1 for an empty set, which stays at 0), one step per row (shown a few
 // dozen times a second, however many rows there are). Each row of the
 // set adds a list row whose cells the columns read from the row's fields;
-// a cell whose value is Null is left as it is (empty in a new row). With a
-// key field, rows with the same key share one list row: a later row adds
-// no row and writes its values into the existing one.
+// a one-field cell whose value is Null is left as it is (empty in a new
+// row). With a key field, rows with the same key share one list row: a
+// later row adds no row and writes its values into the existing one, so
+// the row shows each column's last value that was not Null.
 //
 // Sorting: a click on a column header reverses the list's sort order (one
 // order for the whole list) and sorts the rows by that column in the new
 // order, so clicking one header twice sorts one way and then the other;
-// the first click sorts ascending. Numbers, dates and times sort by value,
-// keys by their letters and then their number, text without regard to case.
+// the first click sorts ascending. Numbers, dates and times sort by value;
+// texts (keys among them) without regard to case and with runs of digits
+// by their number, so "B2.67" comes before "B10.68" and "4" before "12".
 // Empty cells come first in ascending order.
 class ListViewFill : public QObject
 {
@@ -68,7 +70,7 @@ public:
     // value. Null leaves the cell.
     static Format asNumber();
     // A record key such as "B10.68", "3.36" or "12": shown as stored,
-    // sorted by its letters and then by its number.
+    // sorted by its letters and then by its number (as every text is).
     static Format asKey();
     // A date in the system's short form (four-digit year) or long form,
     // sorted by date. Null leaves the cell.
@@ -79,9 +81,6 @@ public:
     // The fields' texts joined by the separator, a Null field counting as
     // empty text (so two Nulls still give the separator).
     static Format joined(const QString &separator);
-
-    // The role of a cell's sort value.
-    static constexpr int SortRole = Qt::UserRole + 17;
 
     // Lays the list out as a list view in report style with the columns
     // (widths in twips, fifteen to a pixel), one selected row at a time,
@@ -107,6 +106,8 @@ public:
     QTreeWidgetItem *rowWithKey(const QString &key) const;
     // The key of a list row ("" when the list has no key field).
     static QString keyOf(const QTreeWidgetItem *row);
+    // The value a cell sorts by (invalid: its text).
+    static QVariant sortValueOf(const QTreeWidgetItem *row, int column);
     // The texts of one row's cells, or of the whole list in its present
     // order (tests and checks).
     static QStringList rowTexts(const QTreeWidgetItem *row);
@@ -121,6 +122,9 @@ signals:
     void sorted(int column, Qt::SortOrder order);
 
 private:
+    QTreeWidgetItem *newRow(const QString &key);
+    void writeCell(QTreeWidgetItem *row, int column, const QVariantList &values) const;
+
     QPointer<QTreeWidget> m_list;
     QList<Column> m_columns;
     QPointer<QProgressBar> m_progress;

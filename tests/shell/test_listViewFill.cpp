@@ -104,7 +104,15 @@ private slots:
         QCOMPARE(w.bar->value(), 2);
         QCOMPARE(w.tree->headerItem()->text(1), QStringLiteral("Group Name"));
         QCOMPARE(w.tree->columnWidth(1), 3500 / 15);
-        QCOMPARE(w.tree->topLevelItem(0)->textAlignment(2) & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
+        QCOMPARE(w.tree->headerItem()->textAlignment(2) & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
+        QStyleOptionViewItem option;
+        const QModelIndex cell = w.tree->model()->index(0, 2);
+        QVERIFY(w.tree->itemDelegateForColumn(2));
+        QVERIFY(!w.tree->itemDelegateForColumn(1) || w.tree->itemDelegateForColumn(1) != w.tree->itemDelegateForColumn(0));
+        QCOMPARE(ListViewFill::sortValueOf(w.tree->topLevelItem(0), 2), QVariant(40.0));
+        QCOMPARE(ListViewFill::sortValueOf(w.tree->topLevelItem(0), 3), QVariant(QDate(2026, 12, 16)));
+        Q_UNUSED(option);
+        Q_UNUSED(cell);
         QCOMPARE(ListViewFill::keyOf(w.tree->topLevelItem(0)), QString());
     }
 

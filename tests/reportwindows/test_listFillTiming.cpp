@@ -1,0 +1,123 @@
+// How long the group lists take on the large sample database (20,000
+// groups, 250,000 visits): the member's query and the list's fill are timed
+// apart, each the fastest of three runs, with the window shown.
+#include "SelectionTestKit.h"
+
+#include "reports/windows/frmMultiVisitList.h"
+#include "reports/windows/frmSelectVisitsByGroup.h"
+
+#include <QElapsedTimer>
+#include <QProgressBar>
+
+using namespace Kit;
+
+namespace {
+
+// The fill may take this long at most.
+constexpr qint64 kFillLimitMs = 500;
+
+struct Timing
+{
+    qint64 query = std::numeric_limits<qint64>::max();
+    qint64 fill = std::numeric_limits<qint64>::max();
+    int rows = 0;
+};
+
+// Fills the window's list afresh from the member's rows, three times.
+Timing timeFill(ListViewFill *list, const std::function<RowSet()> &member)
+{
+    Timing t;
+    for (int run = 0; run < 3; ++run) {
+        list->clear();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        RowSet rows = member();
+        t.query = std::min(t.query, timer.elapsed());
+        timer.restart();
+        t.rows = list->fill(rows);
+        QCoreApplication::processEvents();
+        t.fill = std::min(t.fill, timer.elapsed());
+    }
+    return t;
+}
+
+} // namespace
+
+class TestListFillTiming : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<TestEnv>();
+        QElapsedTimer timer;
+        timer.start();
+        useDatabase(Fixture::buildLarge(m_env->dataDir(), T));
+        qInfo("large sample written in %lld ms", timer.elapsed());
+    }
+
+    void cleanupTestCase()
+    {
+        release();
+        m_env.reset();
+    }
+
+    // Every group: 20,000 rows of the groups' list.
+    void allGroups()
+    {
+        QWidget window;
+        auto *tree = new QTreeWidget(&window);
+        auto *bar = new QProgressBar(&window);
+        tree->setGeometry(8, 8, 665, 361);
+        bar->setGeometry(8, 380, 300, 20);
+        window.resize(689, 469);
+        using L = ListViewFill;
+        auto *list = new ListViewFill(tree,
+                                      {{QStringLiteral("GID"), 1000, Qt::AlignLeft, {QStringLiteral("GroupID")}, L::asKey()},
+                                       {QStringLiteral("Group Name"), 3500, Qt::AlignLeft, {QStringLiteral("GroupName")}},
+                                       {QStringLiteral("Type"), 1000, Qt::AlignHCenter, {QStringLiteral("Junket")}},
+                                       {QStringLiteral("Active"), 1000, Qt::AlignHCenter, {QStringLiteral("Active")}}},
+                                      bar);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CreateDataAccess();
+        const Timing t = timeFill(list, [] { return DataAccess->GetGroups(QString()); });
+        qInfo("every group: %d rows, query %lld ms, fill %lld ms", t.rows, t.query, t.fill);
+        QCOMPARE(t.rows, 20000);
+        // Here even the query and the fill together.
+        QVERIFY2(t.query + t.fill < kFillLimitMs, qPrintable(QString::number(t.query + t.fill)));
+    }
+
+    // "Select Group Visits": every visit, one row per group.
+    void groupsWithVisits()
+    {
+        frmSelectVisitsByGroup window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.list()->list()->topLevelItemCount(), 20000);
+        const Timing t = timeFill(window.list(), [] { return DataAccess->GetGroupsWithVisits(); });
+        qInfo("groups with visits: %d rows from the visits, query %lld ms, fill %lld ms", t.rows, t.query, t.fill);
+        QCOMPARE(t.rows, 20000);
+        QVERIFY2(t.fill < kFillLimitMs, qPrintable(QString::number(t.fill)));
+    }
+
+    // "180 MultiVisit Visit": the groups with visits in the next 181 days.
+    void multiVisitGroups()
+    {
+        frmMultiVisitList window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const Timing t = timeFill(window.list(), [] { return DataAccess->GetMultiVisitGroups(); });
+        qInfo("multi-visit groups: %d rows, query %lld ms, fill %lld ms", t.rows, t.query, t.fill);
+        QVERIFY(t.rows > 10000);
+        QVERIFY2(t.fill < kFillLimitMs, qPrintable(QString::number(t.fill)));
+    }
+};
+
+QTEST_MAIN(TestListFillTiming)
+#include "test_listFillTiming.moc"

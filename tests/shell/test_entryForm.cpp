@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
@@ -148,6 +150,30 @@ private slots:
         f.phone->setFocus(Qt::TabFocusReason);
         QCOMPARE(f.phone->cursorPosition(), 0);
         QVERIFY(!f.phone->hasSelectedText());
+    }
+
+    void fixedSingleBorder()
+    {
+        QWidget window;
+        window.resize(320, 200);
+        EntryForm::fixedSingleBorder(&window);
+        QCOMPARE(window.minimumSize(), QSize(320, 200));
+        QCOMPARE(window.maximumSize(), QSize(320, 200));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+
+        // Inside a child-window frame, the frame loses its maximise button too.
+        QMdiArea area;
+        area.resize(800, 600);
+        area.show();
+        auto *inner = new QWidget;
+        inner->resize(300, 150);
+        EntryForm::fixedSingleBorder(inner);
+        QMdiSubWindow *frame = area.addSubWindow(inner);
+        frame->show();
+        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(frame->isVisible());
+        QCOMPARE(inner->size(), QSize(300, 150));
     }
 
     void maskedReading_data()

@@ -209,6 +209,35 @@ private slots:
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("No Group records were found! "));
     }
 
+    // A picture of each window on the fixture, with a search run and a row
+    // picked where it has a list, in the build folder's screenshots/.
+    void screenshots()
+    {
+        TestEnv env;
+        useFixture(env);
+        QDir().mkpath(QStringLiteral(ORVANTA_SCREENSHOT_DIR));
+        const QStringList names{"frmFutureVisits",  "frmPastVisits",          "frmHotelArrivals",  "frmDepartByDate",
+                                "frmTransCoReport", "frmSelectVisitsByGroup", "frmMultiVisitList", "frmArrivalProfile"};
+        for (const QString &name : names) {
+            QWidget *window = WindowRegistry::load(name);
+            QVERIFY2(window, qPrintable(name));
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            if (name == QLatin1String("frmArrivalProfile")) {
+                type(window, QStringLiteral("txtDays"), QStringLiteral("60"));
+                click(window, QStringLiteral("cmdDays"));
+            }
+            if (auto *list = window->findChild<QTreeWidget *>()) {
+                if (list->topLevelItemCount() > 0)
+                    QVERIFY(clickRow(list, list->topLevelItem(1)->text(0)));
+            }
+            const QString path = QDir(QStringLiteral(ORVANTA_SCREENSHOT_DIR)).filePath(name + QStringLiteral(".png"));
+            QVERIFY(window->grab().save(path));
+            QVERIFY(QImage(path).width() > 300);
+            WindowRegistry::unload(name);
+        }
+    }
+
     // The opener no menu entry calls.
     void selectVisitsByGroupOpener()
     {

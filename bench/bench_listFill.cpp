@@ -120,4 +120,4 @@ private slots:
 };
 
 QTEST_MAIN(TestListFillTiming)
-#include "test_listFillTiming.moc"
+#include "bench_listFill.moc"

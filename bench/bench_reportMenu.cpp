@@ -137,4 +137,4 @@ void TestReportMenuTiming::everyEntryOpensQuickly()
 }
 
 QTEST_MAIN(TestReportMenuTiming)
-#include "test_reportMenuTiming.moc"
+#include "bench_reportMenu.moc"

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 // Building blocks for the text of the report commands.
 //
@@ -115,6 +117,25 @@ inline QString maskedCard(const QString &column)
 inline QString list(const QStringList &columns)
 {
     return columns.join(QStringLiteral(", "));
+}
+
+// Parameters and command definitions, named as the data environment knows them.
+inline CommandParameter integer(const char *name) { return {QString::fromLatin1(name), ParamType::Integer}; }
+inline CommandParameter date(const char *name) { return {QString::fromLatin1(name), ParamType::Date}; }
+inline CommandParameter text(const char *name) { return {QString::fromLatin1(name), ParamType::Text}; }
+
+inline CommandDef plain(const char *name, const QString &sql, QList<CommandParameter> parameters = {})
+{
+    return {QString::fromLatin1(name), sql, std::move(parameters), std::nullopt};
+}
+
+// A command whose rows fall under parents by the columns in by; child names
+// the command that gives each parent's rows.
+inline CommandDef grouped(const char *name, const QString &sql, const char *child, QStringList by,
+                          QList<CommandParameter> parameters = {})
+{
+    return {QString::fromLatin1(name), sql, std::move(parameters),
+            GroupSpec{QString::fromLatin1(child), std::move(by), {}, {}}};
 }
 
 } // namespace CommandSql

@@ -10,20 +10,6 @@ namespace {
 const QString Phone = phone();
 const QString Location = joined({"City", "', '", "State"}) + QStringLiteral(" AS Location");
 
-CommandParameter text(const char *name) { return {QString::fromLatin1(name), ParamType::Text}; }
-
-CommandDef plain(const char *name, const QString &sql, QList<CommandParameter> parameters = {})
-{
-    return {QString::fromLatin1(name), sql, std::move(parameters), std::nullopt};
-}
-
-CommandDef grouped(const char *name, const QString &sql, const char *child, QStringList by,
-                   QList<CommandParameter> parameters = {})
-{
-    return {QString::fromLatin1(name), sql, std::move(parameters),
-            GroupSpec{QString::fromLatin1(child), std::move(by), {}, {}}};
-}
-
 // The coin-in tiers: groups whose TotalCoinIn lies in [from, below).
 CommandDef coinInTier(const char *name, const char *range)
 {

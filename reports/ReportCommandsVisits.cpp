@@ -10,22 +10,6 @@ const QString Phone = phone();
 const QString Location = joined({"City", "', '", "State"}) + QStringLiteral(" AS Location");
 const QString FullLocation = joined({"City", "', '", "State", "' '", "Zip"}) + QStringLiteral(" AS Location");
 
-CommandParameter integer(const char *name) { return {QString::fromLatin1(name), ParamType::Integer}; }
-CommandParameter date(const char *name) { return {QString::fromLatin1(name), ParamType::Date}; }
-CommandParameter text(const char *name) { return {QString::fromLatin1(name), ParamType::Text}; }
-
-CommandDef plain(const char *name, const QString &sql, QList<CommandParameter> parameters = {})
-{
-    return {QString::fromLatin1(name), sql, std::move(parameters), std::nullopt};
-}
-
-CommandDef grouped(const char *name, const QString &sql, const char *child, QStringList by,
-                   QList<CommandParameter> parameters = {})
-{
-    return {QString::fromLatin1(name), sql, std::move(parameters),
-            GroupSpec{QString::fromLatin1(child), std::move(by), {}, {}}};
-}
-
 // The advance schedules: one parent per visit date, today through today + days.
 CommandDef schedule(const char *name, const char *child, int days, bool withAddDate)
 {

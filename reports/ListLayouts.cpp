@@ -16,21 +16,6 @@ const Align L = Align::Left;
 const Align C = Align::Center;
 const Align R = Align::Right;
 
-// A flat list with its captions and detail fonts.
-FlatList flat(const QString &name, const QString &displayName, const QString &command, const QString &heading,
-              const Font &captions, const Font &detail, PageSettings page = PageSettings::landscape())
-{
-    FlatList list;
-    list.name = name;
-    list.displayName = displayName;
-    list.command = command;
-    list.page = page;
-    list.frame.heading = heading;
-    list.columnsSpec.captionFont = captions;
-    list.columnsSpec.detailFont = detail;
-    return list;
-}
-
 // The usual total under a flat list: a label and the row count beside it.
 QList<SummaryItem> countTotal(const QString &label, const QString &field, const QString &format = kWhole)
 {

@@ -23,6 +23,20 @@ Column col(const QString &caption, const QString &field, const QString &format, 
     return c;
 }
 
+FlatList flat(const QString &name, const QString &displayName, const QString &command, const QString &heading,
+              const Font &captions, const Font &detail, PageSettings page)
+{
+    FlatList list;
+    list.name = name;
+    list.displayName = displayName;
+    list.command = command;
+    list.page = page;
+    list.frame.heading = heading;
+    list.columnsSpec.captionFont = captions;
+    list.columnsSpec.detailFont = detail;
+    return list;
+}
+
 int textWidth(const QString &text, const Font &font)
 {
     // An average bold Arial character is a little over half the em; dots
@@ -50,17 +64,6 @@ Piece count(const QString &field, int width, const Font &font, const QString &fo
 Piece groups(int width, const Font &font, const QString &format)
 {
     return Piece::function(Aggregate::GroupCount, QString(), width, format, font, Align::Left);
-}
-
-void orderSections(ReportDef &report)
-{
-    QList<Section> ordered;
-    for (SectionKind kind : {SectionKind::ReportHeader, SectionKind::PageHeader, SectionKind::GroupHeader,
-                             SectionKind::Detail, SectionKind::GroupFooter, SectionKind::PageFooter,
-                             SectionKind::ReportFooter})
-        if (const Section *s = report.find(kind))
-            ordered.append(*s);
-    report.sections = ordered;
 }
 
 int pair(Section &section, int left, int top, int captionWidth, const QString &caption, int valueWidth,

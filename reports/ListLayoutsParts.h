@@ -23,6 +23,10 @@ Column col(const QString &caption, const QString &field, const QString &format =
 Column col(const QString &caption, const QString &field, const QString &format, int width, Align align,
            const Font &font);
 
+// A flat list with its captions and detail fonts.
+FlatList flat(const QString &name, const QString &displayName, const QString &command, const QString &heading,
+              const Font &captions, const Font &detail, PageSettings page = PageSettings::landscape());
+
 // A generous width for a caption in a font, so that it never clips.
 int textWidth(const QString &text, const Font &font);
 
@@ -33,9 +37,6 @@ Piece value(const QString &field, int width, const Font &font, const QString &fo
 Piece count(const QString &field, int width, const Font &font, const QString &format = kWhole,
             Align align = Align::Left);
 Piece groups(int width, const Font &font, const QString &format = kWhole);
-
-// The report's sections sorted into print order.
-void orderSections(ReportDef &report);
 
 // A caption-and-value pair at (left, top): the caption in its width, the
 // value beside it. Returns the right edge of the value.

@@ -22,20 +22,6 @@ const Align R = Align::Right;
 const QString kVisitDate = QStringLiteral("MM/dd/yyyy");
 const QString kTime = QStringLiteral("h:nn AM/PM");
 
-FlatList flat(const QString &name, const QString &displayName, const QString &command, const QString &heading,
-              const Font &captions, const Font &detail, PageSettings page = PageSettings::landscape())
-{
-    FlatList list;
-    list.name = name;
-    list.displayName = displayName;
-    list.command = command;
-    list.page = page;
-    list.frame.heading = heading;
-    list.columnsSpec.captionFont = captions;
-    list.columnsSpec.detailFont = detail;
-    return list;
-}
-
 // A report footer of labels and values, one pair per line.
 void addTotals(ReportDef &r, const QList<SummaryItem> &items, const Font &font, int labelWidth = 3200,
                Align valueAlign = Align::Left, int top = 120)

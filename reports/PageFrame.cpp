@@ -187,14 +187,7 @@ ReportDef buildFlatList(const FlatList &list)
         footer.line(0, 60, report.page.reportWidth, 60);
         addSummary(footer, 0, 120, list.totals, 4500, 2000, list.totalsFont, list.totalsFont, Align::Left);
     }
-    // Sections in print order.
-    QList<Section> ordered;
-    for (SectionKind kind : {SectionKind::ReportHeader, SectionKind::PageHeader, SectionKind::GroupHeader,
-                             SectionKind::Detail, SectionKind::GroupFooter, SectionKind::PageFooter,
-                             SectionKind::ReportFooter})
-        if (const Section *s = report.find(kind))
-            ordered.append(*s);
-    report.sections = ordered;
+    orderSections(report);
     return report;
 }
 

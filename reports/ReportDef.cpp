@@ -138,6 +138,17 @@ const Section *ReportDef::find(SectionKind kind) const
     return nullptr;
 }
 
+void orderSections(ReportDef &report)
+{
+    QList<Section> ordered;
+    for (SectionKind kind : {SectionKind::ReportHeader, SectionKind::PageHeader, SectionKind::GroupHeader,
+                             SectionKind::Detail, SectionKind::GroupFooter, SectionKind::PageFooter,
+                             SectionKind::ReportFooter})
+        if (const Section *s = report.find(kind))
+            ordered.append(*s);
+    report.sections = ordered;
+}
+
 QStringList ReportDef::boundFields() const
 {
     QStringList fields;

@@ -149,6 +149,10 @@ struct ReportDef
     QStringList boundFields() const;
 };
 
+// Sorts the sections of a definition into print order: report header, page
+// header, group header, detail, group footer, page footer, report footer.
+void orderSections(ReportDef &report);
+
 // Replaces the insert codes of a caption. page < 1 leaves "%p" and "%P" in
 // place (the paginator fills them once the page count is known).
 QString expandInsertCodes(const QString &caption, const QString &title, const QDateTime &now, int page = 0,

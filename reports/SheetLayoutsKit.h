@@ -66,16 +66,4 @@ inline Control &paragraph(Section &section, int left, int top, int width, int he
     return section.label(left, top, width, height, text, font, align);
 }
 
-// Orders the sections of a definition for printing.
-inline void orderSections(ReportDef &report)
-{
-    QList<Section> ordered;
-    for (SectionKind kind : {SectionKind::ReportHeader, SectionKind::PageHeader, SectionKind::GroupHeader,
-                             SectionKind::Detail, SectionKind::GroupFooter, SectionKind::PageFooter,
-                             SectionKind::ReportFooter})
-        if (const Section *s = report.find(kind))
-            ordered.append(*s);
-    report.sections = ordered;
-}
-
 }

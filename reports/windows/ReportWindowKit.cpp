@@ -1,7 +1,9 @@
 #include "reports/windows/ReportWindowKit.h"
 
 #include "platform/Error.h"
+#include "reports/DataReport.h"
 #include "reports/Format.h"
+#include "reports/ReportProtocol.h"
 #include "shell/modShared.h"
 #include "zelvo/DataComponent.h"
 
@@ -27,4 +29,20 @@ bool ReportWindowKit::replaceDataAccess(const ErrorHandler &onError, const QWidg
 QString ReportWindowKit::shortDate(const QDate &date)
 {
     return ReportFormat::shortDate(date);
+}
+
+void ReportWindowKit::closeReports(std::initializer_list<std::pair<const char *, const char *>> commandsAndReports)
+{
+    for (const auto &[command, report] : commandsAndReports) {
+        try {
+            DataReport &environment = DataReport::instance();
+            if (environment.isOpen(QString::fromLatin1(command)))
+                environment.close(QString::fromLatin1(command));
+        } catch (const std::exception &) {
+        }
+        try {
+            ReportProtocol::unload(QString::fromLatin1(report));
+        } catch (const std::exception &) {
+        }
+    }
 }

@@ -4,6 +4,9 @@
 #include <QDate>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class DataComponent;
 class QWidget;
 
@@ -27,5 +30,9 @@ bool replaceDataAccess(const ErrorHandler &onError, const QWidget *window);
 // A date as the messages and the report commands write it: the system's
 // short date form with a four-digit year.
 QString shortDate(const QDate &date);
+
+// Closes the row set of each command that is open and unloads each report's
+// preview, given as {command, report} pairs, going on past anything that fails.
+void closeReports(std::initializer_list<std::pair<const char *, const char *>> commandsAndReports);
 
 }

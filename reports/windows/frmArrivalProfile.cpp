@@ -5,7 +5,6 @@
 #include "platform/Cursor.h"
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
-#include "reports/DataReport.h"
 #include "reports/ReportProtocol.h"
 #include "reports/windows/DayCount.h"
 #include "reports/windows/ReportWindowKit.h"
@@ -257,22 +256,10 @@ void frmArrivalProfile::cmdReview_Click()
 // anything that fails.
 void frmArrivalProfile::CloseArrivalReports()
 {
-    const std::pair<const char *, const char *> reports[] = {
+    ReportWindowKit::closeReports({
         {"cmdArrivalProfileDays", "rptArrivalsDays"},
         {"cmdArrivalProfileDate", "rptArrivalsDate"},
-    };
-    for (const auto &[command, report] : reports) {
-        try {
-            DataReport &environment = DataReport::instance();
-            if (environment.isOpen(QString::fromLatin1(command)))
-                environment.close(QString::fromLatin1(command));
-        } catch (const std::exception &) {
-        }
-        try {
-            ReportProtocol::unload(QString::fromLatin1(report));
-        } catch (const std::exception &) {
-        }
-    }
+    });
 }
 
 void frmArrivalProfile::cmdClear_Click()

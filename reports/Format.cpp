@@ -7,16 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-// ---------------------------------------------------------------- values
-
-bool isNull(const QVariant &value)
-{
-    return !value.isValid() || value.isNull();
-}
-
-bool isNumberType(const QVariant &value)
+bool ReportFormat::isNumberType(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::Int:
@@ -35,9 +26,18 @@ bool isNumberType(const QVariant &value)
     }
 }
 
+namespace {
+
+// ---------------------------------------------------------------- values
+
+bool isNull(const QVariant &value)
+{
+    return !value.isValid() || value.isNull();
+}
+
 bool toNumber(const QVariant &value, double *out)
 {
-    if (isNumberType(value)) {
+    if (ReportFormat::isNumberType(value)) {
         *out = value.toDouble();
         return true;
     }

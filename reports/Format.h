@@ -35,6 +35,9 @@ QString longTime(const QTime &time);     // h:mm:ss AM
 // four-digit year (two digits: 1930-2029), or the locale's short date.
 QDate parseDate(const QString &text);
 
+// Whether the value holds one of the integer or floating-point types.
+bool isNumberType(const QVariant &value);
+
 // The value as stored: numbers with up to 15 significant digits, dates as
 // short dates, times as long times, texts unchanged.
 QString generalText(const QVariant &value);

@@ -195,27 +195,16 @@ struct Scope
 
 bool numberOf(const QVariant &v, double *out)
 {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
+    if (ReportFormat::isNumberType(v)) {
         *out = v.toDouble();
         return true;
-    case QMetaType::QString: {
+    }
+    if (v.typeId() == QMetaType::QString) {
         bool ok = false;
         *out = v.toString().trimmed().toDouble(&ok);
         return ok;
     }
-    default:
-        return false;
-    }
+    return false;
 }
 
 bool isNull(const QVariant &v)

@@ -363,11 +363,7 @@ void frmAddNewGroup::FindZip(const QString &zip)
         txtBox(4)->setFocus();
         return;
     }
-    ZipSearch::fillEntries(cboBox(2), ui->proBar, rows);
-    rows.moveLast();
-    txtBox(4)->setText(fieldText(rows, "ZipCode"));
-    selectState(fieldText(rows, "State"));
-    cboBox(2)->setCurrentIndex(0);
+    showFoundPlaces(rows);
     Cursor::reset();
     mskBox(0)->setFocus();
 }
@@ -389,6 +385,17 @@ void frmAddNewGroup::cmdCity_Click()
     Cursor::reset();
 }
 
+// Lists the places a search found; the ZIP code and state of the last one
+// stay in their boxes, and the first entry is chosen.
+void frmAddNewGroup::showFoundPlaces(RowSet &rows)
+{
+    ZipSearch::fillEntries(cboBox(2), ui->proBar, rows);
+    rows.moveLast();
+    txtBox(4)->setText(fieldText(rows, "ZipCode"));
+    selectState(fieldText(rows, "State"));
+    cboBox(2)->setCurrentIndex(0);
+}
+
 void frmAddNewGroup::FindCity(const QString &city)
 {
     Cursor::hourglass();
@@ -403,11 +410,7 @@ void frmAddNewGroup::FindCity(const QString &city)
         cboBox(2)->setFocus();
         return;
     }
-    ZipSearch::fillEntries(cboBox(2), ui->proBar, rows);
-    rows.moveLast();
-    txtBox(4)->setText(fieldText(rows, "ZipCode"));
-    selectState(fieldText(rows, "State"));
-    cboBox(2)->setCurrentIndex(0);
+    showFoundPlaces(rows);
     Cursor::reset();
 }
 

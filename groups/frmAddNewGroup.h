@@ -7,6 +7,7 @@
 #include <memory>
 
 class DataComponent;
+class RowSet;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -68,6 +69,7 @@ private:
     void setInsuranceDate(const QDate &date);
     void FindZip(const QString &zip);
     void FindCity(const QString &city);
+    void showFoundPlaces(RowSet &rows);
     void selectState(const QString &code);
 
     bool ValidateGroup();

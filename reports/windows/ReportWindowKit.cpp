@@ -21,9 +21,14 @@ ErrorHandler ReportWindowKit::handler(const QString &logTitle, const QString &pr
     return onError;
 }
 
-bool ReportWindowKit::replaceDataAccess(const ErrorHandler &onError, const QWidget *window)
+void ReportWindowKit::replaceDataAccess()
 {
-    return runGuarded(onError, window, [] { CreateDataAccess(); });
+    try {
+        CreateDataAccess();
+    } catch (const AppError &) {
+        // None is left open; dataAccess() tries again, and says why, when a
+        // run needs the database.
+    }
 }
 
 QString ReportWindowKit::shortDate(const QDate &date)

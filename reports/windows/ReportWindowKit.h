@@ -24,8 +24,8 @@ DataComponent &dataAccess();
 ErrorHandler handler(const QString &logTitle, const QString &procedure);
 
 // A window's load: a fresh DataAccess. A database that cannot be opened is
-// reported through the handler; returns false then.
-bool replaceDataAccess(const ErrorHandler &onError, const QWidget *window);
+// not said now: the first run that needs it reports the failure.
+void replaceDataAccess();
 
 // A date as the messages and the report commands write it: the system's
 // short date form with a four-digit year.

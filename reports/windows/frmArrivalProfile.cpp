@@ -131,10 +131,7 @@ void frmArrivalProfile::Form_Load()
 {
     HourglassGuard hourglass;
     setWindowTitle(QStringLiteral("Future Arrivals - Profiles"));
-    try {
-        CreateDataAccess();
-    } catch (const AppError &) {
-    }
+    ReportWindowKit::replaceDataAccess();
     lockForSearch();
     ui->cmdDays->setDefault(true);
     ui->datBox->setDate(Clock::today());

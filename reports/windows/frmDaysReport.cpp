@@ -43,11 +43,7 @@ void frmDaysReport::Form_Load()
 {
     HourglassGuard hourglass;
     setWindowTitle(m_design.caption);
-    try {
-        CreateDataAccess();
-    } catch (const AppError &) {
-        // Nothing here needs it; a run that cannot reach the database says so.
-    }
+    ReportWindowKit::replaceDataAccess();
 }
 
 void frmDaysReport::cmdDays_Click()

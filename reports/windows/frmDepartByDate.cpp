@@ -32,11 +32,7 @@ void frmDepartByDate::Form_Load()
 {
     HourglassGuard hourglass;
     setWindowTitle(QStringLiteral("Departures By Selected Date"));
-    try {
-        CreateDataAccess();
-    } catch (const AppError &) {
-        // Said when the button needs the database.
-    }
+    ReportWindowKit::replaceDataAccess();
     const QDate today = Clock::today();
     ui->datBox->setMinimumDate(today.addDays(-DaysBack));
     ui->datBox->setDate(today);

@@ -49,10 +49,7 @@ void frmHotelArrivals::Form_Load()
 {
     HourglassGuard hourglass;
     setWindowTitle(QStringLiteral("Future Hotel Arrivals"));
-    try {
-        CreateDataAccess();
-    } catch (const AppError &) {
-    }
+    ReportWindowKit::replaceDataAccess();
     m_Date = Clock::today();
     ui->datBox->setMinimumDate(m_Date);
     ui->datBox->setDate(m_Date);

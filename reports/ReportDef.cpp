@@ -15,81 +15,68 @@ Font arial(double size, int style)
     return f;
 }
 
-Control &Section::label(int left, int top, int width, int height, const QString &caption, std::optional<Font> font,
-                        Align align)
+namespace {
+
+// A new control of a kind at its place in the section, appended last.
+Control &append(QList<Control> &controls, ControlKind kind, int left, int top, int width, int height)
 {
     Control c;
-    c.kind = ControlKind::Label;
+    c.kind = kind;
     c.left = left;
     c.top = top;
     c.width = width;
     c.height = height;
+    controls.append(c);
+    return controls.last();
+}
+
+} // namespace
+
+Control &Section::label(int left, int top, int width, int height, const QString &caption, std::optional<Font> font,
+                        Align align)
+{
+    Control &c = append(controls, ControlKind::Label, left, top, width, height);
     c.caption = caption;
     c.font = font;
     c.align = align;
-    controls.append(c);
-    return controls.last();
+    return c;
 }
 
 Control &Section::textBox(int left, int top, int width, int height, const QString &field, const QString &format,
                           std::optional<Font> font, Align align)
 {
-    Control c;
-    c.kind = ControlKind::TextBox;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    Control &c = append(controls, ControlKind::TextBox, left, top, width, height);
     c.field = field;
     c.format = format;
     c.font = font;
     c.align = align;
-    controls.append(c);
-    return controls.last();
+    return c;
 }
 
 Control &Section::function(int left, int top, int width, int height, Aggregate function, const QString &field,
                            const QString &format, std::optional<Font> font, Align align)
 {
-    Control c;
-    c.kind = ControlKind::Function;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    Control &c = append(controls, ControlKind::Function, left, top, width, height);
     c.function = function;
     c.field = field;
     c.format = format;
     c.font = font;
     c.align = align;
-    controls.append(c);
-    return controls.last();
+    return c;
 }
 
 Control &Section::line(int x1, int y1, int x2, int y2, int lineWidth)
 {
-    Control c;
-    c.kind = ControlKind::Line;
-    c.left = x1;
-    c.top = y1;
-    c.width = x2 - x1;
-    c.height = y2 - y1;
+    Control &c = append(controls, ControlKind::Line, x1, y1, x2 - x1, y2 - y1);
     c.lineWidth = lineWidth;
-    controls.append(c);
-    return controls.last();
+    return c;
 }
 
 Control &Section::box(int left, int top, int width, int height, int lineWidth)
 {
-    Control c;
-    c.kind = ControlKind::Box;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    Control &c = append(controls, ControlKind::Box, left, top, width, height);
     c.lineWidth = lineWidth;
-    controls.append(c);
-    return controls.last();
+    return c;
 }
 
 int Section::contentBottom() const

@@ -13,9 +13,9 @@
 // sample is written around.
 #include "platform/Clock.h"
 #include "platform/Error.h"
-#include "reports/DataReport.h"
-#include "reports/Format.h"
-#include "reports/ReportCommands.h"
+#include "reports/commands/ReportCommands.h"
+#include "reports/engine/DataReport.h"
+#include "shared/Format.h"
 #include "zelvo/Schema.h"
 #include "zelvo/testing/Fixture.h"
 

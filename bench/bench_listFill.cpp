@@ -1,10 +1,11 @@
 // How long the group lists take on the large sample database (20,000
 // groups, 250,000 visits): the member's query and the list's fill are timed
 // apart, each the fastest of three runs, with the window shown.
+#include "reports/ReportsModule.h"
 #include "SelectionTestKit.h"
 
-#include "reports/windows/frmMultiVisitList.h"
-#include "reports/windows/frmSelectVisitsByGroup.h"
+#include "reportwindows/frmMultiVisitList.h"
+#include "reportwindows/frmSelectVisitsByGroup.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -54,6 +55,7 @@ private:
 private slots:
     void initTestCase()
     {
+        registerReports();
         m_env = std::make_unique<TestEnv>();
         QElapsedTimer timer;
         timer.start();

@@ -6,15 +6,16 @@
 //
 // ORVANTA_LARGE_SAMPLE may name a large sample written beforehand with
 // zelvo-sample (same today, 2026-12-15); otherwise the test writes one.
+#include "reports/ReportsModule.h"
 #include "support/TestSupport.h"
 
 #include "platform/MessageBox.h"
-#include "reports/DataReport.h"
-#include "reports/ReportPreview.h"
-#include "reports/ReportProtocol.h"
-#include "reports/menu/ReportMenu.h"
+#include "reports/engine/DataReport.h"
+#include "reports/engine/ReportPreview.h"
+#include "reports/engine/ReportProtocol.h"
+#include "reportwindows/ReportMenu.h"
+#include "shared/modShared.h"
 #include "shell/WindowRegistry.h"
-#include "shell/modShared.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
 
@@ -47,7 +48,8 @@ private:
 
 void TestReportMenuTiming::initTestCase()
 {
-    orvantaRegisterModule_reportmenu();
+    registerReports();
+    registerReportMenu();
     m_env = std::make_unique<TestEnv>();
     QString file = qEnvironmentVariable("ORVANTA_LARGE_SAMPLE");
     if (file.isEmpty() || !QFile::exists(file)) {

@@ -3,9 +3,9 @@
 //
 //   bench_reports [rows] [output.pdf]
 #include "platform/Printing.h"
-#include "reports/PageFrame.h"
-#include "reports/Paginator.h"
-#include "reports/Renderer.h"
+#include "reports/engine/PageFrame.h"
+#include "reports/engine/Paginator.h"
+#include "reports/engine/Renderer.h"
 
 #include <QDate>
 #include <QDir>

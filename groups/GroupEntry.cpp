@@ -1,8 +1,8 @@
 #include "groups/GroupEntry.h"
 
 #include "platform/Error.h"
+#include "shared/modShared.h"
 #include "shell/EntryForm.h"
-#include "shell/modShared.h"
 #include "zelvo/DataComponent.h"
 
 #include <QHash>

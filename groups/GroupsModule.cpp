@@ -1,10 +1,11 @@
-// The tour-group windows and their menu entries.
+#include "groups/GroupsModule.h"
+
 #include "groups/frmAddNewGroup.h"
 #include "groups/frmZipLookUp.h"
 #include "shell/MenuEntry.h"
 #include "shell/WindowRegistry.h"
 
-ORVANTA_REGISTER_MODULE(groups)
+void registerGroups()
 {
     WindowRegistry::registerWindow(QStringLiteral("frmAddNewGroup"), [] { return new frmAddNewGroup; },
                                    WindowRegistry::Kind::Child);

@@ -1,6 +1,6 @@
 #include "groups/ZipSearch.h"
 
-#include "shell/modShared.h"
+#include "shared/modShared.h"
 #include "zelvo/RowSet.h"
 
 #include <QComboBox>

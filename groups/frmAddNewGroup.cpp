@@ -6,14 +6,14 @@
 #include "platform/Cursor.h"
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
-#include "reports/Format.h"
 #include "reports/PrintSheets.h"
+#include "shared/Format.h"
+#include "shared/modShared.h"
 #include "shell/EntryForm.h"
 #include "shell/EntryRules.h"
 #include "shell/EntrySave.h"
 #include "shell/FocusColours.h"
 #include "shell/WindowRegistry.h"
-#include "shell/modShared.h"
 #include "zelvo/DataComponent.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 #include "groups/GroupEntry.h"
-#include "shell/ErrorLog.h"
+#include "shared/ErrorLog.h"
 
 #include <QDate>
 #include <QWidget>

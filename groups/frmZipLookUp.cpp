@@ -6,10 +6,10 @@
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
 #include "platform/UrlOpener.h"
+#include "shared/modShared.h"
 #include "shell/EntryForm.h"
 #include "shell/FocusColours.h"
 #include "shell/WindowRegistry.h"
-#include "shell/modShared.h"
 #include "version.h"
 #include "zelvo/DataComponent.h"
 

@@ -2,10 +2,10 @@
 
 #include "platform/Cursor.h"
 #include "platform/Error.h"
-#include "reports/ContractLayouts.h"
-#include "reports/DataReport.h"
-#include "reports/ReportError.h"
-#include "reports/ReportProtocol.h"
+#include "reports/engine/DataReport.h"
+#include "reports/engine/ReportError.h"
+#include "reports/engine/ReportProtocol.h"
+#include "reports/layouts/ContractLayouts.h"
 #include "zelvo/DataComponent.h"
 
 namespace PrintSheets {

@@ -1,7 +1,7 @@
 #include "shell/EntryForm.h"
 
 #include "platform/Error.h"
-#include "shell/modShared.h"
+#include "shared/modShared.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/MessageBox.h"
-#include "shell/ErrorLog.h"
+#include "shared/ErrorLog.h"
 
 #include <QString>
 #include <functional>

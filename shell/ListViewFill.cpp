@@ -2,7 +2,7 @@
 
 #include "platform/Cursor.h"
 #include "platform/Error.h"
-#include "reports/Format.h"
+#include "shared/Format.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "shell/WindowRegistry.h"
 
 #include "platform/Error.h"
-#include "shell/ErrorLog.h"
+#include "shared/ErrorLog.h"
 
 #include <QDialog>
 #include <QHash>

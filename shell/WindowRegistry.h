@@ -48,8 +48,9 @@ void arrangeChildWindows(QMdiArea *area, Arrangement arrangement);
 // (open directly, check then open, count then open).
 //
 // Registration may happen at any time, before or after the main window
-// exists. A module registers its windows and entries from one function
-// declared with ORVANTA_REGISTER_MODULE (below).
+// exists; registering a name again replaces what it had. Each module
+// registers its windows and entries from one function of its own, and the
+// program calls them all from one list (app/Modules.cpp).
 class WindowRegistry : public QObject
 {
     Q_OBJECT
@@ -116,30 +117,3 @@ signals:
 private:
     WindowRegistry() = default;
 };
-
-// Declares the registration function of a module and runs it once when the
-// program starts:
-//
-//     ORVANTA_REGISTER_MODULE(groups)
-//     {
-//         WindowRegistry::registerWindow(...);
-//         WindowRegistry::registerEntry(...);
-//     }
-//
-// It defines `void orvantaRegisterModule_groups()`, which may also be called
-// directly (tests do, to be sure the module's object file is linked in);
-// running it again changes nothing.
-#define ORVANTA_REGISTER_MODULE(module)                                                                   \
-    static void orvantaRegisterModuleBody_##module();                                                     \
-    void orvantaRegisterModule_##module()                                                                 \
-    {                                                                                                     \
-        static bool done = false;                                                                         \
-        if (!done) {                                                                                      \
-            done = true;                                                                                  \
-            orvantaRegisterModuleBody_##module();                                                         \
-        }                                                                                                 \
-    }                                                                                                     \
-    namespace {                                                                                           \
-    [[maybe_unused]] const bool orvantaModuleRegistered_##module = (orvantaRegisterModule_##module(), true); \
-    }                                                                                                     \
-    static void orvantaRegisterModuleBody_##module()

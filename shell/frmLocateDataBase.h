@@ -3,7 +3,7 @@
 #include <QList>
 #include <memory>
 
-#include "shell/SettingsFile.h"
+#include "shared/SettingsFile.h"
 
 class QListWidgetItem;
 

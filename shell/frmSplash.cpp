@@ -5,7 +5,7 @@
 #include "platform/Cursor.h"
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
-#include "shell/ErrorLog.h"
+#include "shared/ErrorLog.h"
 #include "shell/modMain.h"
 #include "version.h"
 

@@ -1,6 +1,6 @@
 #include "shell/modMain.h"
 
-#include "reports/ReportProtocol.h"
+#include "reports/engine/ReportProtocol.h"
 
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
@@ -8,12 +8,12 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/System.h"
-#include "shell/ErrorLog.h"
-#include "shell/SettingsFile.h"
+#include "shared/ErrorLog.h"
+#include "shared/modShared.h"
+#include "shared/SettingsFile.h"
 #include "shell/frmLocateDataBase.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
-#include "shell/modShared.h"
 #include "zelvo/DataComponent.h"
 
 #include <QApplication>
@@ -27,7 +27,6 @@ namespace {
 
 std::function<void()> g_shutDownHook;
 bool g_shutDownRan = false;
-QList<std::function<void()>> g_releaseSteps;
 QPointer<frmMain> g_mainWindow;
 QString g_databaseFolder;
 bool g_locatorShown = false;
@@ -315,11 +314,6 @@ int Main()
     return 1;
 }
 
-void AtShutDown(std::function<void()> release)
-{
-    g_releaseSteps.append(std::move(release));
-}
-
 void setShutDownHook(std::function<void()> hook)
 {
     g_shutDownHook = std::move(hook);
@@ -327,10 +321,8 @@ void setShutDownHook(std::function<void()> hook)
 
 void ShutDown()
 {
-    // Files are closed where they are used; what is left is released here.
-    for (const auto &release : g_releaseSteps)
-        ignoreFailure(release);
-    // The report data environment and its previews, then the data component.
+    // Files are closed where they are used; what is left is released here:
+    // the report data environment and its previews, then the data component.
     ignoreFailure([] { ReportProtocol::shutdown(); });
     ignoreFailure([] { DataAccess.reset(); });
     ignoreFailure([] {

@@ -32,10 +32,6 @@ frmMain *MainWindow();
 // the event loop runs. It does not return, except under a test hook.
 void ShutDown();
 
-// Release steps of layers above the shell (the report data environment),
-// run by ShutDown before DataAccess is released.
-void AtShutDown(std::function<void()> release);
-
 // Tests: while a hook is set, ShutDown releases everything, closes the
 // main window that start-up loaded, calls the hook and returns instead of
 // ending the process.

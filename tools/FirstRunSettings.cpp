@@ -1,7 +1,7 @@
 #include "FirstRunSettings.h"
 
 #include "platform/Error.h"
-#include "shell/SettingsFile.h"
+#include "shared/SettingsFile.h"
 
 #include <QDir>
 

@@ -4,7 +4,7 @@
 // window with a group that passes every rule.
 #include "groups/frmAddNewGroup.h"
 #include "platform/Clock.h"
-#include "shell/modShared.h"
+#include "shared/modShared.h"
 #include "support/TestSupport.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"

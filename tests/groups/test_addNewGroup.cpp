@@ -1,17 +1,19 @@
 // The new-group window: its lists, picks, Enter chain, Clear, the eighteen
 // rules and the save with its key, record, data sheet and failures.
+#include "groups/GroupsModule.h"
 #include "GroupTestKit.h"
+#include "reports/ReportsModule.h"
 
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
-#include "reports/DataReport.h"
-#include "reports/Format.h"
+#include "reports/engine/DataReport.h"
+#include "shared/ErrorLog.h"
+#include "shared/Format.h"
 #include "shell/EntryForm.h"
-#include "shell/ErrorLog.h"
 #include "shell/FocusColours.h"
-#include "shell/WindowRegistry.h"
 #include "shell/frmMain.h"
+#include "shell/WindowRegistry.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -24,7 +26,6 @@ using Setup = std::function<void(QWidget *)>;
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(MsgBox::Answer)
 
-void orvantaRegisterModule_groups();
 
 namespace {
 
@@ -83,6 +84,8 @@ class TestAddNewGroup : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerReports(); }
+
     void cleanup()
     {
         DataAccess.reset();
@@ -603,7 +606,7 @@ private slots:
     // Add > "New Tour Group" opens the window as a child, without a check.
     void menuEntry()
     {
-        orvantaRegisterModule_groups();
+        registerGroups();
         TestEnv env;
         DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), Clock::today()));
         {

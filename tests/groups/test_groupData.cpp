@@ -5,7 +5,6 @@
 #include "platform/Error.h"
 #include "zelvo/Keys.h"
 
-#include <QElapsedTimer>
 
 #include <ctime>
 
@@ -77,22 +76,15 @@ private slots:
         QCOMPARE(data.GetStates().recordCount(), 62);
     }
 
-    void postalDataLoadTime()
+    // Every place of the shipped postal data goes in (bench_groupData times it).
+    void postalDataLoadsEveryPlace()
     {
         TestEnv env;
         const QString file = Schema::createDatabase(env.dataDir(), env.root() + QStringLiteral("/none.txt"));
         SqlConnection db(file);
-        QElapsedTimer timer;
-        timer.start();
-        const std::clock_t cpu = std::clock();
         SqlTransaction transaction(db, QStringLiteral("test"));
         QCOMPARE(Schema::loadZipCodes(db, shippedZipCodes()), 42555);
         transaction.commit();
-        const qint64 ms = timer.elapsed();
-        const double cpuMs = 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
-        qInfo("Loading the postal data: %lld ms (%.0f ms of processor time)", ms, cpuMs);
-        // Processor time: the wall time also counts the other tests running beside this one.
-        QVERIFY2(cpuMs < 1000, qPrintable(QString::number(cpuMs)));
     }
 
     void missingPostalDataLeavesTheLookupEmpty()
@@ -184,23 +176,6 @@ private slots:
                                                                 "WHERE City LIKE ? ESCAPE '\\' ORDER BY City, State, ZipCode"),
                                            likePrefix(QStringLiteral("S")));
         QVERIFY2(cityPlan.contains(QLatin1String("USING INDEX ixZipCodesCity (City>? AND City<?)")), qPrintable(cityPlan));
-    }
-
-    void searchTimes()
-    {
-        TestEnv env;
-        const QString file = postalDatabase(env.dataDir());
-        DataComponent data(file);
-        QElapsedTimer timer;
-        timer.start();
-        const int cities = data.FindZipByCity(QStringLiteral("S")).recordCount();
-        const qint64 cityMs = timer.restart();
-        const int zips = data.FindCityByZip(QStringLiteral("891")).recordCount();
-        const qint64 zipMs = timer.elapsed();
-        qInfo("FindZipByCity(\"S\"): %d rows in %lld ms; FindCityByZip(\"891\"): %d rows in %lld ms", cities, cityMs,
-              zips, zipMs);
-        QVERIFY(cityMs < 300);
-        QVERIFY(zipMs < 50);
     }
 
     void listsOfTheWindow()

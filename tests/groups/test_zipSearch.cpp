@@ -1,18 +1,19 @@
 // The city and ZIP search of the new-group window and of the ZIP lookup
 // window, on the shipped postal data; the rest of the lookup window.
+#include "groups/GroupsModule.h"
 #include "GroupTestKit.h"
+#include "reports/ReportsModule.h"
 
-#include "groups/ZipSearch.h"
 #include "groups/frmZipLookUp.h"
+#include "groups/ZipSearch.h"
 #include "platform/MessageBox.h"
 #include "platform/UrlOpener.h"
 #include "shell/FocusColours.h"
-#include "shell/WindowRegistry.h"
 #include "shell/frmMain.h"
+#include "shell/WindowRegistry.h"
 #include "version.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,7 +21,6 @@
 using namespace GroupTestKit;
 Q_DECLARE_METATYPE(MsgBox::Answer)
 
-void orvantaRegisterModule_groups();
 
 namespace {
 
@@ -60,6 +60,8 @@ class TestZipSearch : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerReports(); }
+
     void cleanup() { DataAccess.reset(); }
 
     void entries()
@@ -110,10 +112,7 @@ private slots:
         TestEnv env;
         auto w = openWindow<frmAddNewGroup>(env);
         txtBox(w.get(), 4)->setText(typed);
-        QElapsedTimer timer;
-        timer.start();
         w->cmdZip_Click();
-        qInfo("ZIP search \"%s\" in the window: %lld ms", qPrintable(typed), timer.elapsed());
         QVERIFY(MsgBox::Script::shown().isEmpty());
         const QStringList found = items(cboBox(w.get(), 2));
         QCOMPARE(found.size(), 79);
@@ -226,19 +225,14 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("cboBox(2)"));
     }
 
-    // One letter is searched: "S" lists 4,332 places, quickly.
+    // One letter is searched: "S" lists 4,332 places (bench_groupData times it).
     void oneLetterCitySearch()
     {
         TestEnv env;
         auto w = openWindow<frmAddNewGroup>(env);
         cboBox(w.get(), 2)->setEditText(QStringLiteral("S"));
-        QElapsedTimer timer;
-        timer.start();
         w->cmdCity_Click();
-        const qint64 ms = timer.elapsed();
-        qInfo("City search \"S\" in the window: %d places in %lld ms", cboBox(w.get(), 2)->count(), ms);
         QCOMPARE(cboBox(w.get(), 2)->count(), 4332);
-        QVERIFY2(ms < 300, qPrintable(QString::number(ms)));
         QCOMPARE(child<QProgressBar>(w.get(), QStringLiteral("proBar"))->value(), 4332);
     }
 
@@ -420,7 +414,7 @@ private slots:
     // Help > "Locara" shows the lookup beside the main window, not inside it.
     void menuEntry()
     {
-        orvantaRegisterModule_groups();
+        registerGroups();
         TestEnv env;
         DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), Clock::today()));
         {

@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the report command tests: a data environment on a database of
 // one's own, and the rows of a run as short texts that a test compares.
-#include "reports/DataReport.h"
-#include "reports/ReportCommands.h"
+#include "reports/commands/ReportCommands.h"
+#include "reports/engine/DataReport.h"
 
 #include <QDate>
 #include <QDateTime>

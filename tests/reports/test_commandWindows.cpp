@@ -3,6 +3,7 @@
 // commands select by; each case names the first and last day a command
 // selects, so the day before, on and after each bound are all checked.
 #include "CommandTestKit.h"
+#include "reports/ReportsModule.h"
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
@@ -76,6 +77,7 @@ private:
 
 void TestCommandWindows::initTestCase()
 {
+    registerReports();
     m_test = std::make_unique<TestEnv>();
     m_env = environment(buildProbe(m_test->dataDir()));
 }

@@ -1,15 +1,16 @@
+#include "reports/ReportsModule.h"
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
 #include "platform/Error.h"
 #include "platform/Printing.h"
-#include "reports/ContractLayouts.h"
-#include "reports/DataReport.h"
+#include "reports/engine/DataReport.h"
+#include "reports/engine/ReportError.h"
+#include "reports/engine/ReportPreview.h"
+#include "reports/engine/ReportProtocol.h"
+#include "reports/layouts/ContractLayouts.h"
 #include "reports/PrintSheets.h"
-#include "reports/ReportError.h"
-#include "reports/ReportPreview.h"
-#include "reports/ReportProtocol.h"
-#include "shell/modShared.h"
+#include "shared/modShared.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
 
@@ -28,6 +29,8 @@ class TestContracts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerReports(); }
+
     void init();
     void cleanup();
 

@@ -1,8 +1,9 @@
 // The report data environment on a small database of the test's own:
 // parameters, typed results, grouping, row-set states and failures.
-#include "support/TestSupport.h"
 #include "platform/Error.h"
-#include "reports/DataReport.h"
+#include "reports/engine/DataReport.h"
+#include "reports/ReportsModule.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,8 @@ class TestDataReport : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerReports(); }
+
     void init();
     void cleanup();
     void typedResults();

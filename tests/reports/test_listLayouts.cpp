@@ -1,14 +1,15 @@
 // The list reports on the standard fixture: every bound field names a
 // column of its command, every report renders, and the pages read as the
 // layouts say.
+#include "reports/ReportsModule.h"
 #include "support/TestSupport.h"
 
 #include "platform/Printing.h"
-#include "reports/DataReport.h"
-#include "reports/ListLayouts.h"
-#include "reports/Renderer.h"
-#include "reports/ReportProtocol.h"
-#include "shell/modShared.h"
+#include "reports/engine/DataReport.h"
+#include "reports/engine/Renderer.h"
+#include "reports/engine/ReportProtocol.h"
+#include "reports/layouts/ListLayouts.h"
+#include "shared/modShared.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
@@ -105,6 +106,7 @@ private:
 
 void TestListLayouts::initTestCase()
 {
+    registerReports();
     m_env = std::make_unique<TestEnv>();
     m_database = Fixture::build(m_env->dataDir(), T);
     QVERIFY(!m_database.isEmpty());

@@ -1,6 +1,6 @@
 // The page frame of the list reports and its variants, as laid out.
-#include "reports/PageFrame.h"
-#include "reports/Paginator.h"
+#include "reports/engine/PageFrame.h"
+#include "reports/engine/Paginator.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // Pagination of small synthetic layouts: page numbers, breaks, splits,
 // growing boxes and totals, read back from the laid-out pages.
 #include "platform/Error.h"
-#include "reports/PageFrame.h"
-#include "reports/Paginator.h"
-#include "reports/ReportError.h"
+#include "reports/engine/PageFrame.h"
+#include "reports/engine/Paginator.h"
+#include "reports/engine/ReportError.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The data formats of the layouts and the insert codes of labels.
-#include "reports/Format.h"
-#include "reports/ReportDef.h"
+#include "reports/engine/ReportDef.h"
+#include "shared/Format.h"
 
 #include <QDateTime>
 #include <QTest>

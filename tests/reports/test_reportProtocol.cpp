@@ -3,11 +3,12 @@
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
-#include "reports/DataReport.h"
-#include "reports/PageFrame.h"
-#include "reports/ReportPreview.h"
-#include "reports/ReportProtocol.h"
-#include "shell/modShared.h"
+#include "reports/engine/DataReport.h"
+#include "reports/engine/PageFrame.h"
+#include "reports/engine/ReportPreview.h"
+#include "reports/engine/ReportProtocol.h"
+#include "reports/ReportsModule.h"
+#include "shared/modShared.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -114,6 +115,7 @@ private:
 
 void TestReportProtocol::initTestCase()
 {
+    registerReports();
     ReportProtocol::reports().add(kReport, [] { return visitList(kReport, kCommand, QStringLiteral("Test Visits")); });
     ReportProtocol::reports().add(kDaysReport, [] { return visitList(kDaysReport, kDaysCommand, QStringLiteral("Visits Ahead")); });
 }

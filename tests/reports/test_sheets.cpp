@@ -1,13 +1,14 @@
+#include "reports/ReportsModule.h"
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
 #include "platform/Error.h"
 #include "platform/Printing.h"
-#include "reports/DataReport.h"
+#include "reports/engine/DataReport.h"
+#include "reports/engine/ReportProtocol.h"
+#include "reports/layouts/SheetLayouts.h"
 #include "reports/PrintSheets.h"
-#include "reports/ReportProtocol.h"
-#include "reports/SheetLayouts.h"
-#include "shell/modShared.h"
+#include "shared/modShared.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
 
@@ -24,6 +25,8 @@ class TestSheets : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerReports(); }
+
     void init();
     void cleanup();
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/Clock.h"
-#include "reports/DataReport.h"
-#include "reports/Format.h"
-#include "reports/ReportProtocol.h"
+#include "reports/engine/DataReport.h"
+#include "reports/engine/ReportProtocol.h"
+#include "shared/Format.h"
 
 #include <QStringList>
 #include <QtTest>

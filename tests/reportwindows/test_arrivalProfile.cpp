@@ -2,10 +2,11 @@
 // searches by days and by date, the picked visit's details, which report
 // Review opens, sorting, and what it says when nothing is found or the
 // report fails.
+#include "reports/ReportsModule.h"
 #include "SelectionTestKit.h"
 
 #include "platform/Cursor.h"
-#include "reports/windows/frmArrivalProfile.h"
+#include "reportwindows/frmArrivalProfile.h"
 #include "shell/FocusColours.h"
 
 #include <QDateEdit>
@@ -55,6 +56,8 @@ class TestArrivalProfile : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerReports(); }
+
     void cleanup() { release(); }
 
     // Locked at opening: only the searches and Exit can be used; a search

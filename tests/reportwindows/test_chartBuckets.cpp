@@ -1,6 +1,6 @@
 // The counting of a column's values into the buckets of each year-to-date
 // chart: which values count where, and which count nowhere.
-#include "reports/windows/ChartBuckets.h"
+#include "reportwindows/ChartBuckets.h"
 
 #include <QDate>
 #include <QtTest>

@@ -3,16 +3,17 @@
 // open them. Each window's screenshot goes to the build folder.
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
-#include "reports/windows/ChartsModule.h"
-#include "reports/windows/frmChartDayType.h"
-#include "reports/windows/frmChartLastVisit.h"
-#include "reports/windows/frmChartScheduleType.h"
-#include "reports/windows/frmChartTimeType.h"
-#include "reports/windows/frmChartTripType.h"
-#include "shell/ErrorLog.h"
-#include "shell/WindowRegistry.h"
+#include "reports/ReportsModule.h"
+#include "reportwindows/ChartsModule.h"
+#include "reportwindows/frmChartDayType.h"
+#include "reportwindows/frmChartLastVisit.h"
+#include "reportwindows/frmChartScheduleType.h"
+#include "reportwindows/frmChartTimeType.h"
+#include "reportwindows/frmChartTripType.h"
+#include "shared/ErrorLog.h"
+#include "shared/modShared.h"
 #include "shell/frmMain.h"
-#include "shell/modShared.h"
+#include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
@@ -163,7 +164,8 @@ class TestChartWindows : public QObject
 private slots:
     void initTestCase()
     {
-        orvantaRegisterModule_charts();
+        registerReports();
+        registerCharts();
     }
 
     void cleanup()

@@ -1,11 +1,12 @@
 // The two windows in which a group is picked from a list for a report of
 // its visits, on the fixture database: one row per group, the display
 // labels, Report with and without a pick, sorting, and empty lists.
+#include "reports/ReportsModule.h"
 #include "SelectionTestKit.h"
 
 #include "platform/Cursor.h"
-#include "reports/windows/frmMultiVisitList.h"
-#include "reports/windows/frmSelectVisitsByGroup.h"
+#include "reportwindows/frmMultiVisitList.h"
+#include "reportwindows/frmSelectVisitsByGroup.h"
 #include "shell/FocusColours.h"
 
 #include <QProgressBar>
@@ -17,6 +18,8 @@ class TestGroupVisitWindows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerReports(); }
+
     void cleanup() { release(); }
 
     // Every visit of the fixture, one row per group showing its last visit

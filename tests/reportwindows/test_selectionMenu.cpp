@@ -2,10 +2,11 @@
 // pre-checks and warnings, opening as child windows, bringing an open
 // window forward, and the two entries that load their window afresh once
 // its report has run.
+#include "reports/ReportsModule.h"
 #include "SelectionTestKit.h"
 
-#include "reports/windows/ReportSelectionModule.h"
-#include "reports/windows/frmDaysReport.h"
+#include "reportwindows/frmDaysReport.h"
+#include "reportwindows/ReportSelectionModule.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -60,7 +61,7 @@ class TestSelectionMenu : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { orvantaRegisterModule_reportSelection(); }
+    void initTestCase() { registerReports(); registerReportSelection(); }
     void cleanup() { release(); }
 
     void entries_data()

@@ -1,16 +1,17 @@
 // The report windows for a day count, a date or a company on the fixture
 // database: what each refuses and says, the report it previews, and what
 // it says when a report cannot be run.
+#include "reports/ReportsModule.h"
 #include "SelectionTestKit.h"
 
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
-#include "reports/windows/DayCount.h"
-#include "reports/windows/frmDepartByDate.h"
-#include "reports/windows/frmFutureVisits.h"
-#include "reports/windows/frmHotelArrivals.h"
-#include "reports/windows/frmPastVisits.h"
-#include "reports/windows/frmTransCoReport.h"
+#include "reportwindows/DayCount.h"
+#include "reportwindows/frmDepartByDate.h"
+#include "reportwindows/frmFutureVisits.h"
+#include "reportwindows/frmHotelArrivals.h"
+#include "reportwindows/frmPastVisits.h"
+#include "reportwindows/frmTransCoReport.h"
 #include "shell/FocusColours.h"
 
 #include <QDateEdit>
@@ -39,6 +40,8 @@ class TestSelectionWindows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerReports(); }
+
     void cleanup() { release(); }
 
     void dayCountRule_data()

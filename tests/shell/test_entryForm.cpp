@@ -3,10 +3,10 @@
 // numbers from texts, the rule table and the save pattern.
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
+#include "shared/ErrorLog.h"
 #include "shell/EntryForm.h"
 #include "shell/EntryRules.h"
 #include "shell/EntrySave.h"
-#include "shell/ErrorLog.h"
 #include "shell/FocusColours.h"
 #include "support/TestSupport.h"
 

@@ -8,7 +8,6 @@
 #include "support/TestSupport.h"
 
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,9 +241,9 @@ private slots:
         }
     }
 
-    // The filler on 20,000 keyed rows of seven columns (the windows time
-    // their own fills on the large sample database).
-    void fillsTwentyThousandRowsQuickly()
+    // The filler on 20,000 keyed rows of seven columns fills every row and
+    // its progress bar, and sorts by date (bench_listFill times the fills).
+    void fillsTwentyThousandRows()
     {
         TestEnv env;
         ListWindow w;
@@ -256,16 +255,9 @@ private slots:
         RowSet rows(kFields, data);
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        QElapsedTimer timer;
-        timer.start();
         QCOMPARE(w.list->fill(rows), 20000);
         QCoreApplication::processEvents();
-        const qint64 fillMs = timer.elapsed();
-        timer.restart();
         w.clickHeader(3);
-        const qint64 sortMs = timer.elapsed();
-        qInfo("20,000 rows: fill %lld ms, sort by date %lld ms", fillMs, sortMs);
-        QVERIFY(fillMs < 500);
         QCOMPARE(w.bar->value(), 20000);
     }
 

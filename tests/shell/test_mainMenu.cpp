@@ -1,8 +1,9 @@
 // The main window's menu bar against the menu tree as designed: every entry
 // in its order, caption, name, separators and hidden state; which entries
 // are live before any window module has registered.
-#include "shell/WindowRegistry.h"
+#include "reports/ReportsModule.h"
 #include "shell/frmMain.h"
+#include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -192,6 +193,8 @@ class TestMainMenu : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerReports(); }
+
     void menuTreeAsDesigned()
     {
         TestEnv env;

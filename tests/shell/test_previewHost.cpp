@@ -1,10 +1,11 @@
 // Report previews open as child windows of the main window and are
 // cascaded with the others; a re-run replaces the old preview.
-#include "reports/DataReport.h"
-#include "reports/ReportPreview.h"
-#include "reports/ReportProtocol.h"
-#include "shell/WindowRegistry.h"
+#include "reports/engine/DataReport.h"
+#include "reports/engine/ReportPreview.h"
+#include "reports/engine/ReportProtocol.h"
+#include "reports/ReportsModule.h"
 #include "shell/frmMain.h"
+#include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@ class TestPreviewHost : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerReports(); }
+
     void previewsAreCascadedChildWindows()
     {
         TestEnv env;

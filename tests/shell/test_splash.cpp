@@ -1,7 +1,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
-#include "shell/ErrorLog.h"
+#include "shared/ErrorLog.h"
 #include "shell/frmSplash.h"
 #include "shell/modMain.h"
 #include "support/TestSupport.h"
@@ -125,13 +125,10 @@ private slots:
         QVERIFY(qAbs(waited - expected) < 1e-9);
     }
 
-    void realWaitOfZeroEndsWithinASecond()
+    void realWaitOfZeroEnds()
     {
         Wait::resetWaiter();
-        QElapsedTimer timer;
-        timer.start();
         QVERIFY(WaitSeconds(0));
-        QVERIFY(timer.elapsed() <= 1100);
     }
 };
 

@@ -1,13 +1,14 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/System.h"
-#include "shell/ErrorLog.h"
-#include "shell/IniFile.h"
+#include "reports/ReportsModule.h"
+#include "shared/ErrorLog.h"
+#include "shared/IniFile.h"
+#include "shared/modShared.h"
 #include "shell/frmLocateDataBase.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "shell/modMain.h"
-#include "shell/modShared.h"
 #include "support/TestSupport.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -76,11 +78,12 @@ int shutDownChild(int argc, char *argv[])
     const QString folder = QString::fromLocal8Bit(argv[2]);
     Paths::setConfigDir(folder);
     QDir::setCurrent(folder);
-    AtShutDown([folder] {
-        QFile marker(QDir(folder).filePath(QStringLiteral("released")));
-        if (marker.open(QIODevice::WriteOnly))
-            marker.write(QDir::currentPath().toUtf8());
-    });
+    // A read-only settings file, which shutdown sets back to normal.
+    QFile settings(Paths::settingsFile());
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write("[Database]\n");
+    settings.close();
+    settings.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     ShutDown();
     std::puts("still running");
     return 3;
@@ -98,6 +101,7 @@ class TestStartup : public QObject
 private slots:
     void initTestCase()
     {
+        registerReports();
         // The single-copy lock lives in the runtime folder: a private one.
         qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
         QVERIFY(m_runtime.isValid());
@@ -270,8 +274,10 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
         QVERIFY(!child.readAllStandardOutput().contains("still running"));
-        // The release steps ran, before the program folder became current.
-        QCOMPARE(readAll(QDir(folder.path()).filePath(QStringLiteral("released"))), QDir::cleanPath(folder.path()));
+        // The release steps ran: the settings file is back to normal.
+        const QString settings = QDir(folder.path()).filePath(QFileInfo(Paths::settingsFile()).fileName());
+        QVERIFY(QFileInfo::exists(settings));
+        QVERIFY(!FileAttributes::isReadOnly(settings));
     }
 };
 

@@ -2,10 +2,10 @@
 // open, the Window menu lists and arranges the child windows.
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
-#include "shell/ErrorLog.h"
+#include "shared/ErrorLog.h"
+#include "shell/frmMain.h"
 #include "shell/MenuEntry.h"
 #include "shell/WindowRegistry.h"
-#include "shell/frmMain.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -76,31 +76,13 @@ QStringList windowList(frmMain &window)
     return texts;
 }
 
-int g_moduleRuns = 0;
-
 } // namespace
-
-// A module registers itself when the program starts.
-ORVANTA_REGISTER_MODULE(registryProbe)
-{
-    ++g_moduleRuns;
-    WindowRegistry::registerWindow(QStringLiteral("frmModuleProbe"), [] { return new QWidget; },
-                                   WindowRegistry::Kind::Child);
-}
 
 class TestWindowRegistry : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void moduleRegistersAtStart()
-    {
-        QCOMPARE(g_moduleRuns, 1);
-        QVERIFY(WindowRegistry::isRegistered(QStringLiteral("frmModuleProbe")));
-        orvantaRegisterModule_registryProbe();
-        QCOMPARE(g_moduleRuns, 1);
-    }
-
     // The second choice of an open window's entry runs the check again and
     // raises the window; it does not load it again.
     void secondChoiceRaisesInsteadOfLoading()

@@ -1,0 +1,492 @@
+#include "reports/engine/DataReport.h"
+
+#include "platform/Clock.h"
+#include "platform/Error.h"
+#include "shared/Format.h"
+#include "zelvo/DataComponent.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+std::unique_ptr<DataReport> g_instance;
+int g_connections = 0;
+
+// ------------------------------------------------------------ registry
+
+QString folded(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+// ------------------------------------------------------------- binding
+
+struct Placeholder
+{
+    int parameter = -1;   // index into the declared parameters, or
+    QString implicit;     // "now" / "today"
+};
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// Rewrites every placeholder of the text as "?" and says, in order, what
+// each one takes.
+QString positional(const CommandDef &command, QList<Placeholder> *placeholders)
+{
+    const QString &sql = command.sql;
+    QString out;
+    out.reserve(sql.size());
+    int nextPositional = 0;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // Quoted text or name: copied as it stands ('' and "" included).
+            int j = i + 1;
+            while (j < sql.size()) {
+                if (sql.at(j) == c) {
+                    if (j + 1 < sql.size() && sql.at(j + 1) == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            out += sql.mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char('-')) {
+            const int end = int(sql.indexOf(QLatin1Char('\n'), i));
+            const int stop = end < 0 ? int(sql.size()) : end;
+            out += sql.mid(i, stop - i);
+            i = stop - 1;
+            continue;
+        }
+        if (c == QLatin1Char('?')) {
+            if (nextPositional >= command.parameters.size())
+                throw AppError(ReportError::BadArguments,
+                               QStringLiteral("The command %1 has more placeholders than parameters").arg(command.name));
+            placeholders->append({nextPositional++, QString()});
+            out += QLatin1Char('?');
+            continue;
+        }
+        if (c == QLatin1Char(':') && i + 1 < sql.size() && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))
+            && (i == 0 || sql.at(i - 1) != QLatin1Char(':'))) {
+            int j = i + 1;
+            while (j < sql.size() && isNameChar(sql.at(j)))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            Placeholder p;
+            for (int k = 0; k < command.parameters.size(); ++k) {
+                if (command.parameters.at(k).name.compare(name, Qt::CaseInsensitive) == 0) {
+                    p.parameter = k;
+                    break;
+                }
+            }
+            if (p.parameter < 0) {
+                if (name.compare(QLatin1String("Now"), Qt::CaseInsensitive) == 0)
+                    p.implicit = QStringLiteral("now");
+                else if (name.compare(QLatin1String("Today"), Qt::CaseInsensitive) == 0)
+                    p.implicit = QStringLiteral("today");
+                else
+                    throw AppError(ReportError::BadArguments,
+                                   QStringLiteral("The command %1 has no parameter named %2").arg(command.name, name));
+            }
+            placeholders->append(p);
+            out += QLatin1Char('?');
+            i = j - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+QVariant bindable(const CommandDef &command, int index, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+    const CommandParameter &p = command.parameters.at(index);
+    const QString label = p.name.isEmpty() ? QStringLiteral("#%1").arg(index + 1) : p.name;
+    auto mismatch = [&] {
+        return AppError(ErrorNumber::TypeMismatch,
+                        QStringLiteral("Type mismatch: parameter %1 of %2").arg(label, command.name));
+    };
+    switch (p.type) {
+    case ParamType::Integer: {
+        bool ok = false;
+        const qlonglong n = value.toLongLong(&ok);
+        if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+            throw mismatch();
+        return QVariant(qint32(n));
+    }
+    case ParamType::Date: {
+        QDate date;
+        if (value.typeId() == QMetaType::QDate)
+            date = value.toDate();
+        else if (value.typeId() == QMetaType::QDateTime)
+            date = value.toDateTime().date();
+        else if (value.typeId() == QMetaType::QString) {
+            const QString text = value.toString().trimmed();
+            date = ReportFormat::parseDate(text);
+        }
+        if (!date.isValid())
+            throw mismatch();
+        return date.toString(Qt::ISODate);
+    }
+    case ParamType::Text:
+        if (value.typeId() == QMetaType::QDate)
+            return value.toDate().toString(Qt::ISODate);
+        return value.toString();
+    }
+    return value;
+}
+
+bool digits(const QString &s, int from, int count)
+{
+    for (int i = from; i < from + count; ++i)
+        if (!s.at(i).isDigit())
+            return false;
+    return true;
+}
+
+// The whole number written by count digits from index from.
+int number(const QString &s, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i)
+        value = value * 10 + (s.at(i).unicode() - u'0');
+    return value;
+}
+
+// A text cell in one of the stored date and time forms, typed.
+QVariant typed(const QVariant &cell)
+{
+    if (cell.typeId() != QMetaType::QString)
+        return cell;
+    const QString s = cell.toString();
+    const qsizetype n = s.size();
+    if (n == 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-') && digits(s, 0, 4) && digits(s, 5, 2)
+        && digits(s, 8, 2)) {
+        const QDate d(number(s, 0, 4), number(s, 5, 2), number(s, 8, 2));
+        return d.isValid() ? QVariant(d) : cell;
+    }
+    if ((n == 5 || n == 8) && s.at(2) == QLatin1Char(':') && digits(s, 0, 2) && digits(s, 3, 2)
+        && (n == 5 || (s.at(5) == QLatin1Char(':') && digits(s, 6, 2)))) {
+        // Read digit by digit: a time of day is in most rows, and the
+        // format-driven parser costs more than the query itself.
+        const QTime t(number(s, 0, 2), number(s, 3, 2), n == 5 ? 0 : number(s, 6, 2));
+        return t.isValid() ? QVariant(t) : cell;
+    }
+    if (n >= 16 && n <= 26 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')
+        && (s.at(10) == QLatin1Char(' ') || s.at(10) == QLatin1Char('T')) && s.at(13) == QLatin1Char(':')
+        && digits(s, 0, 4) && digits(s, 11, 2)) {
+        QString iso = s;
+        iso[10] = QLatin1Char('T');
+        const QDateTime dt = QDateTime::fromString(iso, Qt::ISODateWithMs);
+        return dt.isValid() ? QVariant(dt) : cell;
+    }
+    return cell;
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+int bindValue(sqlite3_stmt *statement, int slot, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return sqlite3_bind_null(statement, slot);
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(statement, slot, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, slot, value.toDouble());
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text(statement, slot, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// The current row's cell: integers as 64-bit integers, reals as doubles,
+// texts typed where they hold a date or time, Null as an invalid value.
+QVariant cellValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        // Dates and times of day are read from the bytes, without a text in between.
+        auto digit = [&](int i) { return text[i] >= '0' && text[i] <= '9'; };
+        auto number = [&](int from, int count) {
+            int value = 0;
+            for (int i = from; i < from + count; ++i)
+                value = value * 10 + (text[i] - '0');
+            return value;
+        };
+        if (size == 10 && text[4] == '-' && text[7] == '-' && digit(0) && digit(1) && digit(2) && digit(3) && digit(5)
+            && digit(6) && digit(8) && digit(9)) {
+            const QDate d(number(0, 4), number(5, 2), number(8, 2));
+            if (d.isValid())
+                return QVariant(d);
+        } else if ((size == 8 || size == 5) && text[2] == ':' && digit(0) && digit(1) && digit(3) && digit(4)
+                   && (size == 5 || (text[5] == ':' && digit(6) && digit(7)))) {
+            const QTime t(number(0, 2), number(3, 2), size == 5 ? 0 : number(6, 2));
+            if (t.isValid())
+                return QVariant(t);
+        } else if (size >= 16 && size <= 26 && text[10] == ' ' && text[13] == ':') {
+            // A moment: mostly the same one in every row of a column (the
+            // clock's), so each column keeps the last one it read.
+            struct Last
+            {
+                QByteArray text;
+                QVariant value;
+            };
+            thread_local Last last[8];
+            Last &l = last[column % 8];
+            if (l.text.size() == size && std::memcmp(l.text.constData(), text, size_t(size)) == 0)
+                return l.value;
+            l.value = typed(QVariant(QString::fromUtf8(text, size)));
+            l.text = QByteArray(text, size);
+            return l.value;
+        }
+        return QVariant(QString::fromUtf8(text, size));
+    }
+    case SQLITE_BLOB: {
+        const char *data = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(statement, column)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+// ------------------------------------------------------- CommandRegistry
+
+void CommandRegistry::add(const CommandDef &command)
+{
+    const QString key = folded(command.name);
+    const auto it = m_index.constFind(key);
+    if (it != m_index.constEnd()) {
+        m_commands[*it] = command;
+        return;
+    }
+    m_index.insert(key, int(m_commands.size()));
+    m_commands.append(command);
+}
+
+const CommandDef *CommandRegistry::find(const QString &name) const
+{
+    const auto it = m_index.constFind(folded(name));
+    return it == m_index.constEnd() ? nullptr : &m_commands.at(*it);
+}
+
+QStringList CommandRegistry::names() const
+{
+    QStringList names;
+    for (const CommandDef &c : m_commands)
+        names.append(c.name);
+    return names;
+}
+
+// ------------------------------------------------------------ DataReport
+
+DataReport::DataReport(const QString &databaseFile, CommandRegistry commands)
+    : m_file(databaseFile), m_commands(std::move(commands)),
+      m_connection(QStringLiteral("conReports-%1").arg(++g_connections))
+{
+}
+
+DataReport::~DataReport()
+{
+    m_open.clear();
+    if (QSqlDatabase::contains(m_connection)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+CommandRegistry &DataReport::programCommands()
+{
+    static CommandRegistry registry;
+    return registry;
+}
+
+DataReport &DataReport::instance()
+{
+    if (!g_instance) {
+        g_instance = std::make_unique<DataReport>(DataComponent::databaseFile(), programCommands());
+    }
+    return *g_instance;
+}
+
+void DataReport::setInstance(std::unique_ptr<DataReport> environment)
+{
+    g_instance = std::move(environment);
+}
+
+void DataReport::release()
+{
+    g_instance.reset();
+}
+
+bool DataReport::exists()
+{
+    return g_instance != nullptr;
+}
+
+void DataReport::open()
+{
+    if (m_opened)
+        return;
+    if (m_file.isEmpty() || !QFileInfo(m_file).isFile())
+        throw AppError(ErrorNumber::DatabaseCannotOpen, QStringLiteral("Could not find file '%1'.").arg(m_file));
+    QSqlDatabase db = QSqlDatabase::contains(m_connection) ? QSqlDatabase::database(m_connection, false)
+                                                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open())
+        throw AppError(ErrorNumber::DatabaseCannotOpen, db.lastError().text());
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QString message = probe.lastError().text();
+        probe = QSqlQuery();
+        db.close();
+        throw AppError(ErrorNumber::DatabaseCannotOpen, message);
+    }
+    m_opened = true;
+}
+
+ReportRows DataReport::query(const QString &name, const QVariantList &values)
+{
+    const CommandDef *command = m_commands.find(name);
+    if (!command)
+        throw AppError(ReportError::ItemNotFound, QStringLiteral("The command %1 does not exist").arg(name));
+    if (values.size() != command->parameters.size())
+        throw AppError(ReportError::BadArguments,
+                       QStringLiteral("The command %1 takes %2 parameter values, not %3")
+                           .arg(command->name)
+                           .arg(command->parameters.size())
+                           .arg(values.size()));
+    QList<Placeholder> placeholders;
+    const QString sql = positional(*command, &placeholders);
+    QVariantList bound;
+    for (int i = 0; i < values.size(); ++i)
+        bound.append(bindable(*command, i, values.at(i)));
+
+    open();
+    // The rows are read straight from SQLite's own statement: the cells come
+    // as UTF-8 and go into the row set once, where the driver's row cache
+    // would convert every text to UTF-16 and copy each cell twice.
+    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(m_connection, false));
+    if (!handle)
+        throw AppError(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: the database is not open").arg(command->name));
+    auto failed = [&] {
+        return AppError(ErrorNumber::DatabaseError,
+                        QStringLiteral("%1: %2").arg(command->name, QString::fromUtf8(sqlite3_errmsg(handle))));
+    };
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &raw, nullptr) != SQLITE_OK || !raw) {
+        const AppError error = failed();
+        sqlite3_finalize(raw);
+        throw error;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(raw, sqlite3_finalize);
+    const QDateTime now = Clock::now();
+    const QVariant nowText = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QVariant todayText = now.date().toString(Qt::ISODate);
+    int slot = 0;
+    for (const Placeholder &p : placeholders) {
+        ++slot;
+        QVariant value;
+        if (p.parameter >= 0)
+            value = bound.at(p.parameter);
+        else if (p.implicit == QLatin1String("now"))
+            value = nowText;
+        else
+            value = todayText;
+        if (bindValue(raw, slot, value) != SQLITE_OK)
+            throw failed();
+    }
+
+    const int n = sqlite3_column_count(raw);
+    QStringList columns;
+    for (int i = 0; i < n; ++i)
+        columns.append(QString::fromUtf8(sqlite3_column_name(raw, i)));
+    ReportRows rows(columns);
+    int status;
+    while ((status = sqlite3_step(raw)) == SQLITE_ROW) {
+        QVariantList values;
+        values.reserve(n);
+        for (int i = 0; i < n; ++i)
+            values.append(cellValue(raw, i));
+        rows.appendRow(values);
+    }
+    if (status != SQLITE_DONE)
+        throw failed();
+    if (command->grouping)
+        return ReportRows::grouped(rows, *command->grouping);
+    return rows;
+}
+
+void DataReport::run(const QString &name, const QVariantList &values)
+{
+    ReportRows rows = query(name, values);
+    m_open.insert(folded(name), std::move(rows));
+}
+
+bool DataReport::isOpen(const QString &command) const
+{
+    return m_open.contains(folded(command));
+}
+
+void DataReport::close(const QString &command)
+{
+    m_open.remove(folded(command));
+}
+
+void DataReport::closeAll()
+{
+    m_open.clear();
+}
+
+const ReportRows &DataReport::rows(const QString &command) const
+{
+    const auto it = m_open.constFind(folded(command));
+    if (it == m_open.constEnd())
+        throw AppError(ReportError::RowSetClosed,
+                       QStringLiteral("The row set of %1 is not open").arg(command));
+    return *it;
+}

@@ -1,0 +1,128 @@
+#pragma once
+#include "reports/engine/ReportError.h"
+#include "reports/engine/ReportRows.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+// The report data environment: one read-only connection on the located
+// database and the named commands the reports are bound to.
+//
+// Registering a command (reports/ReportCommands.cpp does it for the
+// program's commands):
+//
+//     registry.add({
+//         .name = "cmdFutureVisits",
+//         .sql = "SELECT NextVisit, GroupName ... WHERE NextVisit > :Today "
+//                "AND NextVisit <= date(:Today, '+' || ? || ' days') ...",
+//         .parameters = {{"Days", ParamType::Integer}},
+//     });
+//
+//     registry.add({
+//         .name = "cmdAgents_Grouping",
+//         .sql = "SELECT DISTINCT GroupName, GroupID, ..., Agent FROM tblMain ORDER BY Agent, GroupName",
+//         .grouping = GroupSpec{.childName = "cmdAgents", .keyColumns = {"Agent"}},
+//     });
+//
+// Placeholders in the SQL text:
+// - "?" takes the declared parameters by position: the first "?" the first
+//   parameter, the second "?" the second, and so on;
+// - ":Name" takes the declared parameter of that name (any case), as often
+//   as it occurs;
+// - ":Now" and ":Today" (unless a parameter has that name) are the program
+//   clock's moment "yyyy-MM-dd HH:mm:ss" and date "yyyy-MM-dd" (Clock.h),
+//   never SQLite's own 'now'.
+// Values are bound, never pasted into the text: integers as 32-bit integers,
+// dates as ISO text "yyyy-MM-dd" (a QDate, a QDateTime, ISO text or the
+// short date text are accepted), texts as text; a Null value binds NULL.
+//
+// Results: text cells in the stored ISO forms come back typed: "yyyy-MM-dd"
+// as QDate, "HH:mm[:ss]" as QTime, "yyyy-MM-dd HH:mm[:ss]" as QDateTime.
+// A grouped command groups the SELECT's rows by GroupSpec (ReportRows.h).
+
+enum class ParamType { Integer, Date, Text };
+
+struct CommandParameter
+{
+    QString name;          // empty: unnamed, filled by position only
+    ParamType type = ParamType::Text;
+};
+
+struct CommandDef
+{
+    QString name;
+    QString sql;
+    QList<CommandParameter> parameters;
+    std::optional<GroupSpec> grouping;
+};
+
+// Commands by name (names compare without regard to case).
+class CommandRegistry
+{
+public:
+    void add(const CommandDef &command); // replaces one of the same name
+    const CommandDef *find(const QString &name) const;
+    bool contains(const QString &name) const { return find(name) != nullptr; }
+    QStringList names() const; // in the order added
+    int size() const { return int(m_commands.size()); }
+
+private:
+    QList<CommandDef> m_commands;
+    QHash<QString, int> m_index;
+};
+
+
+class DataReport
+{
+public:
+    // Reads the database file at databaseFile (an absolute path); the
+    // connection opens at the first run of a command.
+    DataReport(const QString &databaseFile, CommandRegistry commands);
+    ~DataReport();
+    DataReport(const DataReport &) = delete;
+    DataReport &operator=(const DataReport &) = delete;
+
+    // The commands the program's environment is made with; the program
+    // fills it once, before the first use of instance().
+    static CommandRegistry &programCommands();
+    // The program's one data environment, created at its first use on
+    // DataComponent::databaseFile() with the program's commands.
+    static DataReport &instance();
+    // Puts an environment of one's own in place (tests); null releases.
+    static void setInstance(std::unique_ptr<DataReport> environment);
+    // Releases the program's environment and its connection (shutdown).
+    static void release();
+    static bool exists();
+
+    QString databaseFile() const { return m_file; }
+    CommandRegistry &commands() { return m_commands; }
+    const CommandRegistry &commands() const { return m_commands; }
+
+    // Runs the command with its parameter values in the declared order and
+    // leaves the result in the command's row set (open until closed).
+    // Throws AppError: unknown command, wrong number or type of values, the
+    // database cannot be opened, or the statement fails.
+    void run(const QString &command, const QVariantList &values = {});
+    bool isOpen(const QString &command) const;
+    void close(const QString &command);
+    void closeAll();
+    // The open row set of a command. Throws AppError when it is closed.
+    const ReportRows &rows(const QString &command) const;
+
+    // Runs the command and returns its rows without keeping them open.
+    ReportRows query(const QString &command, const QVariantList &values = {});
+
+private:
+    void open();
+
+    QString m_file;
+    CommandRegistry m_commands;
+    QString m_connection;
+    bool m_opened = false;
+    QHash<QString, ReportRows> m_open; // case-folded command name -> rows
+};

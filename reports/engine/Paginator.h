@@ -1,0 +1,80 @@
+#pragma once
+#include "reports/engine/ReportDef.h"
+#include "reports/engine/ReportRows.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QList>
+#include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The laid-out pages of a report: positioned items in twips from the
+// paper's top-left corner. Made once by paginate(), then only read (the
+// preview, the printer and PDF export paint the same model).
+namespace Report {
+
+struct PageItem
+{
+    enum class Kind : quint8 { Text, Line, Rect };
+    Kind kind = Kind::Text;
+    Align align = Align::Left;
+    bool clip = false;      // text wider than its box: clipped to box
+    bool pageCodes = false; // while paginating: text still holds "%p"/"%P"
+    qint16 font = 0;        // index into PageModel::fonts
+    QRgb color = 0xff000000;
+    float penWidth = 15;    // lines and rects
+    QRectF box;             // text: the line's box; line: from topLeft to bottomRight; rect: the rect
+    float x = 0;            // text: pen position of the line's start
+    float baseline = 0;     // text: baseline
+    QString text;           // text: one line
+};
+
+struct Page
+{
+    std::vector<PageItem> items;
+
+    // The page's text in reading order: items on one baseline joined by a
+    // blank, lines from the top down.
+    QStringList lines() const;
+};
+
+struct PageModel
+{
+    QString name;
+    QString displayName;
+    QString title;
+    QSizeF paper;                 // twips, oriented
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QList<QFont> fonts;           // pixel sizes in twips
+    std::vector<Page> pages;
+
+    int pageCount() const { return int(pages.size()); }
+    QPageLayout pageLayout() const; // US Letter, no margins (the items carry them)
+    QString text() const;           // every page's lines, pages separated by a form feed
+};
+
+struct PaginateOptions
+{
+    QString title;      // what "%i" prints
+    QDateTime now;      // what "%D", "%d" and "%T" print
+};
+
+// The width of a text in twips, measured as the paginator measures it.
+// Text in a label or a text box keeps textPadding() from either edge (a
+// tenth of the box in boxes narrower than 600 twips), so a caption fits a
+// box at least textWidth() + 2 * textPadding() wide.
+double textWidth(const QString &text, const Font &font);
+constexpr int textPadding() { return 30; }
+
+// Lays out the rows through the definition. A pure function: no window,
+// no printer; the fonts are measured at one fixed resolution. Throws
+// AppError (ReportError::ItemNotFound) when a text box or function names a
+// field the rows do not have (a count of rows or groups may name none).
+PageModel paginate(const ReportDef &definition, const ReportRows &rows, const PaginateOptions &options);
+
+}

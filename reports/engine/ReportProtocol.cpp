@@ -1,0 +1,186 @@
+#include "reports/engine/ReportProtocol.h"
+
+#include "platform/Clock.h"
+#include "platform/Error.h"
+#include "platform/Printing.h"
+#include "reports/engine/DataReport.h"
+#include "reports/engine/Renderer.h"
+#include "reports/engine/ReportError.h"
+#include "reports/engine/ReportPreview.h"
+#include "shared/modShared.h"
+
+#include <QHash>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+
+// A loaded report: one per report name, while its preview is open.
+struct Instance
+{
+    Report::ReportDef definition;
+    std::shared_ptr<const Report::PageModel> pages;
+    QPointer<ReportPreview> preview;
+};
+
+QHash<QString, Instance> &loaded()
+{
+    static QHash<QString, Instance> instances;
+    return instances;
+}
+
+PreviewHost &host()
+{
+    static PreviewHost previewHost;
+    return previewHost;
+}
+
+QString keyOf(const QString &report)
+{
+    return report.toCaseFolded();
+}
+
+Report::ReportDef definitionOf(const QString &report)
+{
+    const ReportFactory *factory = ReportProtocol::reports().find(report);
+    if (!factory)
+        throw AppError(ReportError::ItemNotFound, QStringLiteral("The report %1 does not exist").arg(report));
+    Report::ReportDef definition = (*factory)();
+    if (definition.name.isEmpty())
+        definition.name = report;
+    return definition;
+}
+
+// Initialisation of a report instance: its title is the casino's name of
+// this moment.
+std::shared_ptr<const Report::PageModel> layOutRows(const Report::ReportDef &definition, const ReportRows &rows)
+{
+    Report::PaginateOptions options;
+    options.title = CasinoDisplayName;
+    options.now = Clock::now();
+    return std::make_shared<const Report::PageModel>(Report::paginate(definition, rows, options));
+}
+
+void closePreview(ReportPreview *preview)
+{
+    if (!preview)
+        return;
+    preview->hide();
+    if (host().close) {
+        host().close(preview);
+        return;
+    }
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(preview->parentWidget())) {
+        sub->close();
+        return;
+    }
+    preview->close();
+}
+
+}
+
+ReportRegistry &ReportProtocol::reports()
+{
+    static ReportRegistry registry;
+    return registry;
+}
+
+void ReportProtocol::setPreviewHost(PreviewHost previewHost)
+{
+    host() = std::move(previewHost);
+}
+
+void ReportProtocol::unload(const QString &report)
+{
+    const auto it = loaded().find(keyOf(report));
+    if (it == loaded().end())
+        return;
+    QPointer<ReportPreview> preview = it->preview;
+    loaded().erase(it);
+    closePreview(preview);
+}
+
+bool ReportProtocol::isLoaded(const QString &report)
+{
+    return loaded().contains(keyOf(report));
+}
+
+ReportPreview *ReportProtocol::previewOf(const QString &report)
+{
+    const auto it = loaded().constFind(keyOf(report));
+    return it == loaded().constEnd() ? nullptr : it->preview.data();
+}
+
+ReportPreview *ReportProtocol::preview(const QString &report, const QVariantList &parameters)
+{
+    Report::ReportDef definition = definitionOf(report);
+    DataReport &environment = DataReport::instance();
+    // A re-run starts afresh: the old rows and the old preview go.
+    if (environment.isOpen(definition.command))
+        environment.close(definition.command);
+    unload(report);
+    environment.run(definition.command, parameters);
+
+    Instance instance;
+    instance.pages = layOutRows(definition, environment.rows(definition.command));
+    instance.definition = std::move(definition);
+    auto *preview = new ReportPreview(instance.pages);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(instance.pages->displayName);
+    instance.preview = preview;
+    const QString key = keyOf(report);
+    QObject::connect(preview, &QObject::destroyed, [key, preview] {
+        // Closing the preview unloads the report; the row set stays open.
+        const auto it = loaded().find(key);
+        if (it != loaded().end() && (it->preview.isNull() || it->preview.data() == preview))
+            loaded().erase(it);
+    });
+    loaded().insert(key, std::move(instance));
+
+    if (host().show) {
+        host().show(preview, preview->windowTitle());
+    } else {
+        preview->show();
+    }
+    if (host().cascade)
+        host().cascade();
+    return preview;
+}
+
+void ReportProtocol::print(const QString &report, const QVariantList &parameters)
+{
+    Report::ReportDef definition = definitionOf(report);
+    DataReport &environment = DataReport::instance();
+    if (environment.isOpen(definition.command))
+        environment.close(definition.command);
+    unload(report);
+    environment.run(definition.command, parameters);
+    try {
+        const auto pages = layOutRows(definition, environment.rows(definition.command));
+        Printing::print(ReportRenderer::printJob(pages));
+    } catch (...) {
+        environment.close(definition.command);
+        throw;
+    }
+    environment.close(definition.command);
+}
+
+std::shared_ptr<const Report::PageModel> ReportProtocol::layOut(const QString &report, const QVariantList &parameters)
+{
+    const Report::ReportDef definition = definitionOf(report);
+    const ReportRows rows = DataReport::instance().query(definition.command, parameters);
+    return layOutRows(definition, rows);
+}
+
+void ReportProtocol::shutdown()
+{
+    const QStringList reports = [] {
+        QStringList names;
+        for (auto it = loaded().cbegin(); it != loaded().cend(); ++it)
+            names.append(it.key());
+        return names;
+    }();
+    for (const QString &name : reports)
+        unload(name);
+    DataReport::release();
+}

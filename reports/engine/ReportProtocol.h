@@ -1,0 +1,66 @@
+#pragma once
+#include "reports/engine/Paginator.h"
+#include "reports/engine/ReportRegistry.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class ReportPreview;
+
+// Where preview windows go. The main window puts its hooks in place at
+// start-up; without them a preview is a top-level window of its own.
+struct PreviewHost
+{
+    // Shows a new preview (an MDI child titled `title`).
+    std::function<void(QWidget *preview, const QString &title)> show;
+    // Closes a preview shown through show(). None: the preview's enclosing
+    // QMdiSubWindow, if any, or else the preview itself is closed (both are
+    // deleted on close).
+    std::function<void(QWidget *preview)> close;
+    // Arranges the child windows in cascade; called after each show().
+    std::function<void()> cascade;
+};
+
+// The one way every caller runs a report:
+//
+//     ReportProtocol::preview("rptFutureArrivals", {days});      // menu and report windows
+//     ReportProtocol::print("rptNewGroup", {groupId});           // data sheets and contracts
+//
+// preview(): closes the command's row set and unloads the report (its open
+// preview disappears), runs the command with the values, loads the report
+// (title = CasinoDisplayName, display name from its definition), lays out
+// its pages and shows them in a new, modeless preview; then the host
+// cascades its child windows. print(): the same run, then every page to the
+// default printer without a dialog; afterwards the row set is closed and
+// nothing stays loaded. Neither handles a failure: the AppError (unknown
+// report or command, database, no printer: PrinterError) reaches the
+// caller, who deals with it as its own window says.
+class ReportProtocol
+{
+public:
+    // The report definitions; the program fills it once at start-up, and
+    // more may be added.
+    static ReportRegistry &reports();
+
+    static void setPreviewHost(PreviewHost host);
+
+    static ReportPreview *preview(const QString &report, const QVariantList &parameters = {});
+    static void print(const QString &report, const QVariantList &parameters = {});
+
+    // Closes the report's preview, if any, and discards the loaded report.
+    static void unload(const QString &report);
+    static bool isLoaded(const QString &report);
+    static ReportPreview *previewOf(const QString &report);
+
+    // Runs the command and lays out the report without showing, printing
+    // or keeping anything (for checks and tests).
+    static std::shared_ptr<const Report::PageModel> layOut(const QString &report,
+                                                           const QVariantList &parameters = {});
+
+    // Shutdown: unloads every report and releases the data environment.
+    static void shutdown();
+};

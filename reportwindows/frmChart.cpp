@@ -1,0 +1,227 @@
+#include "reportwindows/frmChart.h"
+#include "ui_frmChart.h"
+
+#include "platform/Cursor.h"
+#include "platform/Error.h"
+#include "shared/modShared.h"
+#include "shell/WindowRegistry.h"
+#include "zelvo/DataComponent.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QValueAxis>
+
+namespace {
+
+QFont arial(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The top of the value axis and its number of ticks for the largest count:
+// whole numbers in steps of 1, 2 or 5 times a power of ten, at most ten
+// steps; at least 0 to 5.
+std::pair<int, int> valueScale(int largest)
+{
+    if (largest <= 5)
+        return {5, 6};
+    qint64 step = 1;
+    for (;;) {
+        for (const int factor : {1, 2, 5}) {
+            const qint64 candidate = step * factor;
+            const qint64 steps = (largest + candidate - 1) / candidate;
+            if (steps <= 10)
+                return {int(steps * candidate), int(steps) + 1};
+        }
+        step *= 10;
+    }
+}
+
+} // namespace
+
+frmChart::frmChart(const Design &design, QWidget *parent)
+    : QWidget(parent), m_design(design), ui(std::make_unique<Ui::frmChart>())
+{
+    setObjectName(m_design.name);
+    ui->setupUi(this);
+    ui->cmdExit->setFont(arial(9.75, true));
+    if (!m_design.toolTip.isEmpty())
+        ui->chtChart->setToolTip(m_design.toolTip);
+    buildChart();
+    connect(ui->cmdExit, &QPushButton::clicked, this, &frmChart::cmdExit_Click);
+}
+
+frmChart::~frmChart() = default;
+
+// The chart as designed: title at the top, legend at the right with one
+// entry per column, one row whose label stands under the group of bars,
+// every column 0.
+void frmChart::buildChart()
+{
+    m_chart = new QChart;
+    m_chart->setTitle(m_design.title);
+    m_chart->setTitleFont(arial(8, true));
+    m_chart->setBackgroundBrush(Qt::white);
+    m_chart->setBackgroundRoundness(0);
+
+    auto *series = new QBarSeries;
+    for (const ChartBucket &bucket : chartBuckets(m_design.kind).buckets) {
+        auto *column = new QBarSet(bucket.legend);
+        column->setColor(bucket.colour);
+        column->setBorderColor(bucket.colour.darker(150));
+        column->append(0);
+        series->append(column);
+        m_columns.append(column);
+    }
+    series->setBarWidth(0.9);
+    m_chart->addSeries(series);
+
+    auto *rows = new QBarCategoryAxis;
+    rows->append(m_design.rowLabel);
+    rows->setTitleText(m_design.categoryAxisTitle);
+    rows->setTitleVisible(!m_design.categoryAxisTitle.isEmpty());
+    rows->setTitleFont(arial(8, true));
+    rows->setLabelsFont(arial(8, true));
+    m_chart->addAxis(rows, Qt::AlignBottom);
+    series->attachAxis(rows);
+
+    m_valueAxis = new QValueAxis;
+    m_valueAxis->setTitleText(m_design.valueAxisTitle);
+    m_valueAxis->setTitleFont(arial(8, true));
+    m_valueAxis->setLabelsFont(arial(8, true));
+    m_valueAxis->setLabelFormat(QStringLiteral("%i"));
+    m_chart->addAxis(m_valueAxis, Qt::AlignLeft);
+    series->attachAxis(m_valueAxis);
+    scaleValueAxis();
+
+    QLegend *legend = m_chart->legend();
+    legend->setVisible(true);
+    legend->setAlignment(Qt::AlignRight);
+    legend->setFont(m_design.boldLegend ? arial(8.25, true) : arial(8, false));
+
+    ui->chtChart->setRenderHint(QPainter::Antialiasing);
+    ui->chtChart->setChart(m_chart);
+}
+
+QList<int> frmChart::columnValues() const
+{
+    QList<int> values;
+    for (const QBarSet *column : m_columns)
+        values.append(int(column->at(0)));
+    return values;
+}
+
+void frmChart::Form_Load()
+{
+    HourglassGuard hourglass;
+    setWindowTitle(m_design.caption);
+    try {
+        CreateDataAccess();
+    } catch (const AppError &error) {
+        // The database cannot be opened: said, and the chart stays as designed.
+        reportError(loadChartHandler(), error, this);
+        return;
+    }
+    LoadChart();
+}
+
+QVariant frmChart::fieldValue(const RowSet &rows) const
+{
+    return rows.value(chartBuckets(m_design.kind).field);
+}
+
+ErrorHandler frmChart::loadChartHandler() const
+{
+    ErrorHandler onError;
+    onError.logTitle = m_design.logTitle;
+    onError.wording = BoxWording::InTheCodeModule;
+    onError.procedureName = QStringLiteral("LoadChart");
+    onError.skip = {ErrorNumber::InvalidPropertyValue, ErrorNumber::NoCurrentRecord};
+    return onError;
+}
+
+// Reads the chart's column, counts every row into its bucket and fills the
+// chart. A step failing with an invalid property value or for want of a
+// current record is passed over; missing data (error 91) ends the load
+// without a word; any other error is logged and shown, and the window
+// opens all the same.
+void frmChart::LoadChart()
+{
+    const ErrorHandler onError = loadChartHandler();
+    runGuarded(onError, this, [&] {
+        try {
+            loadChartSteps(onError);
+        } catch (const AppError &error) {
+            if (error.number() != ErrorNumber::ObjectNotSet)
+                throw;
+        }
+    });
+}
+
+void frmChart::loadChartSteps(const ErrorHandler &onError)
+{
+    RowSet rows;
+    skippable(onError, [&] {
+        if (!DataAccess)
+            throw AppError(ErrorNumber::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        rows = m_design.rows(*DataAccess);
+    });
+
+    // No rows: the chart keeps its design, without a word.
+    if (rows.bof() && rows.eof()) {
+        rows.close();
+        return;
+    }
+
+    skippable(onError, [&] { rows.moveFirst(); });
+    ui->proBar->setMinimum(0);
+    ui->proBar->setMaximum(rows.recordCount());
+    ui->proBar->setValue(0);
+
+    const ChartBuckets &buckets = chartBuckets(m_design.kind);
+    QList<int> counts(buckets.buckets.size(), 0);
+    while (!rows.eof()) {
+        skippable(onError, [&] {
+            const int k = bucketOf(buckets, fieldValue(rows));
+            if (k >= 0)
+                ++counts[k];
+        });
+        // Counted or not, the row advances the bar.
+        ui->proBar->setValue(ui->proBar->value() + 1);
+        rows.moveNext();
+    }
+    rows.close();
+
+    for (int column = 1; column <= counts.size(); ++column)
+        skippable(onError, [&] { setColumnValue(column, counts.at(column - 1)); });
+    scaleValueAxis();
+}
+
+void frmChart::setColumnValue(int column, int value)
+{
+    if (column < 1 || column > m_columns.size())
+        throw AppError(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    m_columns.at(column - 1)->replace(0, value);
+}
+
+void frmChart::scaleValueAxis()
+{
+    int largest = 0;
+    for (const int value : columnValues())
+        largest = std::max(largest, value);
+    const auto [top, ticks] = valueScale(largest);
+    m_valueAxis->setRange(0, top);
+    m_valueAxis->setTickCount(ticks);
+}
+
+void frmChart::cmdExit_Click()
+{
+    Cursor::reset();
+    WindowRegistry::unload(this);
+}

@@ -1,0 +1,110 @@
+#include "reportwindows/frmTransCoReport.h"
+#include "ui_frmTransCoReport.h"
+
+#include "platform/Cursor.h"
+#include "platform/MessageBox.h"
+#include "reports/engine/ReportProtocol.h"
+#include "reportwindows/ReportWindowKit.h"
+#include "shared/modShared.h"
+#include "shell/FocusColours.h"
+#include "shell/ListViewFill.h"
+#include "shell/WindowRegistry.h"
+#include "zelvo/DataComponent.h"
+
+frmTransCoReport::frmTransCoReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmTransCoReport>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmTransCoReport"));
+    for (QLabel *label : {ui->lblID, ui->lblTransCo, ui->lblCity}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        label->setPalette(palette);
+    }
+
+    using L = ListViewFill;
+    m_list = new ListViewFill(ui->lvTransCo,
+                              {
+                                  {QStringLiteral("TID"), 700, Qt::AlignLeft, {QStringLiteral("TransCoID")}, L::asKey()},
+                                  {QStringLiteral("Motor Coach Company Name"), 3500, Qt::AlignLeft, {QStringLiteral("TransCo")}},
+                                  {QStringLiteral("City"), 2000, Qt::AlignLeft, {QStringLiteral("TransCoCity")}},
+                                  {QStringLiteral("State"), 800, Qt::AlignHCenter, {QStringLiteral("TransCoState")}},
+                                  {QStringLiteral("Contact"), 2500, Qt::AlignLeft, {QStringLiteral("TransCoContact")}},
+                                  {QStringLiteral("TID"), 700, Qt::AlignHCenter, {QStringLiteral("TransCoID")}, L::asKey()},
+                              },
+                              ui->proBar);
+
+    FocusColours::colourButtons({ui->cmdReport, ui->cmdClear, ui->cmdExit});
+    connect(ui->lvTransCo, &QTreeWidget::itemClicked, this, &frmTransCoReport::lvTransCo_Click);
+    connect(ui->cmdReport, &QPushButton::clicked, this, &frmTransCoReport::cmdReport_Click);
+    connect(ui->cmdClear, &QPushButton::clicked, this, &frmTransCoReport::cmdClear_Click);
+    connect(ui->cmdExit, &QPushButton::clicked, this, &frmTransCoReport::cmdExit_Click);
+    setFocusProxy(ui->lvTransCo);
+
+    Form_Load();
+}
+
+frmTransCoReport::~frmTransCoReport() = default;
+
+void frmTransCoReport::Form_Load()
+{
+    HourglassGuard hourglass;
+    setWindowTitle(QStringLiteral("Motor Coach Company Report"));
+    LoadCompanyList();
+}
+
+// Every company the member returns, in its order. A failure (the database
+// cannot be opened or read) is logged and said; the window opens with
+// what was listed.
+void frmTransCoReport::LoadCompanyList()
+{
+    HourglassGuard hourglass;
+    runGuarded(ReportWindowKit::handler(QStringLiteral("Load Company List Procedure"), QStringLiteral("LoadCompanyList")),
+               this, [this] {
+                   CreateDataAccess();
+                   RowSet rows = DataAccess->GetTransCoList();
+                   m_list->fill(rows);
+                   rows.close();
+               });
+}
+
+void frmTransCoReport::lvTransCo_Click()
+{
+    HourglassGuard hourglass;
+    cmdClear_Click();
+    const QTreeWidgetItem *row = ui->lvTransCo->currentItem();
+    if (!row)
+        return;
+    ui->lblID->setText(row->text(5));
+    ui->lblTransCo->setText(row->text(1));
+    ui->lblCity->setText(row->text(2) + QStringLiteral(", ") + row->text(3));
+    ui->cmdReport->setFocus();
+}
+
+void frmTransCoReport::cmdReport_Click()
+{
+    if (ui->lblID->text().isEmpty()) {
+        MsgBox::ok(QStringLiteral("No record has been selected!  ") + QStringLiteral("\n")
+                       + QStringLiteral("Click on a record to select it.  "),
+                   MsgBox::Icon::Exclamation);
+        return;
+    }
+    Cursor::hourglass();
+    const QString id = ui->lblID->text();
+    cmdClear_Click();
+    runGuarded(ReportWindowKit::handler(QStringLiteral("Motor Coach Company Report Procedure"), QStringLiteral("cmdReport")),
+               this, [&] { ReportProtocol::preview(QStringLiteral("rptTransCoGroups"), {id}); });
+    Cursor::reset();
+}
+
+void frmTransCoReport::cmdClear_Click()
+{
+    ui->lblID->clear();
+    ui->lblTransCo->clear();
+    ui->lblCity->clear();
+}
+
+void frmTransCoReport::cmdExit_Click()
+{
+    Cursor::reset();
+    WindowRegistry::unload(this);
+}

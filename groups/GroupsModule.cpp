@@ -2,6 +2,7 @@
 
 #include "groups/frmAddNewGroup.h"
 #include "groups/frmZipLookUp.h"
+#include "shared/ErrorLog.h"
 #include "shell/MenuEntry.h"
 #include "shell/WindowRegistry.h"
 
@@ -14,11 +15,8 @@ void registerGroups()
                                    WindowRegistry::Kind::Separate);
 
     // "New Tour Group" opens without a check; a failure while showing the
-    // window is passed over.
+    // window is passed over (and logged).
     WindowRegistry::registerEntry(QStringLiteral("mnuAddGroup"), [] {
-        try {
-            MenuEntry::open(QStringLiteral("frmAddNewGroup"));
-        } catch (...) {
-        }
+        passOver(QStringLiteral("New Tour Group Procedure"), [] { MenuEntry::open(QStringLiteral("frmAddNewGroup")); });
     }, QStringLiteral("frmAddNewGroup"));
 }

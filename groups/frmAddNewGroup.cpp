@@ -20,32 +20,8 @@
 
 namespace {
 
-// The current data-access component; a fresh one when the window's load
-// could not open one. Throws AppError when the database cannot be opened.
-DataComponent &dataAccess()
-{
-    return DataAccess ? *DataAccess : CreateDataAccess();
-}
-
-// A loader's failure leaves its list as far as it got; the window opens all the same.
-void ignoringErrors(const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (const AppError &) {
-    } catch (const std::exception &) {
-    }
-}
-
-// A search whose member fails has found nothing.
-RowSet rowsOrNone(const std::function<RowSet()> &member)
-{
-    try {
-        return member();
-    } catch (const AppError &) {
-        return RowSet();
-    }
-}
+// A list that cannot be read stays as far as it got; the window opens all the same.
+const QString kLoadTitle = QStringLiteral("Add New Group Load Procedure");
 
 QString fieldText(const RowSet &rows, const char *field)
 {
@@ -60,73 +36,51 @@ frmAddNewGroup::frmAddNewGroup(QWidget *parent) : QWidget(parent), ui(std::make_
     EntryForm::nameIndexedControls(this);
     setObjectName(QStringLiteral("frmAddNewGroup"));
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(back);
-    setAutoFillBackground(true);
-    EntryForm::fixedSingleBorder(this);
-
-    // Captions are boxes in the tool-tip colour, and so are the check boxes.
-    for (QLabel *label : {ui->lblTransCo, ui->lblBusCo, ui->lblContact, ui->LblAddress1, ui->lblAddress2, ui->lblZip,
-                          ui->lblCity, ui->lblPhone, ui->lblFax, ui->lblEmail, ui->lblURL, ui->lblSchedule,
-                          ui->lblTrips, ui->lblAgent, ui->lblMiles, ui->lblTaxID, ui->lblArvTime, ui->lblTripType,
-                          ui->lblArvDay, ui->lblNotes}) {
-        label->setBackgroundRole(QPalette::ToolTipBase);
-        label->setAutoFillBackground(true);
-    }
-    for (int i = 0; i <= 4; ++i) {
-        chkBox(i)->setBackgroundRole(QPalette::ToolTipBase);
-        chkBox(i)->setAutoFillBackground(true);
-    }
-    QPalette white = ui->lblTripsYear->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    ui->lblTripsYear->setPalette(white);
-
     // The date picker: the system's short date with a four-digit year.
     QString dateFormat = ReportFormat::locale().dateFormat(QLocale::ShortFormat);
     if (!dateFormat.contains(QLatin1String("yyyy")))
         dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     ui->datBox->setDisplayFormat(dateFormat);
 
-    // Focus colours: the focused input's caption red, the focused button green.
-    FocusColours::colourButtons({ui->cmdSave, ui->cmdClear, ui->cmdExit});
-    FocusColours::setBackColour(ui->cmdZip, FocusColours::LightGrey);
-    FocusColours::setBackColour(ui->cmdCity, FocusColours::LightGrey);
-    ui->cmdZip->setAutoDefault(true);
-    ui->cmdCity->setAutoDefault(true);
-    const QList<std::pair<QWidget *, QWidget *>> captions = {
-        {txtBox(0), ui->lblBusCo}, {txtBox(1), ui->lblContact}, {txtBox(2), ui->LblAddress1},
-        {txtBox(3), ui->lblAddress2}, {txtBox(6), ui->lblEmail}, {txtBox(7), ui->lblURL},
-        {txtBox(8), ui->lblMiles}, {txtBox(9), ui->lblTaxID},
-        {cboBox(0), ui->lblTransCo}, {cboBox(3), ui->lblSchedule}, {cboBox(4), ui->lblAgent},
-        {cboBox(5), ui->lblArvTime}, {cboBox(6), ui->lblTripType}, {cboBox(7), ui->lblArvDay},
-        {ui->rtBox, ui->lblNotes},
-    };
-    for (const auto &[input, caption] : captions)
-        EntryForm::highlightOnFocus(input, {.label = caption});
-    for (int i = 0; i <= 4; ++i)
-        EntryForm::highlightOnFocus(chkBox(i), {.label = chkBox(i)});
-    EntryForm::highlightOnFocus(txtBox(4), {.label = ui->lblZip, .buttons = {ui->cmdZip}});
-    EntryForm::highlightOnFocus(cboBox(2), {.label = ui->lblCity, .buttons = {ui->cmdCity}});
-    EntryForm::highlightOnFocus(mskBox(0), {.label = ui->lblPhone, .caretToStart = true});
-    EntryForm::highlightOnFocus(mskBox(1), {.label = ui->lblPhone, .caretToStart = true});
-    EntryForm::highlightOnFocus(mskBox(2), {.label = ui->lblFax, .caretToStart = true});
-
-    // Enter moves along the chain; the state skips the city, the ZIP box runs no search.
-    EntryForm::enterChain({
-        {cboBox(0), txtBox(0)}, {txtBox(0), txtBox(1)}, {txtBox(1), txtBox(2)}, {txtBox(2), txtBox(3)},
-        {txtBox(3), txtBox(4)}, {txtBox(4), cboBox(2)}, {cboBox(1), mskBox(0)}, {cboBox(2), mskBox(0)},
-        {mskBox(0), mskBox(1)}, {mskBox(1), mskBox(2)}, {mskBox(2), txtBox(6)}, {txtBox(6), txtBox(7)},
-        {txtBox(7), cboBox(3)}, {cboBox(3), cboBox(4)}, {cboBox(4), chkBox(0)}, {chkBox(0), chkBox(1)},
-        {chkBox(1), chkBox(2)}, {chkBox(2), chkBox(3)}, {chkBox(3), chkBox(4)}, {chkBox(4), txtBox(8)},
-        {txtBox(8), txtBox(9)}, {txtBox(9), cboBox(5)}, {cboBox(5), cboBox(6)}, {cboBox(6), cboBox(7)},
-        {cboBox(7), ui->rtBox},
+    EntryForm::setUp(this, {
+        .font = arialFont(8.25, true),
+        // Captions are boxes in the tool-tip colour, and so are the check boxes.
+        .captionBoxes = {ui->lblTransCo, ui->lblBusCo, ui->lblContact, ui->LblAddress1, ui->lblAddress2, ui->lblZip,
+                         ui->lblCity, ui->lblPhone, ui->lblFax, ui->lblEmail, ui->lblURL, ui->lblSchedule,
+                         ui->lblTrips, ui->lblAgent, ui->lblMiles, ui->lblTaxID, ui->lblArvTime, ui->lblTripType,
+                         ui->lblArvDay, ui->lblNotes, chkBox(0), chkBox(1), chkBox(2), chkBox(3), chkBox(4)},
+        .buttons = {ui->cmdSave, ui->cmdClear, ui->cmdExit},
+        .searchButtons = {ui->cmdZip, ui->cmdCity},
+        // The focused input's caption red; the ZIP and city boxes light their search buttons.
+        .highlights = {
+            {txtBox(0), {.label = ui->lblBusCo}}, {txtBox(1), {.label = ui->lblContact}},
+            {txtBox(2), {.label = ui->LblAddress1}}, {txtBox(3), {.label = ui->lblAddress2}},
+            {txtBox(6), {.label = ui->lblEmail}}, {txtBox(7), {.label = ui->lblURL}},
+            {txtBox(8), {.label = ui->lblMiles}}, {txtBox(9), {.label = ui->lblTaxID}},
+            {cboBox(0), {.label = ui->lblTransCo}}, {cboBox(3), {.label = ui->lblSchedule}},
+            {cboBox(4), {.label = ui->lblAgent}}, {cboBox(5), {.label = ui->lblArvTime}},
+            {cboBox(6), {.label = ui->lblTripType}}, {cboBox(7), {.label = ui->lblArvDay}},
+            {ui->rtBox, {.label = ui->lblNotes}},
+            {chkBox(0), {.label = chkBox(0)}}, {chkBox(1), {.label = chkBox(1)}}, {chkBox(2), {.label = chkBox(2)}},
+            {chkBox(3), {.label = chkBox(3)}}, {chkBox(4), {.label = chkBox(4)}},
+            {txtBox(4), {.label = ui->lblZip, .buttons = {ui->cmdZip}}},
+            {cboBox(2), {.label = ui->lblCity, .buttons = {ui->cmdCity}}},
+            {mskBox(0), {.label = ui->lblPhone, .caretToStart = true}},
+            {mskBox(1), {.label = ui->lblPhone, .caretToStart = true}},
+            {mskBox(2), {.label = ui->lblFax, .caretToStart = true}},
+        },
+        // Enter moves along the chain; the state skips the city, the ZIP box runs no search.
+        .enterChain = {
+            {cboBox(0), txtBox(0)}, {txtBox(0), txtBox(1)}, {txtBox(1), txtBox(2)}, {txtBox(2), txtBox(3)},
+            {txtBox(3), txtBox(4)}, {txtBox(4), cboBox(2)}, {cboBox(1), mskBox(0)}, {cboBox(2), mskBox(0)},
+            {mskBox(0), mskBox(1)}, {mskBox(1), mskBox(2)}, {mskBox(2), txtBox(6)}, {txtBox(6), txtBox(7)},
+            {txtBox(7), cboBox(3)}, {cboBox(3), cboBox(4)}, {cboBox(4), chkBox(0)}, {chkBox(0), chkBox(1)},
+            {chkBox(1), chkBox(2)}, {chkBox(2), chkBox(3)}, {chkBox(3), chkBox(4)}, {chkBox(4), txtBox(8)},
+            {txtBox(8), txtBox(9)}, {txtBox(9), cboBox(5)}, {cboBox(5), cboBox(6)}, {cboBox(6), cboBox(7)},
+            {cboBox(7), ui->rtBox},
+        },
+        .escape = [this] { cmdClear_Click(); },
     });
-    EntryForm::escapeRuns(this, [this] { cmdClear_Click(); });
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmAddNewGroup::cmdSave_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmAddNewGroup::cmdClear_Click);
@@ -176,15 +130,15 @@ void frmAddNewGroup::Form_Load()
 {
     HourglassGuard hourglass;
     setWindowTitle(QStringLiteral("Add New Group"));
-    ignoringErrors([] { CreateDataAccess(); });
+    passOver(kLoadTitle, [] { CreateDataAccess(); });
     for (int index : {5, 6, 7})
         cboBox(index)->setCurrentIndex(0);
-    ignoringErrors([this] { LoadTaxRate(); });
-    ignoringErrors([this] { LoadSchedules(); });
-    ignoringErrors([this] { LoadAgents(); });
-    ignoringErrors([this] { LoadStates(); });
-    ignoringErrors([this] { LoadProvinces(); });
-    ignoringErrors([this] { LoadTransCos(); });
+    passOver(kLoadTitle, [this] { LoadTaxRate(); });
+    passOver(kLoadTitle, [this] { LoadSchedules(); });
+    passOver(kLoadTitle, [this] { LoadAgents(); });
+    passOver(kLoadTitle, [this] { LoadStates(); });
+    passOver(kLoadTitle, [this] { LoadProvinces(); });
+    passOver(kLoadTitle, [this] { LoadTransCos(); });
     // A pick list selects its first entry when filled; nothing is chosen yet.
     for (int index : {0, 1, 3, 4})
         cboBox(index)->setCurrentIndex(-1);
@@ -222,7 +176,7 @@ void frmAddNewGroup::LoadStates()
 {
     ui->proBar->setRange(0, 63);
     ui->proBar->setValue(0);
-    RowSet rows = rowsOrNone([] { return dataAccess().GetStates(); });
+    RowSet rows = rowsOrNone(kLoadTitle, [] { return dataAccess().GetStates(); });
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         cboBox(1)->addItem(fieldText(rows, "State"));
         ui->proBar->setValue(std::min(ui->proBar->value() + 1, 63));
@@ -345,26 +299,24 @@ void frmAddNewGroup::cmdZip_Click()
         txtBox(4)->setFocus();
         return;
     }
-    Cursor::hourglass();
     FindZip(zip);
-    Cursor::reset();
 }
 
 void frmAddNewGroup::FindZip(const QString &zip)
 {
-    Cursor::hourglass();
+    HourglassGuard hourglass;
     cboBox(2)->clear();
     cboBox(1)->setCurrentIndex(-1);
-    RowSet rows = rowsOrNone([&zip] { return dataAccess().FindCityByZip(zip); });
+    RowSet rows = rowsOrNone(QStringLiteral("Find Zip Procedure"), [&zip] { return dataAccess().FindCityByZip(zip); });
     if (rows.isEmpty()) {
-        Cursor::reset();
+        hourglass.release();
         MsgBox::ok(QStringLiteral("Zip Code: ") + zip + QStringLiteral(" was NOT found!  "),
                    MsgBox::Icon::Exclamation);
         txtBox(4)->setFocus();
         return;
     }
     showFoundPlaces(rows);
-    Cursor::reset();
+    hourglass.release();
     mskBox(0)->setFocus();
 }
 
@@ -377,12 +329,10 @@ void frmAddNewGroup::cmdCity_Click()
         cboBox(2)->setFocus();
         return;
     }
-    Cursor::hourglass();
     TextBeforeComma(city);
     cboBox(2)->clear();
     cboBox(2)->clearEditText();
     FindCity(city);
-    Cursor::reset();
 }
 
 // Lists the places a search found; the ZIP code and state of the last one
@@ -398,10 +348,10 @@ void frmAddNewGroup::showFoundPlaces(RowSet &rows)
 
 void frmAddNewGroup::FindCity(const QString &city)
 {
-    Cursor::hourglass();
-    RowSet rows = rowsOrNone([&city] { return dataAccess().FindZipByCity(city); });
+    HourglassGuard hourglass;
+    RowSet rows = rowsOrNone(QStringLiteral("Find City Procedure"), [&city] { return dataAccess().FindZipByCity(city); });
     if (rows.isEmpty()) {
-        Cursor::reset();
+        hourglass.release();
         MsgBox::ok(QStringLiteral("No city name like: ") + city.toUpper() + QStringLiteral(" was found!  "),
                    MsgBox::Icon::Exclamation);
         cboBox(2)->clearEditText();
@@ -411,7 +361,6 @@ void frmAddNewGroup::FindCity(const QString &city)
         return;
     }
     showFoundPlaces(rows);
-    Cursor::reset();
 }
 
 // ---- Save ----
@@ -511,7 +460,7 @@ void frmAddNewGroup::cmdSave_Click()
 // of the last search, with nothing chosen).
 void frmAddNewGroup::cmdClear_Click()
 {
-    Cursor::hourglass();
+    HourglassGuard hourglass;
     ClearForm(this);
     FocusColours::setBackColour(ui->cmdCity, FocusColours::LightGrey);
     FocusColours::setBackColour(ui->cmdZip, FocusColours::LightGrey);
@@ -524,7 +473,6 @@ void frmAddNewGroup::cmdClear_Click()
     for (int index : {5, 6, 7})
         cboBox(index)->setCurrentIndex(0);
     cboBox(0)->setFocus();
-    Cursor::reset();
 }
 
 void frmAddNewGroup::cmdExit_Click()

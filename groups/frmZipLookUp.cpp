@@ -18,17 +18,9 @@
 
 namespace {
 
+// A search that cannot read the database has found nothing (and is logged).
+const QString kSearchTitle = QStringLiteral("Zip LookUp Procedure");
 const QString kBadZip = QStringLiteral("ZIP Code field must contain 3 to 5 NUMBERS for Zip LookUp! ");
-
-// A search whose member fails (or that finds no database) has found nothing.
-RowSet rowsOrNone(const std::function<RowSet(DataComponent &)> &member)
-{
-    try {
-        return member(DataAccess ? *DataAccess : CreateDataAccess());
-    } catch (const AppError &) {
-        return RowSet();
-    }
-}
 
 } // namespace
 
@@ -39,9 +31,7 @@ frmZipLookUp::frmZipLookUp(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     setWindowFlags(Qt::Window);
     EntryForm::fixedSingleBorder(this);
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(arialFont(8.25));
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(back);
@@ -110,29 +100,28 @@ void frmZipLookUp::showEvent(QShowEvent *event)
 
 void frmZipLookUp::cmdZip_Click()
 {
-    Cursor::hourglass();
+    HourglassGuard hourglass;
     const QString typed = ui->txtBox->text();
     const QString zip = TrimBlanks(typed);
     if (zip.size() < 3)
         ui->cboBox->clear();
     if (!ZipSearch::isZipPrefix(typed)) {
-        Cursor::reset();
+        hourglass.release();
         MsgBox::ok(kBadZip, MsgBox::Icon::Exclamation);
         ui->txtBox->setFocus();
         return;
     }
     FindZip(zip);
-    Cursor::reset();
 }
 
 void frmZipLookUp::FindZip(const QString &zip)
 {
-    Cursor::hourglass();
+    HourglassGuard hourglass;
     ui->cboBox->clear();
     ui->cboBox->clearEditText();
-    RowSet rows = rowsOrNone([&zip](DataComponent &data) { return data.FindCityByZip(zip); });
+    RowSet rows = rowsOrNone(kSearchTitle, [&zip] { return dataAccess().FindCityByZip(zip); });
     if (rows.isEmpty()) {
-        Cursor::reset();
+        hourglass.release();
         MsgBox::ok(QStringLiteral("Zip Code: ") + zip + QStringLiteral(" was NOT found!  "),
                    MsgBox::Icon::Exclamation);
         ui->txtBox->setFocus();
@@ -140,15 +129,14 @@ void frmZipLookUp::FindZip(const QString &zip)
     }
     ZipSearch::fillEntries(ui->cboBox, ui->proBar, rows);
     ui->cboBox->setCurrentIndex(0);
-    Cursor::reset();
 }
 
 void frmZipLookUp::cmdCity_Click()
 {
-    Cursor::hourglass();
+    HourglassGuard hourglass;
     QString city = TrimBlanks(ui->cboBox->currentText());
     if (city.isEmpty()) {
-        Cursor::reset();
+        hourglass.release();
         MsgBox::ok(QStringLiteral("Enter a city name and try again. "), MsgBox::Icon::Exclamation);
         ui->cboBox->setFocus();
         return;
@@ -158,15 +146,14 @@ void frmZipLookUp::cmdCity_Click()
     ui->cboBox->clearEditText();
     ui->txtBox->clear();
     FindCity(city);
-    Cursor::reset();
 }
 
 void frmZipLookUp::FindCity(const QString &city)
 {
-    Cursor::hourglass();
-    RowSet rows = rowsOrNone([&city](DataComponent &data) { return data.FindZipByCity(city); });
+    HourglassGuard hourglass;
+    RowSet rows = rowsOrNone(kSearchTitle, [&city] { return dataAccess().FindZipByCity(city); });
     if (rows.isEmpty()) {
-        Cursor::reset();
+        hourglass.release();
         MsgBox::ok(QStringLiteral("No city name like: ") + city.toUpper() + QStringLiteral(" was found!  "),
                    MsgBox::Icon::Exclamation);
         ui->cboBox->clearEditText();
@@ -175,7 +162,6 @@ void frmZipLookUp::FindCity(const QString &city)
     }
     ZipSearch::fillEntries(ui->cboBox, ui->proBar, rows);
     ui->cboBox->setCurrentIndex(0);
-    Cursor::reset();
 }
 
 // A chosen entry's ZIP code, its last five characters, into the ZIP box.

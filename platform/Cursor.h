@@ -9,12 +9,22 @@ void reset(); // back to the default pointer
 bool isHourglass();
 }
 
-// Shows the hourglass for the guard's lifetime.
+// Shows the hourglass for the guard's lifetime, or until release() (before
+// a message box, say).
 class HourglassGuard
 {
 public:
     HourglassGuard() { Cursor::hourglass(); }
-    ~HourglassGuard() { Cursor::reset(); }
+    ~HourglassGuard() { release(); }
+    void release()
+    {
+        if (m_on)
+            Cursor::reset();
+        m_on = false;
+    }
     HourglassGuard(const HourglassGuard &) = delete;
     HourglassGuard &operator=(const HourglassGuard &) = delete;
+
+private:
+    bool m_on = true;
 };

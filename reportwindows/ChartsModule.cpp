@@ -13,13 +13,6 @@
 
 namespace {
 
-// The component the menu's checks ask; a fresh one when none is open (a
-// window's load that could not open the database leaves none).
-DataComponent &dataAccess()
-{
-    return DataAccess ? *DataAccess : CreateDataAccess();
-}
-
 const QString kNoGroups = QStringLiteral("No Group records were found! ");
 
 // Every chart of the groups counts one row per group, so it opens when

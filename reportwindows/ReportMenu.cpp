@@ -15,18 +15,12 @@ namespace {
 
 using MsgBox::Icon;
 
-// The current data component; opened when nothing has opened it yet.
-DataComponent &data()
-{
-    return DataAccess ? *DataAccess : CreateDataAccess();
-}
-
 // A pre-check: the member's answer is read for emptiness only, then let go.
 template <typename Member>
 std::function<bool()> check(Member member)
 {
     return [member] {
-        RowSet rows = member(data());
+        RowSet rows = member(dataAccess());
         const bool any = !rows.isEmpty();
         rows.close();
         return any;
@@ -39,7 +33,7 @@ template <typename Member, typename Keep>
 std::function<bool()> check(Member member, Keep keep)
 {
     return [member, keep] {
-        RowSet rows = member(data());
+        RowSet rows = member(dataAccess());
         bool any = false;
         for (rows.moveFirst(); !any && !rows.eof(); rows.moveNext())
             any = keep(rows);
@@ -173,7 +167,7 @@ QList<Entry> makeEntries()
 
     // Insurance and commissions.
     add("mnuReportsNoInsurance", "rptInsurance",
-        [] { return hasUnverifiedInsurance(data()); },
+        [] { return hasUnverifiedInsurance(dataAccess()); },
         QStringLiteral("No Groups without valid insurance were found. "), Icon::Information);
     add("mnuReportsInsuranceExpDate", "rptInsExpire",
         check([](DataComponent &d) { return d.GetInsuranceExpirations(); }), kNoGroups);

@@ -9,7 +9,7 @@
 
 DataComponent &ReportWindowKit::dataAccess()
 {
-    return DataAccess ? *DataAccess : CreateDataAccess();
+    return ::dataAccess();
 }
 
 ErrorHandler ReportWindowKit::handler(const QString &logTitle, const QString &procedure)

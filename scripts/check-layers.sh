@@ -51,30 +51,36 @@ for module in visits contracts reference property; do
   may[app]+=" $module"
 done
 
-# The layer a source or included header belongs to: the longest folder of
-# the table its path starts with.
-layer_of() {
-  local path="$1" best="" key
-  for key in "${!may[@]}"; do
-    if [[ "$path" == "$key/"* && ${#key} -gt ${#best} ]]; then best="$key"; fi
-  done
-  echo "$best"
-}
+# The table as lines "folder: allowed folders" for awk.
+table=""
+for key in "${!may[@]}"; do table+="$key:${may[$key]}"$'\n'; done
 
-status=0
-while IFS= read -r file; do
-  own="$(layer_of "$file")"
-  [ -n "$own" ] || continue
-  while IFS=: read -r line header; do
-    target="$(layer_of "$header")"
-    [ -n "$target" ] || continue
-    allowed=0
-    for ok in ${may[$own]}; do [ "$ok" = "$target" ] && allowed=1; done
-    if [ $allowed -eq 0 ]; then
-      echo "$file:$line: $own/ may not include $header"
-      status=1
-    fi
-  done < <(awk 'match($0, /^[ \t]*#[ \t]*include[ \t]*"[^"]*"/) {
-                 h = substr($0, RSTART, RLENGTH); sub(/^[^"]*"/, "", h); sub(/"$/, "", h); print FNR ":" h }' "$file")
-done < <(find . -path ./build -prune -o -path './build-*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||' | sort)
-exit $status
+find . -path ./build -prune -o -path './build-*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
+  sed 's|^\./||' | sort |
+  xargs awk -v table="$table" '
+    # The layer of a path: the longest folder of the table it starts with.
+    function layer(path,   key, best) {
+      best = ""
+      for (key in may)
+        if (index(path, key "/") == 1 && length(key) > length(best)) best = key
+      return best
+    }
+    BEGIN {
+      n = split(table, lines, "\n")
+      for (i = 1; i <= n; i++) {
+        if (lines[i] == "") continue
+        split(lines[i], parts, ":")
+        may[parts[1]] = " " parts[2] " "
+      }
+      status = 0
+    }
+    FNR == 1 { own = layer(FILENAME) }
+    own != "" && match($0, /^[ \t]*#[ \t]*include[ \t]*"[^"]*"/) {
+      header = substr($0, RSTART, RLENGTH); sub(/^[^"]*"/, "", header); sub(/"$/, "", header)
+      target = layer(header)
+      if (target != "" && index(may[own], " " target " ") == 0) {
+        printf "%s:%d: %s/ may not include %s\n", FILENAME, FNR, own, header
+        status = 1
+      }
+    }
+    END { exit status }' || exit 1

@@ -128,6 +128,19 @@ bool runGuarded(const ErrorHandler &handler, const QWidget *window, const std::f
     return false;
 }
 
+void passOver(const QString &logTitle, const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const AppError &error) {
+        ErrorLog::writeEntry(logTitle, error.number(), error.description());
+    } catch (const std::exception &error) {
+        ErrorLog::writeEntry(logTitle, 0, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ErrorLog::writeEntry(logTitle, 0, QStringLiteral("Unknown error"));
+    }
+}
+
 void skippable(const ErrorHandler &handler, const std::function<void()> &step)
 {
     try {

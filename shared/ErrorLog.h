@@ -52,6 +52,11 @@ void reportError(const ErrorHandler &handler, const AppError &error, const QWidg
 // then. Errors of other kinds are reported as number 0 with their text.
 bool runGuarded(const ErrorHandler &handler, const QWidget *window, const std::function<void()> &body);
 
+// Runs a step whose failure is passed over: the program goes on as if the
+// step had done nothing, and the failure is written to the error log under
+// the title (AppErrors with their number, anything else as number 0).
+void passOver(const QString &logTitle, const std::function<void()> &step);
+
 // Runs one step of a guarded procedure whose errors of the handler's skip
 // list are passed over (the procedure goes on with its next step); any other
 // error goes on to the procedure's handler.

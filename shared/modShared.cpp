@@ -2,11 +2,13 @@
 
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
+#include "shared/ErrorLog.h"
 #include "zelvo/DataComponent.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +28,26 @@ DataComponent &CreateDataAccess()
     DataAccess.reset();
     DataAccess = std::make_unique<DataComponent>();
     return *DataAccess;
+}
+
+QFont arialFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+DataComponent &dataAccess()
+{
+    return DataAccess ? *DataAccess : CreateDataAccess();
+}
+
+RowSet rowsOrNone(const QString &logTitle, const std::function<RowSet()> &member)
+{
+    RowSet rows;
+    passOver(logTitle, [&] { rows = member(); });
+    return rows;
 }
 
 QString TrimBlanks(const QString &text)

@@ -1,7 +1,11 @@
 #pragma once
+#include "zelvo/RowSet.h"
+
 #include <QString>
+#include <functional>
 #include <memory>
 
+class QFont;
 class QWidget;
 class DataComponent;
 
@@ -18,6 +22,15 @@ extern std::unique_ptr<DataComponent> DataAccess;
 // releasing the previous one. Throws AppError when it cannot be opened.
 DataComponent &CreateDataAccess();
 
+// The current component; a fresh one when none is open (a window's load
+// that could not open the database leaves none). Throws AppError when the
+// database cannot be opened.
+DataComponent &dataAccess();
+
+// The rows a member reads, for a search or a list whose failure counts as
+// finding nothing: the failure is written to the error log under the title.
+RowSet rowsOrNone(const QString &logTitle, const std::function<RowSet()> &member);
+
 // The text cleaners of the saves. Each removes every occurrence of its
 // character from the caller's text and returns it without leading and
 // trailing blanks (the caller's variable keeps the blanks).
@@ -33,6 +46,10 @@ QString TextBeforeComma(QString &text);
 
 // Removes leading and trailing blanks (only blanks; tabs and line breaks stay).
 QString TrimBlanks(const QString &text);
+
+// The windows' type face at a size in points (fractions as the windows
+// were designed: 8.25, 9.75, 11.25).
+QFont arialFont(double points, bool bold = false);
 
 // Form utilities over every control of a window, by kind.
 void LockForm(QWidget *frm);

@@ -321,3 +321,24 @@ int EntryForm::wholeNumber(const QString &text)
         throw AppError(OverflowError, QStringLiteral("Overflow"));
     return int(whole);
 }
+
+void EntryForm::setUp(QWidget *window, const Setup &setup)
+{
+    window->setFont(setup.font);
+    if (setup.fixedSize)
+        fixedSingleBorder(window);
+    for (QWidget *caption : setup.captionBoxes) {
+        caption->setBackgroundRole(QPalette::ToolTipBase);
+        caption->setAutoFillBackground(true);
+    }
+    FocusColours::colourButtons(setup.buttons);
+    for (QPushButton *button : setup.searchButtons) {
+        FocusColours::setBackColour(button, FocusColours::LightGrey);
+        button->setAutoDefault(true);
+    }
+    for (const auto &[input, highlight] : setup.highlights)
+        highlightOnFocus(input, highlight);
+    enterChain(setup.enterChain);
+    if (setup.escape)
+        escapeRuns(window, setup.escape);
+}

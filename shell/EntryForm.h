@@ -2,6 +2,7 @@
 #include "shell/FocusColours.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -16,13 +17,21 @@ class QWidget;
 // colours, reading masked boxes and reading numbers from texts. The rules
 // and the save pattern are in EntryRules.h and EntrySave.h.
 //
-// A window declares its controls and calls these from its constructor:
+// A window's constructor is its table and its connections:
 //
+//     ui->setupUi(this);
 //     EntryForm::nameIndexedControls(this);            // txtBox_3 -> "txtBox(3)"
-//     EntryForm::enterChain({{ui->txtBox_0, ui->txtBox_1}, {ui->txtBox_1, ui->mskBox_0}});
-//     EntryForm::escapeRuns(this, [this] { cmdClear_Click(); });
-//     EntryForm::highlightOnFocus(ui->txtBox_0, {.label = ui->lblName});
-//     FocusColours::colourButtons({ui->cmdSave, ui->cmdClear, ui->cmdExit});
+//     EntryForm::setUp(this, {
+//         .font = arialFont(8.25, true),
+//         .buttons = {ui->cmdSave, ui->cmdClear, ui->cmdExit},
+//         .highlights = {{txtBox(0), {.label = ui->lblName}}, ...},
+//         .enterChain = {{txtBox(0), txtBox(1)}, {txtBox(1), mskBox(0)}},
+//         .escape = [this] { cmdClear_Click(); },
+//     });
+//     connect(ui->cmdSave, &QPushButton::clicked, this, &frmX::cmdSave_Click);
+//
+// The .ui file holds the controls, their places, captions and colours; the
+// table holds only what a .ui file cannot say.
 namespace EntryForm {
 
 // &H000000FF&, the caption colour of the focused input in most windows.
@@ -107,5 +116,22 @@ double number(const QString &text);
 // (12.5 gives 12, 13.5 gives 14). Throws AppError(TypeMismatch) when the text
 // is not numeric and AppError(OverflowError) outside -32768..32767.
 int wholeNumber(const QString &text);
+
+// ---- The set-up of a window ----
+
+struct Setup
+{
+    QFont font;                                          // the window's type face (sizes in fractions of a point)
+    QList<QWidget *> captionBoxes{};                     // captions drawn as boxes in the tool-tip colour
+    QList<QPushButton *> buttons{};                      // command buttons: green while they have the focus
+    QList<QPushButton *> searchButtons{};                // buttons an input lights up: light grey, pressed by Enter
+    QList<std::pair<QWidget *, Highlight>> highlights{}; // each input with its caption and buttons
+    QList<Link> enterChain{};
+    std::function<void()> escape{};                      // what Esc runs (the window's cancel button)
+    bool fixedSize = true;                               // fixed at its designed size, no maximise button
+};
+// Sets a window up from its table. Call it from the constructor, after
+// setupUi and nameIndexedControls.
+void setUp(QWidget *window, const Setup &setup);
 
 } // namespace EntryForm

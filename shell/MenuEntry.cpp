@@ -4,21 +4,20 @@
 
 void MenuEntry::open(const QString &window)
 {
-    Cursor::hourglass();
+    HourglassGuard hourglass;
     const WindowRegistry::Kind kind = WindowRegistry::kindOf(window);
     WindowRegistry::show(window);
     if (kind != WindowRegistry::Kind::Separate)
         WindowRegistry::cascade();
-    Cursor::reset();
 }
 
 bool MenuEntry::passes(const Check &check)
 {
-    Cursor::hourglass();
+    HourglassGuard hourglass;
     const qsizetype found = check.rows ? check.rows() : 0;
     if (found >= check.atLeast)
         return true;
-    Cursor::reset();
+    hourglass.release();
     MsgBox::ok(check.warning, check.icon);
     return false;
 }
@@ -41,8 +40,8 @@ WindowRegistry::Handler MenuEntry::runWhen(Check check, std::function<void()> ac
     return [check = std::move(check), action = std::move(action)] {
         if (!passes(check))
             return;
+        HourglassGuard hourglass;
         action();
-        Cursor::reset();
     };
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Cursor.h"
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
+#include "shared/ErrorLog.h"
 #include "shell/modMain.h"
 
 #include <QCloseEvent>
@@ -192,7 +193,6 @@ void frmLocateDataBase::fillFiles()
 
 void frmLocateDataBase::writeSettings()
 {
-    Cursor::hourglass();
     QDir::setCurrent(ProgramFolder());
     m_chosenDrive = ui->drvDataBase->currentText();
     m_chosenFolder = m_folder;
@@ -208,9 +208,9 @@ void frmLocateDataBase::cmdOK_Click()
         unload();
         return;
     }
+    HourglassGuard hourglass;
     try {
         try {
-            Cursor::hourglass();
             if (!SettingsFile::remove())
                 throw AppError(ErrorNumber::PathFileAccess, QStringLiteral("Path/File access error"));
             writeSettings();
@@ -220,13 +220,16 @@ void frmLocateDataBase::cmdOK_Click()
                 throw;
             writeSettings();
         }
-    } catch (const std::exception &) {
+    } catch (const AppError &error) {
         // Nothing written: the window stays open and the user may try again.
-        Cursor::reset();
+        ErrorLog::writeEntry(QStringLiteral("Locate Database Procedure"), error.number(), error.description());
+        return;
+    } catch (const std::exception &error) {
+        ErrorLog::writeEntry(QStringLiteral("Locate Database Procedure"), 0, QString::fromLocal8Bit(error.what()));
         return;
     }
     QDir::setCurrent(m_chosenFolder);
-    Cursor::reset();
+    hourglass.release();
     m_located = true;
     unload();
 }

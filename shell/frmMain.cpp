@@ -342,7 +342,7 @@ void frmMain::load()
 {
     if (m_loaded)
         return;
-    Cursor::hourglass();
+    HourglassGuard hourglass;
     try {
         CreateDataAccess();
     } catch (const AppError &) {
@@ -350,17 +350,11 @@ void frmMain::load()
         CreateDataAccess();
     }
 
-    // From here on a failing step is passed over.
-    try {
-        Sound::play(QDir(Paths::shareDir()).filePath(QStringLiteral("utils/sound/OVN.wav")));
-    } catch (...) {
-    }
+    // From here on a failing step is passed over (and logged).
+    const QString title = QStringLiteral("Main Form Load Procedure");
+    passOver(title, [] { Sound::play(QDir(Paths::shareDir()).filePath(QStringLiteral("utils/sound/OVN.wav"))); });
     setWindowTitle(mainCaption());
-    try {
-        loadCasinoDisplayName();
-    } catch (...) {
-    }
-    Cursor::reset();
+    passOver(title, [] { loadCasinoDisplayName(); });
     m_loaded = true;
 }
 
@@ -518,25 +512,21 @@ void frmMain::mnuHelp_Click()
 
 void frmMain::mnuLocara_Click()
 {
-    try {
-        WindowRegistry::show(QStringLiteral("frmZipLookUp"));
-    } catch (...) {
-        // The lookup is a convenience; a failure to show it is passed over.
-    }
+    // The lookup is a convenience; a failure to show it is passed over.
+    passOver(QStringLiteral("Locara Procedure"), [] { WindowRegistry::show(QStringLiteral("frmZipLookUp")); });
 }
 
 // The tips: a "tipofday.txt" beside the database joins the list first, then
 // the tips window shows (its first load reads the program's tip file).
 void frmMain::mnuHelpTips_Click()
 {
-    Cursor::hourglass();
+    HourglassGuard hourglass;
     const QString database = DataComponent::databaseFile();
     const QString localTips = database.isEmpty()
         ? QString()
         : QFileInfo(database).absoluteDir().filePath(QStringLiteral("tipofday.txt"));
     frmTips::LoadTips(localTips);
     WindowRegistry::show(QStringLiteral("frmTips"));
-    Cursor::reset();
 }
 
 void frmMain::mnuWebSiteDL_Click()

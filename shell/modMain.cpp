@@ -25,6 +25,8 @@
 
 namespace {
 
+const QString kShutDownTitle = QStringLiteral("ShutDown Procedure");
+
 std::function<void()> g_shutDownHook;
 bool g_shutDownRan = false;
 QPointer<frmMain> g_mainWindow;
@@ -46,16 +48,6 @@ AppError asAppError(const std::exception &failure)
     if (const auto *error = dynamic_cast<const AppError *>(&failure))
         return *error;
     return AppError(0, QString::fromLocal8Bit(failure.what()));
-}
-
-// Runs a step whose failure changes nothing.
-template<typename Step>
-void ignoreFailure(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception &) {
-    }
 }
 
 // A step of start-up: a missing file or a file access failure is passed
@@ -114,7 +106,7 @@ void resetAttributes(const QStringList &files)
     HourglassGuard hourglass;
     for (const QString &file : files) {
         // A file that is read-only keeps it; there is nothing else to reset.
-        ignoreFailure([&file] {
+        passOver(QStringLiteral("Reset File Attributes Procedure"), [&file] {
             if (QFileInfo::exists(file) && !FileAttributes::isReadOnly(file))
                 FileAttributes::setNormal(file);
         });
@@ -184,7 +176,7 @@ bool LocateDatabase()
 {
     Cursor::hourglass();
     try {
-        ignoreFailure([] { QDir::setCurrent(ProgramFolder()); });
+        passOver(QStringLiteral("Locate Database Procedure"), [] { QDir::setCurrent(ProgramFolder()); });
         const QString configured = SettingsFile::databaseFolder();
         const QString folder = configured.isEmpty() ? QString() : QDir(ProgramFolder()).absoluteFilePath(configured);
         g_databaseFolder.clear();
@@ -201,7 +193,7 @@ bool LocateDatabase()
             g_databaseFolder = QDir::cleanPath(configured);
             QDir::setCurrent(g_databaseFolder);
         } else {
-            ignoreFailure([] { QDir::setCurrent(ProgramFolder()); });
+            passOver(QStringLiteral("Locate Database Procedure"), [] { QDir::setCurrent(ProgramFolder()); });
             Cursor::reset();
             const MsgBox::Answer answer = MsgBox::ask(
                 QStringLiteral("Orvanta needs to know where the database is located. \n"
@@ -323,14 +315,14 @@ void ShutDown()
 {
     // Files are closed where they are used; what is left is released here:
     // the report data environment and its previews, then the data component.
-    ignoreFailure([] { ReportProtocol::shutdown(); });
-    ignoreFailure([] { DataAccess.reset(); });
-    ignoreFailure([] {
+    passOver(kShutDownTitle, [] { ReportProtocol::shutdown(); });
+    passOver(kShutDownTitle, [] { DataAccess.reset(); });
+    passOver(kShutDownTitle, [] {
         const QString settings = SettingsFile::path();
         if (QFileInfo::exists(settings))
             FileAttributes::setNormal(settings);
     });
-    ignoreFailure([] { QDir::setCurrent(ProgramFolder()); });
+    passOver(kShutDownTitle, [] { QDir::setCurrent(ProgramFolder()); });
     Cursor::reset();
     SingleInstance::release();
     g_shutDownRan = true;
@@ -344,7 +336,7 @@ void ShutDown()
 
 void PurgeErrorLog()
 {
-    ignoreFailure([] { ErrorLog::purge(); });
+    passOver(QStringLiteral("Purge Error Log Procedure"), [] { ErrorLog::purge(); });
 }
 
 void ResetTipFileAttributes()

@@ -26,7 +26,7 @@ struct MenuEntryRecord
     QString window;
 };
 
-QHash<QString, WindowEntry> &windows()
+QHash<QString, WindowEntry> &windowTable()
 {
     static QHash<QString, WindowEntry> table;
     return table;
@@ -217,7 +217,7 @@ WindowRegistry &WindowRegistry::instance()
 
 void WindowRegistry::registerWindow(const QString &name, Factory factory, Kind kind)
 {
-    WindowEntry &entry = windows()[name];
+    WindowEntry &entry = windowTable()[name];
     entry.factory = std::move(factory);
     entry.kind = kind;
     emit instance().changed();
@@ -225,19 +225,19 @@ void WindowRegistry::registerWindow(const QString &name, Factory factory, Kind k
 
 bool WindowRegistry::isRegistered(const QString &name)
 {
-    return windows().contains(name);
+    return windowTable().contains(name);
 }
 
 WindowRegistry::Kind WindowRegistry::kindOf(const QString &name)
 {
-    const auto it = windows().constFind(name);
-    return it == windows().cend() ? Kind::Child : it->kind;
+    const auto it = windowTable().constFind(name);
+    return it == windowTable().cend() ? Kind::Child : it->kind;
 }
 
 QWidget *WindowRegistry::load(const QString &name)
 {
-    auto it = windows().find(name);
-    if (it == windows().end() || it->kind == Kind::Modal)
+    auto it = windowTable().find(name);
+    if (it == windowTable().end() || it->kind == Kind::Modal)
         return nullptr;
     if (QWidget *window = openWindow(*it))
         return window;
@@ -246,8 +246,8 @@ QWidget *WindowRegistry::load(const QString &name)
 
 QWidget *WindowRegistry::show(const QString &name)
 {
-    auto it = windows().find(name);
-    if (it == windows().end())
+    auto it = windowTable().find(name);
+    if (it == windowTable().end())
         return nullptr;
     if (it->kind == Kind::Modal) {
         QPointer<QWidget> dialog = build(name, *it);
@@ -268,8 +268,8 @@ QWidget *WindowRegistry::show(const QString &name)
 
 QWidget *WindowRegistry::find(const QString &name)
 {
-    const auto it = windows().constFind(name);
-    return it == windows().cend() ? nullptr : openWindow(*it);
+    const auto it = windowTable().constFind(name);
+    return it == windowTable().cend() ? nullptr : openWindow(*it);
 }
 
 void WindowRegistry::unload(const QString &name)
@@ -290,11 +290,11 @@ void WindowRegistry::unload(QWidget *window)
 void WindowRegistry::unloadAll()
 {
     QList<QPointer<QWidget>> open;
-    for (const auto &entry : std::as_const(windows())) {
+    for (const auto &entry : std::as_const(windowTable())) {
         if (QWidget *window = openWindow(entry); window && entry.kind == Kind::Child)
             open.append(window);
     }
-    for (const auto &entry : std::as_const(windows())) {
+    for (const auto &entry : std::as_const(windowTable())) {
         if (QWidget *window = openWindow(entry); window && entry.kind != Kind::Child)
             open.append(window);
     }
@@ -314,6 +314,13 @@ bool WindowRegistry::isAvailable(const QString &menuName)
     if (it == menuEntries().cend() || !it->handler)
         return false;
     return it->window.isEmpty() || isRegistered(it->window);
+}
+
+QStringList WindowRegistry::windows()
+{
+    QStringList names = windowTable().keys();
+    names.sort();
+    return names;
 }
 
 QStringList WindowRegistry::entries()

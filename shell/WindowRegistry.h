@@ -69,6 +69,7 @@ public:
     // Windows ---------------------------------------------------------------
     static void registerWindow(const QString &name, Factory factory, Kind kind);
     static bool isRegistered(const QString &name);
+    static QStringList windows(); // every registered window, by name, sorted
     static Kind kindOf(const QString &name); // Child when not registered
 
     // Loads the window when it is not open (without showing it) and returns

@@ -15,12 +15,15 @@
 #include "version.h"
 #include "zelvo/DataComponent.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -213,6 +216,47 @@ void fillMenu(QMenu *menu, const std::vector<MenuItem> &items, QList<QAction *> 
 
 // The client area: dark green behind the child windows, with the
 // program's emblem drawn in the middle.
+// Alt and a letter go to the active child window first: a button of its own
+// with that letter ("e&Xit", "&Save") is pressed, and the menu bar's entry of
+// the same letter ("e&Xit", which ends the program) is not run. Without such
+// a button the menu bar has the key, as before.
+class ChildMnemonics : public QObject
+{
+public:
+    explicit ChildMnemonics(frmMain *main) : QObject(main), m_main(main) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!(key->modifiers() & Qt::AltModifier) || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != m_main)
+            return false;
+        const QMdiSubWindow *active = m_main->mdiArea()->activeSubWindow();
+        if (!active || !active->widget())
+            return false;
+        const QKeySequence typed(key->keyCombination());
+        for (QAbstractButton *button : active->widget()->findChildren<QAbstractButton *>()) {
+            if (button->isVisibleTo(active->widget()) && button->isEnabled()
+                && QKeySequence::mnemonic(button->text()) == typed) {
+                // Pressed once this key event is over: the button may close
+                // the window that holds the focus.
+                event->accept();
+                QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    frmMain *m_main;
+};
+
 class MdiClient : public QMdiArea
 {
 public:
@@ -307,6 +351,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     updateEntries();
     connect(&WindowRegistry::instance(), &WindowRegistry::changed, this, &frmMain::updateEntries);
+    qApp->installEventFilter(new ChildMnemonics(this));
 }
 
 frmMain::~frmMain()

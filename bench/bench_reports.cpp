@@ -6,6 +6,7 @@
 #include "reports/engine/PageFrame.h"
 #include "reports/engine/Paginator.h"
 #include "reports/engine/Renderer.h"
+#include "reports/layouts/ListLayoutsKit.h"
 
 #include <QDate>
 #include <QDir>
@@ -50,21 +51,10 @@ ReportRows syntheticRows(int count)
     return rows;
 }
 
-Report::Column column(const QString &caption, const QString &field, const QString &format, int width,
-                      Report::Align align = Report::Align::Center)
-{
-    Report::Column c;
-    c.caption = caption;
-    c.field = field;
-    c.format = format;
-    c.width = width;
-    c.align = align;
-    return c;
-}
-
 Report::ReportDef syntheticLayout()
 {
     using namespace Report;
+    using ListLayouts::Kit::col;
     FlatList list;
     list.name = QStringLiteral("rptBench");
     list.displayName = QStringLiteral("Benchmark List");
@@ -72,14 +62,14 @@ Report::ReportDef syntheticLayout()
     list.page = PageSettings::portrait();
     list.frame.heading = QStringLiteral("BENCHMARK  VISIT  LIST");
     list.columns = {
-        column(QStringLiteral("GID"), QStringLiteral("GroupID"), QString(), 900, Align::Left),
-        column(QStringLiteral("Group Name"), QStringLiteral("GroupName"), QString(), 2900, Align::Left),
-        column(QStringLiteral("Visit Date"), QStringLiteral("NextVisit"), QStringLiteral("MM/dd/yyyy"), 1100),
-        column(QStringLiteral("Arrive"), QStringLiteral("ArriveTime"), QStringLiteral("h:nn AM/PM"), 1000),
-        column(QStringLiteral("Guests"), QStringLiteral("Patrons"), QStringLiteral("0"), 800),
-        column(QStringLiteral("Buses"), QStringLiteral("Buses"), QStringLiteral("0"), 700),
-        column(QStringLiteral("Coin In"), QStringLiteral("CoinIn"), QStringLiteral("\"$\"#,##0.00"), 1500, Align::Right),
-        column(QStringLiteral("City"), QStringLiteral("Location"), QString(), 0),
+        col(QStringLiteral("GID"), QStringLiteral("GroupID"), QString(), 900, Align::Left),
+        col(QStringLiteral("Group Name"), QStringLiteral("GroupName"), QString(), 2900, Align::Left),
+        col(QStringLiteral("Visit Date"), QStringLiteral("NextVisit"), QStringLiteral("MM/dd/yyyy"), 1100),
+        col(QStringLiteral("Arrive"), QStringLiteral("ArriveTime"), QStringLiteral("h:nn AM/PM"), 1000),
+        col(QStringLiteral("Guests"), QStringLiteral("Patrons"), QStringLiteral("0"), 800),
+        col(QStringLiteral("Buses"), QStringLiteral("Buses"), QStringLiteral("0"), 700),
+        col(QStringLiteral("Coin In"), QStringLiteral("CoinIn"), QStringLiteral("\"$\"#,##0.00"), 1500, Align::Right),
+        col(QStringLiteral("City"), QStringLiteral("Location"), QString(), 0),
     };
     list.totals = {{QStringLiteral("Total Visits:"), Aggregate::RowCount, QStringLiteral("GroupID"), QStringLiteral("#,##0")},
                    {QStringLiteral("Total Guests:"), Aggregate::Sum, QStringLiteral("Patrons"), QStringLiteral("#,##0")},

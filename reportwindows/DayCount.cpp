@@ -1,5 +1,6 @@
 #include "reportwindows/DayCount.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -16,4 +17,14 @@ std::optional<int> dayCount(const QString &text)
     if (count > 999)
         return std::nullopt;
     return int(count);
+}
+
+std::optional<int> readDayCount(QLineEdit *box)
+{
+    const std::optional<int> count = dayCount(box->text());
+    if (!count) {
+        box->clear();
+        box->setFocus();
+    }
+    return count;
 }

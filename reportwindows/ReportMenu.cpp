@@ -222,13 +222,6 @@ QList<Entry> makeEntries()
     return list;
 }
 
-// The run of an entry once it is known there is something to show.
-void previewReport(const Entry &entry)
-{
-    ReportProtocol::preview(entry.report);
-    Cursor::reset();
-}
-
 bool passes(const std::function<bool()> &hasRows, const QString &warning, Icon icon)
 {
     if (hasRows())
@@ -240,10 +233,10 @@ bool passes(const std::function<bool()> &hasRows, const QString &warning, Icon i
 
 void runChecked(const Entry &entry)
 {
-    Cursor::hourglass();
+    HourglassGuard hourglass;
     if (entry.hasRows && !passes(entry.hasRows, entry.warning, entry.icon))
         return;
-    previewReport(entry);
+    ReportProtocol::preview(entry.report);
 }
 
 } // namespace
@@ -289,10 +282,8 @@ void run(const Entry &entry)
         runChecked(entry);
     } catch (const AppError &error) {
         ErrorLog::writeEntry(entry.logTitle, error.number(), error.description(), LogVariant::ReportEntry);
-        Cursor::reset();
     } catch (const std::exception &error) {
         ErrorLog::writeEntry(entry.logTitle, 0, QString::fromLocal8Bit(error.what()), LogVariant::ReportEntry);
-        Cursor::reset();
     }
 }
 
@@ -303,13 +294,13 @@ void runAirJunkets()
 
 void runAirJunkets(const std::function<bool()> &hasRows)
 {
-    Cursor::hourglass();
+    HourglassGuard hourglass;
     if (!passes(hasRows, airJunketWarning(), Icon::Exclamation))
         return;
     // Asked again: the groups may have changed since the first answer.
     if (!passes(hasRows, airJunketRecheckWarning(), Icon::Exclamation))
         return;
-    previewReport(*find(QStringLiteral("mnuActiveAirJunkets")));
+    ReportProtocol::preview(find(QStringLiteral("mnuActiveAirJunkets"))->report);
 }
 
 }

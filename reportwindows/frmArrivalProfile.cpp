@@ -4,7 +4,6 @@
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Error.h"
-#include "platform/MessageBox.h"
 #include "reports/engine/ReportProtocol.h"
 #include "reportwindows/DayCount.h"
 #include "reportwindows/ReportWindowKit.h"
@@ -14,17 +13,9 @@
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
 
-#include <QCoreApplication>
-
 namespace {
 
-QFont arial(qreal points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
+using ReportWindowKit::boldArial;
 
 const QColor kDarkBlue(0x00, 0x00, 0xC0); // &H00C00000&
 const QColor kBackground(0xC0, 0xFF, 0xFF); // &H00FFFFC0&
@@ -37,12 +28,12 @@ frmArrivalProfile::frmArrivalProfile(QWidget *parent) : QWidget(parent), ui(std:
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmArrivalProfile"));
-    setFont(arial(9.75));
+    setFont(boldArial(9.75));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
     setPalette(palette);
-    ui->Label1->setFont(arial(11.25));
+    ui->Label1->setFont(boldArial(11.25));
     for (QLabel *caption : {ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9}) {
         QPalette p = caption->palette();
         p.setColor(QPalette::Window, p.color(QPalette::ToolTipBase));
@@ -60,7 +51,7 @@ frmArrivalProfile::frmArrivalProfile(QWidget *parent) : QWidget(parent), ui(std:
     FocusColours::setForeColour(ui->lblConfNo, kBackground);
     ui->lblConfNo->hide();
     for (QPushButton *button : {ui->cmdReview, ui->cmdClear, ui->cmdExit})
-        button->setFont(arial(11.25));
+        button->setFont(boldArial(11.25));
 
     using L = ListViewFill;
     m_list = new ListViewFill(
@@ -139,17 +130,18 @@ void frmArrivalProfile::Form_Load()
 
 void frmArrivalProfile::cmdDays_Click()
 {
-    const std::optional<int> count = dayCount(ui->txtDays->text());
-    if (!count) {
-        ui->txtDays->clear();
-        ui->txtDays->setFocus();
+    const std::optional<int> count = readDayCount(ui->txtDays);
+    if (!count)
         return;
-    }
     HourglassGuard hourglass;
     clearDisplay();
     UnlockForm(this);
     m_Days = *count;
-    LoadArrivalsByDays(m_Days);
+    const int days = m_Days;
+    LoadArrivals(QStringLiteral("LoadArrivalsByDays"),
+                 [days] { return ReportWindowKit::dataAccess().GetArrivalsWithinDays(days); },
+                 QStringLiteral("No Groups due within ") + QString::number(days) + QStringLiteral(" days were found!  "),
+                 ui->txtDays);
 }
 
 void frmArrivalProfile::cmdDate_Click()
@@ -160,51 +152,24 @@ void frmArrivalProfile::cmdDate_Click()
     ui->txtDays->clear();
     m_Days = 0;
     UnlockForm(this);
-    LoadArrivalsByDate(m_Date);
+    const QDate day = m_Date;
+    LoadArrivals(QStringLiteral("LoadArrivalsByDate"), [day] { return ReportWindowKit::dataAccess().GetArrivalsOnDate(day); },
+                 QStringLiteral("No Groups due on ") + ReportWindowKit::shortDate(day) + QStringLiteral(" were found!  "),
+                 ui->datBox);
 }
 
-// The visits due within the days; none: said, the focus back in the days
-// box. A failure is logged and said.
-void frmArrivalProfile::LoadArrivalsByDays(int days)
+// The visits a search found, the open profiles closed; none: said, the
+// focus back in the search's box. A failure is logged and said.
+void frmArrivalProfile::LoadArrivals(const QString &procedure, const std::function<RowSet()> &rows,
+                                     const QString &noneFound, QWidget *focusWhenNone)
 {
-    HourglassGuard hourglass;
     m_list->clear();
-    runGuarded(ReportWindowKit::handler(kLoadTitle, QStringLiteral("LoadArrivalsByDays")), this, [&] {
-        RowSet rows = ReportWindowKit::dataAccess().GetArrivalsWithinDays(days);
-        if (rows.bof() && rows.eof()) {
-            CloseArrivalReports();
-            Cursor::reset();
-            MsgBox::ok(QStringLiteral("No Groups due within ") + QString::number(days) + QStringLiteral(" days were found!  "),
-                       MsgBox::Icon::Exclamation);
-            ui->txtDays->setFocus();
-            return;
-        }
-        m_list->fill(rows);
-        rows.close();
-        CloseArrivalReports();
-        QCoreApplication::processEvents();
-    });
-}
-
-void frmArrivalProfile::LoadArrivalsByDate(const QDate &day)
-{
-    HourglassGuard hourglass;
-    m_list->clear();
-    runGuarded(ReportWindowKit::handler(kLoadTitle, QStringLiteral("LoadArrivalsByDate")), this, [&] {
-        RowSet rows = ReportWindowKit::dataAccess().GetArrivalsOnDate(day);
-        if (rows.bof() && rows.eof()) {
-            CloseArrivalReports();
-            Cursor::reset();
-            MsgBox::ok(QStringLiteral("No Groups due on ") + ReportWindowKit::shortDate(day) + QStringLiteral(" were found!  "),
-                       MsgBox::Icon::Exclamation);
-            ui->datBox->setFocus();
-            return;
-        }
-        m_list->fill(rows);
-        rows.close();
-        CloseArrivalReports();
-        QCoreApplication::processEvents();
-    });
+    ReportWindowKit::loadList(this, ReportWindowKit::handler(kLoadTitle, procedure),
+                              {.list = m_list,
+                               .rows = rows,
+                               .noneFound = noneFound,
+                               .closeShown = [this] { CloseArrivalReports(); },
+                               .focusWhenNone = focusWhenNone});
 }
 
 void frmArrivalProfile::lvBusCo_Click()

@@ -2,10 +2,12 @@
 #include <QDate>
 #include <QList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class ListViewFill;
 class QLabel;
+class RowSet;
 
 namespace Ui {
 class frmArrivalProfile;
@@ -43,8 +45,10 @@ public:
     void cmdExit_Click();
 
 private:
-    void LoadArrivalsByDays(int days);
-    void LoadArrivalsByDate(const QDate &day);
+    // Fills the list with the rows of a search; `procedure` names the search
+    // in an error box.
+    void LoadArrivals(const QString &procedure, const std::function<RowSet()> &rows, const QString &noneFound,
+                      QWidget *focusWhenNone);
     void CloseArrivalReports();
     // LockForm, then the search controls usable again.
     void lockForSearch();

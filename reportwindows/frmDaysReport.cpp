@@ -3,7 +3,6 @@
 
 #include "platform/Cursor.h"
 #include "platform/Error.h"
-#include "reports/engine/ReportProtocol.h"
 #include "reportwindows/DayCount.h"
 #include "reportwindows/ReportWindowKit.h"
 #include "shared/modShared.h"
@@ -48,18 +47,12 @@ void frmDaysReport::Form_Load()
 
 void frmDaysReport::cmdDays_Click()
 {
-    Cursor::hourglass();
-    const std::optional<int> count = dayCount(ui->txtBox->text());
-    if (!count) {
-        Cursor::reset();
-        ui->txtBox->clear();
-        ui->txtBox->setFocus();
+    const std::optional<int> count = readDayCount(ui->txtBox);
+    if (!count)
         return;
-    }
     m_Days = *count;
-    runGuarded(ReportWindowKit::handler(m_design.logTitle, QStringLiteral("cmdDays")), this,
-               [this] { ReportProtocol::preview(m_design.report, {m_Days}); });
-    Cursor::reset();
+    ReportWindowKit::previewReport(this, ReportWindowKit::handler(m_design.logTitle, QStringLiteral("cmdDays")),
+                                   m_design.report, {m_Days});
     ui->txtBox->clear();
     m_Days = 0;
 }

@@ -40,31 +40,29 @@ void frmDepartByDate::Form_Load()
 
 void frmDepartByDate::cmdReport_Click()
 {
-    Cursor::hourglass();
     const QDate day = ui->datBox->date();
     if (day > Clock::today()) {
-        Cursor::reset();
         MsgBox::ok(QStringLiteral("The date selected is later than the current date"), MsgBox::Icon::Critical);
         return;
     }
     bool shown = false;
-    runGuarded(ReportWindowKit::handler(QStringLiteral("Departures By Date Report Procedure"), QStringLiteral("cmdReport")),
-               this, [&] {
-                   RowSet rows = ReportWindowKit::dataAccess().GetDeparturesOnDate(day);
-                   if (rows.bof() && rows.eof()) {
+    {
+        HourglassGuard hourglass;
+        runGuarded(ReportWindowKit::handler(QStringLiteral("Departures By Date Report Procedure"), QStringLiteral("cmdReport")),
+                   this, [&] {
+                       RowSet rows = ReportWindowKit::dataAccess().GetDeparturesOnDate(day);
+                       if (rows.bof() && rows.eof()) {
+                           rows.close();
+                           ReportWindowKit::sayNoneFound(QStringLiteral("No Group records were found with a departure date of: ")
+                                                         + ReportWindowKit::shortDate(day));
+                           return;
+                       }
                        rows.close();
-                       Cursor::reset();
-                       MsgBox::ok(QStringLiteral("No Group records were found with ") + QStringLiteral("a departure date of: ")
-                                      + ReportWindowKit::shortDate(day),
-                                  MsgBox::Icon::Exclamation);
-                       return;
-                   }
-                   rows.close();
-                   // The command takes the date as text in the short date form.
-                   ReportProtocol::preview(QStringLiteral("rptDepartByDate"), {ReportWindowKit::shortDate(day)});
-                   shown = true;
-               });
-    Cursor::reset();
+                       // The command takes the date as text in the short date form.
+                       ReportProtocol::preview(QStringLiteral("rptDepartByDate"), {ReportWindowKit::shortDate(day)});
+                       shown = true;
+                   });
+    }
     if (shown)
         WindowRegistry::unload(this);
 }

@@ -4,7 +4,6 @@
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Error.h"
-#include "platform/MessageBox.h"
 #include "reports/engine/ReportProtocol.h"
 #include "reportwindows/DayCount.h"
 #include "reportwindows/ReportWindowKit.h"
@@ -57,33 +56,16 @@ void frmHotelArrivals::Form_Load()
 
 void frmHotelArrivals::cmdDays_Click()
 {
-    Cursor::hourglass();
-    const std::optional<int> count = dayCount(ui->txtBox->text());
-    if (!count) {
-        Cursor::reset();
-        ui->txtBox->clear();
-        ui->txtBox->setFocus();
+    const std::optional<int> count = readDayCount(ui->txtBox);
+    if (!count)
         return;
-    }
     m_Days = *count;
-    bool ran = false;
-    runGuarded(ReportWindowKit::handler(kLogTitle, QStringLiteral("cmdDays")), this, [&] {
-        const RowSet rows = ReportWindowKit::dataAccess().GetHotelArrivalsWithinDays(m_Days, QString());
-        if (rows.bof() && rows.eof()) {
-            Cursor::reset();
-            MsgBox::ok(QStringLiteral("No groups with Hotel guests due to arrive during the next ")
-                           + QString::number(m_Days) + QStringLiteral(" days were found!  "),
-                       MsgBox::Icon::Exclamation);
-            CloseHotelArrivalReports();
-            return;
-        }
-        CloseHotelArrivalReports();
-        Cursor::reset();
-        ran = true;
-        ReportProtocol::preview(QStringLiteral("rptHotelArrivalsDays"), {m_Days});
-    });
-    Cursor::reset();
-    if (ran) {
+    const int days = m_Days;
+    if (RunHotelArrivals(QStringLiteral("cmdDays"),
+                         [days] { return ReportWindowKit::dataAccess().GetHotelArrivalsWithinDays(days, QString()); },
+                         QStringLiteral("No groups with Hotel guests due to arrive during the next ") + QString::number(days)
+                             + QStringLiteral(" days were found!  "),
+                         QStringLiteral("rptHotelArrivalsDays"), {days})) {
         ui->txtBox->clear();
         m_Days = 0;
     }
@@ -91,24 +73,34 @@ void frmHotelArrivals::cmdDays_Click()
 
 void frmHotelArrivals::cmdDate_Click()
 {
-    Cursor::hourglass();
     m_Date = ui->datBox->date();
     ui->txtBox->clear();
     m_Days = 0;
-    runGuarded(ReportWindowKit::handler(kLogTitle, QStringLiteral("cmdDate")), this, [&] {
-        const RowSet rows = ReportWindowKit::dataAccess().GetHotelArrivalsOnDate(m_Date, QString());
-        if (rows.bof() && rows.eof()) {
-            Cursor::reset();
-            MsgBox::ok(QStringLiteral("No groups with Hotel guests due to arrive on ") + ReportWindowKit::shortDate(m_Date)
-                           + QStringLiteral(" were found!  "),
-                       MsgBox::Icon::Exclamation);
+    const QDate day = m_Date;
+    RunHotelArrivals(QStringLiteral("cmdDate"),
+                     [day] { return ReportWindowKit::dataAccess().GetHotelArrivalsOnDate(day, QString()); },
+                     QStringLiteral("No groups with Hotel guests due to arrive on ") + ReportWindowKit::shortDate(day)
+                         + QStringLiteral(" were found!  "),
+                     QStringLiteral("rptHotelArrivalsDate"), {day});
+}
+
+bool frmHotelArrivals::RunHotelArrivals(const QString &procedure, const std::function<RowSet()> &rows,
+                                        const QString &noneFound, const QString &report, const QVariantList &parameters)
+{
+    HourglassGuard hourglass;
+    bool started = false;
+    runGuarded(ReportWindowKit::handler(kLogTitle, procedure), this, [&] {
+        const RowSet found = rows();
+        if (found.bof() && found.eof()) {
+            ReportWindowKit::sayNoneFound(noneFound);
             CloseHotelArrivalReports();
             return;
         }
         CloseHotelArrivalReports();
-        ReportProtocol::preview(QStringLiteral("rptHotelArrivalsDate"), {m_Date});
+        started = true;
+        ReportProtocol::preview(report, parameters);
     });
-    Cursor::reset();
+    return started;
 }
 
 // Closes both report previews of the window and their row sets, going on

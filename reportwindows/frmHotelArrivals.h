@@ -1,7 +1,11 @@
 #pragma once
 #include <QDate>
+#include <QVariantList>
 #include <QWidget>
+#include <functional>
 #include <memory>
+
+class RowSet;
 
 namespace Ui {
 class frmHotelArrivals;
@@ -35,6 +39,11 @@ protected:
     void closeEvent(QCloseEvent *event) override; // Form_QueryUnload
 
 private:
+    // Previews the report unless the rows are none (said instead); the
+    // window's open reports are closed either way. `procedure` names the
+    // run in an error box. Returns whether the report was started.
+    bool RunHotelArrivals(const QString &procedure, const std::function<RowSet()> &rows, const QString &noneFound,
+                          const QString &report, const QVariantList &parameters);
     void CloseHotelArrivalReports();
 
     std::unique_ptr<Ui::frmHotelArrivals> ui;

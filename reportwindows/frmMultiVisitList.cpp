@@ -2,8 +2,6 @@
 #include "ui_frmMultiVisitList.h"
 
 #include "platform/Cursor.h"
-#include "platform/MessageBox.h"
-#include "reports/engine/ReportProtocol.h"
 #include "reportwindows/ReportWindowKit.h"
 #include "shared/modShared.h"
 #include "shell/FocusColours.h"
@@ -11,25 +9,13 @@
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-QFont arial(qreal points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-} // namespace
+using ReportWindowKit::boldArial;
 
 frmMultiVisitList::frmMultiVisitList(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmMultiVisitList>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmMultiVisitList"));
-    setFont(arial(9.75));
+    setFont(boldArial(9.75));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FocusColours::LightGrey); // &H00E0E0E0&
@@ -43,7 +29,7 @@ frmMultiVisitList::frmMultiVisitList(QWidget *parent) : QWidget(parent), ui(std:
         QPalette p = display->palette();
         p.setColor(QPalette::Window, Qt::white);
         display->setPalette(p);
-        display->setFont(arial(9));
+        display->setFont(boldArial(9));
         FocusColours::setForeColour(display, FocusColours::Blue);
     }
 
@@ -83,15 +69,9 @@ void frmMultiVisitList::Form_Load()
 // is logged and said.
 void frmMultiVisitList::LoadGroupList()
 {
-    HourglassGuard hourglass;
-    runGuarded(ReportWindowKit::handler(QStringLiteral("Load MultiVisit Groups Procedure"), QStringLiteral("LoadGroupList")),
-               this, [this] {
-                   CreateDataAccess();
-                   RowSet rows = DataAccess->GetMultiVisitGroups();
-                   m_list->fill(rows);
-                   rows.close();
-                   QCoreApplication::processEvents();
-               });
+    ReportWindowKit::loadList(
+        this, ReportWindowKit::handler(QStringLiteral("Load MultiVisit Groups Procedure"), QStringLiteral("LoadGroupList")),
+        {.list = m_list, .rows = [] { return CreateDataAccess().GetMultiVisitGroups(); }});
 }
 
 void frmMultiVisitList::lvGroup_Click()
@@ -108,16 +88,11 @@ void frmMultiVisitList::lvGroup_Click()
 
 void frmMultiVisitList::cmdReport_Click()
 {
-    if (ui->lblID->text().isEmpty()) {
-        MsgBox::ok(QStringLiteral("No Group record selected!  ") + QStringLiteral("\n") + QStringLiteral("Click a record to select it.  "),
-                   MsgBox::Icon::Exclamation);
-        return;
-    }
-    Cursor::hourglass();
     const QString groupId = ui->lblID->text();
-    runGuarded(ReportWindowKit::handler(QStringLiteral("MultiVisit Schedule Report Procedure"), QStringLiteral("cmdReport")),
-               this, [&] { ReportProtocol::preview(QStringLiteral("rpt180DayMultiVisit"), {groupId}); });
-    Cursor::reset();
+    if (!ReportWindowKit::isPicked(groupId, QStringLiteral("No Group record selected!  \nClick a record to select it.  ")))
+        return;
+    ReportWindowKit::previewReport(this, ReportWindowKit::handler(QStringLiteral("MultiVisit Schedule Report Procedure"), QStringLiteral("cmdReport")),
+                                   QStringLiteral("rpt180DayMultiVisit"), {groupId});
 }
 
 void frmMultiVisitList::cmdClear_Click()

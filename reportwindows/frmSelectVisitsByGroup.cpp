@@ -2,32 +2,22 @@
 #include "ui_frmSelectVisitsByGroup.h"
 
 #include "platform/Cursor.h"
-#include "platform/MessageBox.h"
-#include "reports/engine/ReportProtocol.h"
 #include "reportwindows/ReportWindowKit.h"
 #include "shared/modShared.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
 
-#include <QCoreApplication>
-
 namespace {
 
-QFont arial(qreal points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
+using ReportWindowKit::boldArial;
 
 void paint(QLabel *label, QPalette::ColorRole background)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, background == QPalette::Base ? QColor(Qt::white) : palette.color(background));
     label->setPalette(palette);
-    label->setFont(arial(9));
+    label->setFont(boldArial(9));
 }
 
 } // namespace
@@ -37,7 +27,7 @@ frmSelectVisitsByGroup::frmSelectVisitsByGroup(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmSelectVisitsByGroup"));
-    setFont(arial(8.25));
+    setFont(boldArial(8.25));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xFF)); // &H00FFFFC0&
@@ -49,7 +39,7 @@ frmSelectVisitsByGroup::frmSelectVisitsByGroup(QWidget *parent)
     ui->lblDate->hide();
     ui->lblBuses->hide();
     for (QPushButton *button : {ui->cmdReport, ui->cmdClear, ui->cmdExit}) {
-        button->setFont(arial(9));
+        button->setFont(boldArial(9));
         button->setAutoDefault(true);
     }
 
@@ -90,21 +80,11 @@ void frmSelectVisitsByGroup::Form_Load()
 // opens with an empty list. A failure is logged and said.
 void frmSelectVisitsByGroup::LoadVisitList()
 {
-    HourglassGuard hourglass;
-    runGuarded(ReportWindowKit::handler(QStringLiteral("Load Visit List Procedure"), QStringLiteral("LoadVisitList")), this,
-               [this] {
-                   CreateDataAccess();
-                   RowSet rows = DataAccess->GetGroupsWithVisits();
-                   if (rows.bof() && rows.eof()) {
-                       rows.close();
-                       Cursor::reset();
-                       MsgBox::ok(QStringLiteral("No Groups records were found!  "), MsgBox::Icon::Exclamation);
-                       return;
-                   }
-                   m_list->fill(rows);
-                   rows.close();
-                   QCoreApplication::processEvents();
-               });
+    ReportWindowKit::loadList(
+        this, ReportWindowKit::handler(QStringLiteral("Load Visit List Procedure"), QStringLiteral("LoadVisitList")),
+        {.list = m_list,
+         .rows = [] { return CreateDataAccess().GetGroupsWithVisits(); },
+         .noneFound = QStringLiteral("No Groups records were found!  ")});
 }
 
 void frmSelectVisitsByGroup::lvBusCo_Click()
@@ -126,17 +106,11 @@ void frmSelectVisitsByGroup::lvBusCo_Click()
 
 void frmSelectVisitsByGroup::cmdReport_Click()
 {
-    if (ui->lblID->text().isEmpty()) {
-        MsgBox::ok(QStringLiteral("No Group record selected!  ") + QStringLiteral("\n")
-                       + QStringLiteral("Click on a record to select it.  "),
-                   MsgBox::Icon::Exclamation);
+    if (!ReportWindowKit::isPicked(ui->lblID->text(),
+                                   QStringLiteral("No Group record selected!  \nClick on a record to select it.  ")))
         return;
-    }
-    Cursor::hourglass();
-    const QString groupId = m_GroupID;
-    runGuarded(ReportWindowKit::handler(QStringLiteral("Group Visits Report Procedure"), QStringLiteral("cmdReport")), this,
-               [&] { ReportProtocol::preview(QStringLiteral("rptSelectVisitsByBus"), {groupId}); });
-    Cursor::reset();
+    ReportWindowKit::previewReport(this, ReportWindowKit::handler(QStringLiteral("Group Visits Report Procedure"), QStringLiteral("cmdReport")),
+                                   QStringLiteral("rptSelectVisitsByBus"), {m_GroupID});
 }
 
 void frmSelectVisitsByGroup::cmdClear_Click()

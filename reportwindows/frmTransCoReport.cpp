@@ -2,8 +2,6 @@
 #include "ui_frmTransCoReport.h"
 
 #include "platform/Cursor.h"
-#include "platform/MessageBox.h"
-#include "reports/engine/ReportProtocol.h"
 #include "reportwindows/ReportWindowKit.h"
 #include "shared/modShared.h"
 #include "shell/FocusColours.h"
@@ -57,14 +55,9 @@ void frmTransCoReport::Form_Load()
 // what was listed.
 void frmTransCoReport::LoadCompanyList()
 {
-    HourglassGuard hourglass;
-    runGuarded(ReportWindowKit::handler(QStringLiteral("Load Company List Procedure"), QStringLiteral("LoadCompanyList")),
-               this, [this] {
-                   CreateDataAccess();
-                   RowSet rows = DataAccess->GetTransCoList();
-                   m_list->fill(rows);
-                   rows.close();
-               });
+    ReportWindowKit::loadList(
+        this, ReportWindowKit::handler(QStringLiteral("Load Company List Procedure"), QStringLiteral("LoadCompanyList")),
+        {.list = m_list, .rows = [] { return CreateDataAccess().GetTransCoList(); }, .paintNow = false});
 }
 
 void frmTransCoReport::lvTransCo_Click()
@@ -82,18 +75,12 @@ void frmTransCoReport::lvTransCo_Click()
 
 void frmTransCoReport::cmdReport_Click()
 {
-    if (ui->lblID->text().isEmpty()) {
-        MsgBox::ok(QStringLiteral("No record has been selected!  ") + QStringLiteral("\n")
-                       + QStringLiteral("Click on a record to select it.  "),
-                   MsgBox::Icon::Exclamation);
-        return;
-    }
-    Cursor::hourglass();
     const QString id = ui->lblID->text();
+    if (!ReportWindowKit::isPicked(id, QStringLiteral("No record has been selected!  \nClick on a record to select it.  ")))
+        return;
     cmdClear_Click();
-    runGuarded(ReportWindowKit::handler(QStringLiteral("Motor Coach Company Report Procedure"), QStringLiteral("cmdReport")),
-               this, [&] { ReportProtocol::preview(QStringLiteral("rptTransCoGroups"), {id}); });
-    Cursor::reset();
+    ReportWindowKit::previewReport(this, ReportWindowKit::handler(QStringLiteral("Motor Coach Company Report Procedure"), QStringLiteral("cmdReport")),
+                                   QStringLiteral("rptTransCoGroups"), {id});
 }
 
 void frmTransCoReport::cmdClear_Click()

@@ -253,41 +253,40 @@ ListViewFill::Format ListViewFill::asNumber()
 
 ListViewFill::Format ListViewFill::asKey()
 {
-    return [](const QVariantList &values) -> std::optional<Cell> {
-        const QVariant &value = values.value(0);
-        if (isNull(value))
-            return std::nullopt;
-        // The texts' own order already puts keys by letters, then number.
-        return Cell{ReportFormat::generalText(value), {}};
-    };
+    // A key is shown as any text: the texts' own order already puts keys by
+    // letters, then number.
+    return asText();
 }
 
-ListViewFill::Format ListViewFill::asShortDate()
+namespace {
+
+// A date shown by `text`, sorted by date; a value that is no date shows as
+// stored. Null leaves the cell.
+ListViewFill::Format asDate(QString (*text)(const QDate &))
 {
+    using Cell = ListViewFill::Cell;
     const TextCache<qint64> cache = std::make_shared<QHash<qint64, QString>>();
-    return [cache](const QVariantList &values) -> std::optional<Cell> {
+    return [cache, text](const QVariantList &values) -> std::optional<Cell> {
         const QVariant &value = values.value(0);
         if (isNull(value))
             return std::nullopt;
         const QDate date = toDate(value);
         if (!date.isValid())
             return Cell{value.toString(), {}};
-        return Cell{cached(cache, date.toJulianDay(), [&] { return ReportFormat::shortDate(date); }), date};
+        return Cell{cached(cache, date.toJulianDay(), [&] { return text(date); }), date};
     };
+}
+
+} // namespace
+
+ListViewFill::Format ListViewFill::asShortDate()
+{
+    return asDate(&ReportFormat::shortDate);
 }
 
 ListViewFill::Format ListViewFill::asLongDate()
 {
-    const TextCache<qint64> cache = std::make_shared<QHash<qint64, QString>>();
-    return [cache](const QVariantList &values) -> std::optional<Cell> {
-        const QVariant &value = values.value(0);
-        if (isNull(value))
-            return std::nullopt;
-        const QDate date = toDate(value);
-        if (!date.isValid())
-            return Cell{value.toString(), {}};
-        return Cell{cached(cache, date.toJulianDay(), [&] { return ReportFormat::longDate(date); }), date};
-    };
+    return asDate(&ReportFormat::longDate);
 }
 
 ListViewFill::Format ListViewFill::asTime(const QString &pattern)
@@ -345,13 +344,11 @@ ListViewFill::ListViewFill(QTreeWidget *list, QList<Column> columns, QProgressBa
     connect(headerView, &QHeaderView::sectionClicked, this, &ListViewFill::sortByColumn);
 }
 
-namespace {
-
 // Moves the bar to the rows done. The bar is painted at once on every
 // visible change; redrawing it for each of thousands of rows would cost
 // more than the rows themselves, so it moves at most every few hundredths
 // of a second, and to its end at the end.
-class Progress
+class ListViewFill::Progress
 {
 public:
     explicit Progress(QProgressBar *bar) : m_bar(bar) { m_shown.start(); }
@@ -374,6 +371,20 @@ private:
     QElapsedTimer m_shown;
     int m_done = 0;
 };
+
+// The fields of each column, found once; a column's values lie in one list
+// of every column's values, from its offset on.
+struct ListViewFill::FieldMap
+{
+    QList<int> indexes;
+    QList<int> offsets; // one a column, and the end
+    int columns = 0;
+
+    int first(int column) const { return offsets.at(column); }
+    int end(int column) const { return offsets.at(column + 1); }
+};
+
+namespace {
 
 AppError noSuchField(const QString &field)
 {
@@ -422,63 +433,59 @@ int ListViewFill::fill(RowSet &rows)
     if (count == 0)
         return 0;
 
-    // The fields of each column, found once; a column's values lie in one
-    // list of every column's values, from its offset on.
-    QList<int> fieldIndexes;
-    QList<int> offsets;
+    FieldMap fields;
     for (const Column &column : std::as_const(m_columns)) {
-        offsets.append(int(fieldIndexes.size()));
+        fields.offsets.append(int(fields.indexes.size()));
         for (const QString &field : column.fields) {
             const int index = rows.fieldIndex(field);
             if (index < 0)
                 throw noSuchField(field);
-            fieldIndexes.append(index);
+            fields.indexes.append(index);
         }
     }
-    offsets.append(int(fieldIndexes.size()));
-    const int columns = int(m_columns.size());
-    QVariantList scratch;
-    auto valuesOf = [&](const QVariantList &all, int c) -> const QVariantList & {
-        const int first = offsets.at(c);
-        scratch.resize(offsets.at(c + 1) - first);
-        for (int k = 0; k < scratch.size(); ++k)
-            scratch[k] = all.at(first + k);
-        return scratch;
-    };
+    fields.offsets.append(int(fields.indexes.size()));
+    fields.columns = int(m_columns.size());
 
-    QList<QTreeWidgetItem *> added;
     Progress progress(m_progress);
+    const QList<QTreeWidgetItem *> added =
+        m_keyField.isEmpty() ? fillFlat(rows, fields, progress) : fillKeyed(rows, fields, progress);
+    progress.finish();
+    m_list->addTopLevelItems(added);
+    return int(added.size());
+}
 
-    if (m_keyField.isEmpty()) {
-        added.reserve(count);
-        QVariantList values;
-        rows.moveFirst();
-        while (!rows.eof()) {
-            QTreeWidgetItem *row = newRow(QString());
-            for (int c = 0; c < columns; ++c) {
-                values.clear();
-                for (int k = offsets.at(c); k < offsets.at(c + 1); ++k)
-                    values.append(rows.value(fieldIndexes.at(k)));
-                writeCell(row, c, values);
-            }
-            added.append(row);
-            progress.step();
-            rows.moveNext();
+QList<QTreeWidgetItem *> ListViewFill::fillFlat(RowSet &rows, const FieldMap &fields, Progress &progress)
+{
+    QList<QTreeWidgetItem *> added;
+    added.reserve(rows.recordCount());
+    QVariantList values;
+    rows.moveFirst();
+    while (!rows.eof()) {
+        QTreeWidgetItem *row = newRow(QString());
+        for (int c = 0; c < fields.columns; ++c) {
+            values.clear();
+            for (int k = fields.first(c); k < fields.end(c); ++k)
+                values.append(rows.value(fields.indexes.at(k)));
+            writeCell(row, c, values);
         }
-        progress.finish();
-        m_list->addTopLevelItems(added);
-        return int(added.size());
+        added.append(row);
+        progress.step();
+        rows.moveNext();
     }
+    return added;
+}
 
-    // A keyed list. Each list row shows, column by column, the last value
-    // of its key's rows that is not Null (a column of several fields: its
-    // last row's values). Walking the set from its end finds those values
-    // with one read each; earlier rows of a key are then only counted. The
-    // list rows come in the order of each key's first row. The set is left
-    // at its end.
+// Each list row shows, column by column, the last value of its key's rows
+// that is not Null (a column of several fields: its last row's values).
+// Walking the set from its end finds those values with one read each;
+// earlier rows of a key are then only counted. The list rows come in the
+// order of each key's first row. The set is left at its end.
+QList<QTreeWidgetItem *> ListViewFill::fillKeyed(RowSet &rows, const FieldMap &fields, Progress &progress)
+{
     const int keyIndex = rows.fieldIndex(m_keyField);
     if (keyIndex < 0)
         throw noSuchField(m_keyField);
+    const int columns = fields.columns;
     struct Pending
     {
         QString key;
@@ -490,7 +497,7 @@ int ListViewFill::fill(RowSet &rows)
     std::vector<Pending> pending;
     // (std::unordered_map looks up several times faster than QHash here.)
     std::unordered_map<QString, int> pendingOf;
-    pendingOf.reserve(std::size_t(count));
+    pendingOf.reserve(std::size_t(rows.recordCount()));
     int previous = -1; // rows of a key often follow one another
     rows.moveLast();
     while (!rows.bof()) {
@@ -512,7 +519,7 @@ int ListViewFill::fill(RowSet &rows)
             Pending p;
             p.key = std::move(key);
             p.unresolved = columns;
-            p.values.resize(fieldIndexes.size());
+            p.values.resize(fields.indexes.size());
             p.written.fill(false, columns);
             pending.push_back(std::move(p));
         }
@@ -521,16 +528,16 @@ int ListViewFill::fill(RowSet &rows)
         for (int c = 0; p.unresolved > 0 && c < columns; ++c) {
             if (p.written.at(c))
                 continue;
-            const int first = offsets.at(c);
-            const int last = offsets.at(c + 1);
+            const int first = fields.first(c);
+            const int last = fields.end(c);
             if (last - first == 1) {
-                QVariant value = rows.value(fieldIndexes.at(first));
+                QVariant value = rows.value(fields.indexes.at(first));
                 if (isNull(value))
                     continue;
                 p.values[first] = std::move(value);
             } else {
                 for (int k = first; k < last; ++k)
-                    p.values[k] = rows.value(fieldIndexes.at(k));
+                    p.values[k] = rows.value(fields.indexes.at(k));
             }
             p.written[c] = true;
             --p.unresolved;
@@ -543,22 +550,26 @@ int ListViewFill::fill(RowSet &rows)
     rows.moveNext();
 
     std::sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) { return a.first < b.first; });
+    QList<QTreeWidgetItem *> added;
     added.reserve(qsizetype(pending.size()));
+    QVariantList values;
     for (const Pending &p : pending) {
         QTreeWidgetItem *row = p.key.isEmpty() ? nullptr : m_keys.value(p.key);
-        const bool isNew = row == nullptr;
-        if (isNew) {
+        if (!row) {
             row = newRow(p.key);
             added.append(row);
         }
         for (int c = 0; c < columns; ++c) {
-            if (p.written.at(c))
-                writeCell(row, c, valuesOf(p.values, c));
+            if (!p.written.at(c))
+                continue;
+            const int first = fields.first(c);
+            values.resize(fields.end(c) - first);
+            for (int k = 0; k < values.size(); ++k)
+                values[k] = p.values.at(first + k);
+            writeCell(row, c, values);
         }
     }
-    progress.finish();
-    m_list->addTopLevelItems(added);
-    return int(added.size());
+    return added;
 }
 
 void ListViewFill::clear()

@@ -122,6 +122,14 @@ signals:
     void sorted(int column, Qt::SortOrder order);
 
 private:
+    struct FieldMap;
+    class Progress;
+
+    // The two ways fill() walks the set: every row a list row, or one list
+    // row a key. Each returns the rows it made, for fill() to add.
+    QList<QTreeWidgetItem *> fillFlat(RowSet &rows, const FieldMap &fields, Progress &progress);
+    QList<QTreeWidgetItem *> fillKeyed(RowSet &rows, const FieldMap &fields, Progress &progress);
+
     QTreeWidgetItem *newRow(const QString &key);
     void writeCell(QTreeWidgetItem *row, int column, const QVariantList &values) const;
 

@@ -111,7 +111,7 @@ ReportPreview *ReportProtocol::previewOf(const QString &report)
     return it == loaded().constEnd() ? nullptr : it->preview.data();
 }
 
-ReportPreview *ReportProtocol::preview(const QString &report, const QVariantList &parameters)
+Report::ReportDef ReportProtocol::rerun(const QString &report, const QVariantList &parameters)
 {
     Report::ReportDef definition = definitionOf(report);
     DataReport &environment = DataReport::instance();
@@ -120,6 +120,13 @@ ReportPreview *ReportProtocol::preview(const QString &report, const QVariantList
         environment.close(definition.command);
     unload(report);
     environment.run(definition.command, parameters);
+    return definition;
+}
+
+ReportPreview *ReportProtocol::preview(const QString &report, const QVariantList &parameters)
+{
+    Report::ReportDef definition = rerun(report, parameters);
+    DataReport &environment = DataReport::instance();
 
     Instance instance;
     instance.pages = layOutRows(definition, environment.rows(definition.command));
@@ -149,12 +156,8 @@ ReportPreview *ReportProtocol::preview(const QString &report, const QVariantList
 
 void ReportProtocol::print(const QString &report, const QVariantList &parameters)
 {
-    Report::ReportDef definition = definitionOf(report);
+    const Report::ReportDef definition = rerun(report, parameters);
     DataReport &environment = DataReport::instance();
-    if (environment.isOpen(definition.command))
-        environment.close(definition.command);
-    unload(report);
-    environment.run(definition.command, parameters);
     try {
         const auto pages = layOutRows(definition, environment.rows(definition.command));
         Printing::print(ReportRenderer::printJob(pages));

@@ -63,4 +63,10 @@ public:
 
     // Shutdown: unloads every report and releases the data environment.
     static void shutdown();
+
+private:
+    // The start of preview() and print(): the command's row set closed and
+    // the report unloaded, then the command run with the values. Returns
+    // the report's definition.
+    static Report::ReportDef rerun(const QString &report, const QVariantList &parameters);
 };

@@ -136,9 +136,11 @@ int signatureBlock(Section &d, int top, const Font &titleFont, const Font &small
     return second + 300;
 }
 
+}
+
 // ------------------------------------------------------ with hotel rooms
 
-ReportDef tourContractDef()
+ReportDef ContractLayouts::tourContract()
 {
     ReportDef report = contractDef(QStringLiteral("rptContract"), QStringLiteral("Tour Operator Contract"),
                                    QStringLiteral("cmdContract"), arial(9.75, Bold));
@@ -319,7 +321,7 @@ ReportDef tourContractDef()
 
 // --------------------------------------------------------- without hotel
 
-ReportDef tourContractNoHotelDef()
+ReportDef ContractLayouts::tourContractNoHotel()
 {
     ReportDef report = contractDef(QStringLiteral("rptContractNoHotel"), QStringLiteral("Tour Operator Contract"),
                                    QStringLiteral("cmdContractNH"), arial(8.25));
@@ -414,7 +416,7 @@ ReportDef tourContractNoHotelDef()
 
 // ------------------------------------------------------ event / function
 
-ReportDef eventContractDef()
+ReportDef ContractLayouts::eventContract()
 {
     ReportDef report = contractDef(QStringLiteral("rptEvent"), QStringLiteral("Function / Event Contract"),
                                    QStringLiteral("cmdEvent"), arial(8.25, Bold));
@@ -600,24 +602,7 @@ ReportDef eventContractDef()
     return report;
 }
 
-}
-
 namespace ContractLayouts {
-
-ReportDef tourContract()
-{
-    return tourContractDef();
-}
-
-ReportDef tourContractNoHotel()
-{
-    return tourContractNoHotelDef();
-}
-
-ReportDef eventContract()
-{
-    return eventContractDef();
-}
 
 QString tourContractReport(const QString &hotelFlag)
 {

@@ -6,7 +6,8 @@
 #include <QString>
 
 // Pieces the list layouts share: format texts, column and line shorthands,
-// and the shapes of a grouped list. Only the ListLayouts sources use them.
+// and the shapes of a grouped list. The ListLayouts sources use them, and
+// the report benchmark builds its list with col().
 namespace ListLayouts::Kit {
 
 using namespace Report;

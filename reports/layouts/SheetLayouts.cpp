@@ -580,9 +580,11 @@ ReportDef hotelCancellationSheet()
     return report;
 }
 
-void finish(ReportDef &report)
+// A sheet as it is registered: its sections in their order.
+ReportDef finished(ReportDef report)
 {
     orderSections(report);
+    return report;
 }
 
 }
@@ -591,58 +593,42 @@ namespace SheetLayouts {
 
 ReportDef newGroup()
 {
-    ReportDef r = groupSheet(false);
-    finish(r);
-    return r;
+    return finished(groupSheet(false));
 }
 
 ReportDef updateGroup()
 {
-    ReportDef r = groupSheet(true);
-    finish(r);
-    return r;
+    return finished(groupSheet(true));
 }
 
 ReportDef visitSalesCopy()
 {
-    ReportDef r = visitSheet(false);
-    finish(r);
-    return r;
+    return finished(visitSheet(false));
 }
 
 ReportDef visitHotelCopy()
 {
-    ReportDef r = visitSheet(true);
-    finish(r);
-    return r;
+    return finished(visitSheet(true));
 }
 
 ReportDef transCo()
 {
-    ReportDef r = transCoSheet();
-    finish(r);
-    return r;
+    return finished(transCoSheet());
 }
 
 ReportDef departure()
 {
-    ReportDef r = departureSheet();
-    finish(r);
-    return r;
+    return finished(departureSheet());
 }
 
 ReportDef hotelNotice()
 {
-    ReportDef r = hotelNoticeSheet();
-    finish(r);
-    return r;
+    return finished(hotelNoticeSheet());
 }
 
 ReportDef hotelCancellation()
 {
-    ReportDef r = hotelCancellationSheet();
-    finish(r);
-    return r;
+    return finished(hotelCancellationSheet());
 }
 
 }

@@ -2,7 +2,7 @@
 // groups, 250,000 visits): the member's query and the list's fill are timed
 // apart, each the fastest of three runs, with the window shown.
 #include "reports/ReportsModule.h"
-#include "SelectionTestKit.h"
+#include "ReportWindowTestKit.h"
 
 #include "reportwindows/frmMultiVisitList.h"
 #include "reportwindows/frmSelectVisitsByGroup.h"
@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QProgressBar>
 
-using namespace Kit;
+using namespace ReportWindowTestKit;
 
 namespace {
 

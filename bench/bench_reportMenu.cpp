@@ -28,7 +28,6 @@
 #include <memory>
 
 namespace {
-const QDate T(2026, 12, 15);
 constexpr qint64 kTargetMs = 2000;
 constexpr qint64 kBoundMs = 15000;
 }

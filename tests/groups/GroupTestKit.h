@@ -1,28 +1,26 @@
 #pragma once
-// What the tests of the group windows share: databases with the shipped
-// postal data, reading a stored group back, and filling the new-group
-// window with a group that passes every rule.
+// What the tests of the group windows share beyond the window helpers:
+// databases with the shipped postal data, reading a stored group back, and
+// filling the new-group window with a group that passes every rule.
 #include "groups/frmAddNewGroup.h"
 #include "platform/Clock.h"
 #include "shared/modShared.h"
-#include "support/TestSupport.h"
+#include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
 #include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QtTest>
 
 namespace GroupTestKit {
+
+using namespace WindowTestKit;
 
 inline QString shippedZipCodes()
 {
@@ -73,28 +71,6 @@ inline int groupCount(const QString &file)
     return q.value(0).toInt();
 }
 
-template<class T = QWidget>
-T *child(const QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-inline QComboBox *cboBox(const QWidget *w, int i) { return child<QComboBox>(w, QStringLiteral("cboBox(%1)").arg(i)); }
-inline QLineEdit *txtBox(const QWidget *w, int i) { return child<QLineEdit>(w, QStringLiteral("txtBox(%1)").arg(i)); }
-inline QLineEdit *mskBox(const QWidget *w, int i) { return child<QLineEdit>(w, QStringLiteral("mskBox(%1)").arg(i)); }
-inline QCheckBox *chkBox(const QWidget *w, int i) { return child<QCheckBox>(w, QStringLiteral("chkBox(%1)").arg(i)); }
-
-inline void pick(QComboBox *box, const QString &text)
-{
-    const int index = box->findText(text);
-    if (index < 0)
-        qFatal("no entry %s", qPrintable(text));
-    box->setCurrentIndex(index);
-}
-
 // A group that passes every rule, on the standard fixture's lists.
 inline void fillValidGroup(QWidget *w, const QString &company = QStringLiteral("Desert Sun Coaches"),
                            const QString &agent = QStringLiteral("Maria Lopez"))
@@ -110,14 +86,6 @@ inline void fillValidGroup(QWidget *w, const QString &company = QStringLiteral("
     mskBox(w, 1)->setText(QStringLiteral("5551234"));
     pick(cboBox(w, 3), QStringLiteral("Weekly"));
     pick(cboBox(w, 4), agent);
-}
-
-// Shows the window and makes it the active one, so that focus can be read.
-inline bool showActive(QWidget *w)
-{
-    w->show();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
 }
 
 } // namespace GroupTestKit

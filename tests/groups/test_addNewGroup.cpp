@@ -29,29 +29,6 @@ Q_DECLARE_METATYPE(MsgBox::Answer)
 
 namespace {
 
-QStringList items(const QComboBox *box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list << box->itemText(i);
-    return list;
-}
-
-QString label(const QWidget *w, const char *name)
-{
-    return child<QLabel>(w, QString::fromLatin1(name))->text();
-}
-
-QPushButton *button(const QWidget *w, const char *name)
-{
-    return child<QPushButton>(w, QString::fromLatin1(name));
-}
-
-QString focusName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
 // The database of the window: the standard fixture, or an empty one with one
 // agent and one company (insured to `insEnds`).
 QString emptyDatabase(const TestEnv &env, const QDate &insEnds = QDate())
@@ -154,7 +131,7 @@ private slots:
         Fixture::Writer(file).exec(QStringLiteral("INSERT INTO tblSchedules (Schedule, SortOrder) VALUES ('Every Full Moon', 99)"));
         Window win(file);
         pick(cboBox(win.get(), 3), schedule);
-        QTEST(label(win.get(), "lblTripsYear"), "trips");
+        QTEST(labelText(win.get(), "lblTripsYear"), "trips");
     }
 
     // The third company: its date in the picker and the label (with its three
@@ -169,12 +146,12 @@ private slots:
         auto *date = child<QDateEdit>(win.get(), QStringLiteral("datBox"));
         cboBox(win.get(), 0)->setCurrentIndex(2);
         QCOMPARE(date->date(), Clock::today());
-        QCOMPARE(label(win.get(), "lblInsExp"),
+        QCOMPARE(labelText(win.get(), "lblInsExp"),
                  QStringLiteral("Insurance expires on ") + ReportFormat::shortDate(Clock::today()) + QStringLiteral("   "));
         pick(cboBox(win.get(), 0), QStringLiteral("Blue Line Motorcoach"));
         QCOMPARE(date->date(), old);
         pick(cboBox(win.get(), 0), QStringLiteral("UNDECIDED"));
-        QCOMPARE(label(win.get(), "lblInsExp"), QString());
+        QCOMPARE(labelText(win.get(), "lblInsExp"), QString());
     }
 
     void enterChain_data()
@@ -265,8 +242,8 @@ private slots:
         QCOMPARE(EntryForm::maskedText(mskBox(win.get(), 1)), QString());
         QVERIFY(!chkBox(win.get(), 3)->isChecked());
         QCOMPARE(child<QTextEdit>(win.get(), QStringLiteral("rtBox"))->toPlainText(), QString());
-        QCOMPARE(label(win.get(), "lblTripsYear"), QString());
-        QCOMPARE(label(win.get(), "lblInsExp"), QString());
+        QCOMPARE(labelText(win.get(), "lblTripsYear"), QString());
+        QCOMPARE(labelText(win.get(), "lblInsExp"), QString());
         QCOMPARE(cboBox(win.get(), 5)->currentText(), QStringLiteral("No Preference"));
         QCOMPARE(cboBox(win.get(), 6)->currentText(), QStringLiteral("Day Trip"));
         QCOMPARE(cboBox(win.get(), 7)->currentText(), QStringLiteral("No Preference"));
@@ -612,9 +589,7 @@ private slots:
         {
             frmMain frame;
             frame.show();
-            QAction *action = frame.findChild<QAction *>(QStringLiteral("mnuAddGroup"));
-            QVERIFY(action && action->isEnabled());
-            action->trigger();
+            QVERIFY(trigger(&frame, QStringLiteral("mnuAddGroup")));
             QWidget *window = WindowRegistry::find(QStringLiteral("frmAddNewGroup"));
             QVERIFY(window);
             auto *child = qobject_cast<QMdiSubWindow *>(window->parentWidget());

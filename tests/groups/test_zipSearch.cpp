@@ -24,24 +24,6 @@ Q_DECLARE_METATYPE(MsgBox::Answer)
 
 namespace {
 
-QStringList items(const QComboBox *box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list << box->itemText(i);
-    return list;
-}
-
-QString focusName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
-QPushButton *button(const QWidget *w, const char *name)
-{
-    return child<QPushButton>(w, QString::fromLatin1(name));
-}
-
 // A window on a database with the shipped postal data.
 template<class W>
 std::unique_ptr<W> openWindow(const TestEnv &env)
@@ -398,17 +380,16 @@ private slots:
     void pictures()
     {
         TestEnv env;
-        QDir().mkpath(QStringLiteral(ORVANTA_SCREENSHOT_DIR));
         auto group = openWindow<frmAddNewGroup>(env);
         fillValidGroup(group.get());
         txtBox(group.get(), 4)->setText(QStringLiteral("891"));
         group->cmdZip_Click();
-        QVERIFY(group->grab().save(QStringLiteral(ORVANTA_SCREENSHOT_DIR "/frmAddNewGroup.png")));
+        QVERIFY(group->grab().save(screenshotPath(QStringLiteral("frmAddNewGroup.png"))));
         auto lookup = std::make_unique<frmZipLookUp>();
         QVERIFY(showActive(lookup.get()));
         child<QLineEdit>(lookup.get(), QStringLiteral("txtBox"))->setText(QStringLiteral("891"));
         lookup->cmdZip_Click();
-        QVERIFY(lookup->grab().save(QStringLiteral(ORVANTA_SCREENSHOT_DIR "/frmZipLookUp.png")));
+        QVERIFY(lookup->grab().save(screenshotPath(QStringLiteral("frmZipLookUp.png"))));
     }
 
     // Help > "Locara" shows the lookup beside the main window, not inside it.
@@ -420,9 +401,7 @@ private slots:
         {
             frmMain frame;
             frame.show();
-            QAction *action = frame.findChild<QAction *>(QStringLiteral("mnuLocara"));
-            QVERIFY(action && action->isEnabled());
-            action->trigger();
+            QVERIFY(trigger(&frame, QStringLiteral("mnuLocara")));
             QWidget *window = WindowRegistry::find(QStringLiteral("frmZipLookUp"));
             QVERIFY(window);
             QVERIFY(window->isWindow());

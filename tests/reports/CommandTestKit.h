@@ -3,6 +3,7 @@
 // one's own, and the rows of a run as short texts that a test compares.
 #include "reports/commands/ReportCommands.h"
 #include "reports/engine/DataReport.h"
+#include "support/TestSupport.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,9 +14,7 @@
 
 namespace CommandTestKit {
 
-inline const QDate T(2026, 12, 15);
-
-// The ISO text of day T + offset.
+// The ISO text of day T (the tests' today) + offset.
 inline QString day(int offset)
 {
     return T.addDays(offset).toString(Qt::ISODate);

@@ -14,7 +14,7 @@
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
 
-#include "test_sheetsKit.h"
+#include "SheetTestKit.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -61,7 +61,7 @@ private:
 
 namespace {
 
-using SheetCheck::flat;
+using SheetTestKit::flat;
 
 // The laid-out text of a report, lines joined by blanks.
 QString modelText(const QString &report, const QVariantList &key)
@@ -365,7 +365,7 @@ void TestContracts::captionsFitTheirBoxes()
     QFETCH(QString, key);
     if (report != QLatin1String("rptEvent"))
         storeCard(m_db, key, QStringLiteral("************4242"), QStringLiteral("************4242"));
-    const QStringList cut = SheetCheck::cutTexts(report, {key});
+    const QStringList cut = SheetTestKit::cutTexts(report, {key});
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 }
 

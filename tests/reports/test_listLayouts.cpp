@@ -26,8 +26,6 @@
 
 namespace {
 
-const QDate T(2026, 12, 15);
-
 // Values for the commands that take parameters, chosen so that the
 // fixture has rows for them.
 QVariantList parametersOf(const QString &command)

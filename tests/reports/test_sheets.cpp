@@ -12,7 +12,7 @@
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
 
-#include "test_sheetsKit.h"
+#include "SheetTestKit.h"
 
 #include <QtTest>
 
@@ -56,7 +56,7 @@ namespace {
 
 // Text with every run of white space made one blank: pdftotext keeps the
 // page's layout, the sheets' captions keep their doubled blanks.
-using SheetCheck::flat;
+using SheetTestKit::flat;
 
 QString longNotes()
 {
@@ -223,7 +223,7 @@ void TestSheets::captionsFitTheirBoxes()
     }
 
     QCOMPARE(ReportProtocol::layOut(report, key)->pageCount(), 1);
-    const QStringList cut = SheetCheck::cutTexts(report, key);
+    const QStringList cut = SheetTestKit::cutTexts(report, key);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 }
 

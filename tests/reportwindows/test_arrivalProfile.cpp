@@ -3,7 +3,7 @@
 // Review opens, sorting, and what it says when nothing is found or the
 // report fails.
 #include "reports/ReportsModule.h"
-#include "SelectionTestKit.h"
+#include "ReportWindowTestKit.h"
 
 #include "platform/Cursor.h"
 #include "reportwindows/frmArrivalProfile.h"
@@ -12,7 +12,7 @@
 #include <QDateEdit>
 #include <QProgressBar>
 
-using namespace Kit;
+using namespace ReportWindowTestKit;
 
 namespace {
 
@@ -44,7 +44,7 @@ struct Window
         QStringList texts;
         for (const char *name : {"lblID", "lblBusCo", "lblCity", "lblContact", "lblAgent", "lblPackage", "lblDate",
                                  "lblTime", "lblPatrons", "lblBuses", "lblJunket", "lblConfNo"})
-            texts << text(&w, QString::fromLatin1(name));
+            texts << labelText(&w, QString::fromLatin1(name));
         return texts;
     }
 };

@@ -14,7 +14,7 @@
 #include "shared/modShared.h"
 #include "shell/frmMain.h"
 #include "shell/WindowRegistry.h"
-#include "support/TestSupport.h"
+#include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
 #include "zelvo/testing/Fixture.h"
@@ -33,6 +33,8 @@
 #include <QPushButton>
 #include <QValueAxis>
 #include <QtTest>
+
+using namespace WindowTestKit;
 
 namespace {
 
@@ -110,20 +112,6 @@ QList<int> zeros(int n) { return QList<int>(n, 0); }
 QBarSeries *seriesOf(const frmChart &window)
 {
     return qobject_cast<QBarSeries *>(window.chart()->series().value(0));
-}
-
-QString saveScreenshot(QWidget &window, const QString &fileName)
-{
-    QDir().mkpath(QStringLiteral(ORVANTA_SCREENSHOT_DIR));
-    const QString path = QDir(QStringLiteral(ORVANTA_SCREENSHOT_DIR)).filePath(fileName);
-    window.grab().save(path);
-    return path;
-}
-
-QString logText()
-{
-    QFile file(ErrorLog::path());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 void releaseWindows()
@@ -255,7 +243,8 @@ private slots:
 
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const QString path = saveScreenshot(*window, name + QStringLiteral(".png"));
+        const QString path = screenshotPath(name + QStringLiteral(".png"));
+        window->grab().save(path);
         QVERIFY(QImage(path).width() > 600);
     }
 
@@ -287,7 +276,7 @@ private slots:
 
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        saveScreenshot(*window, name + QStringLiteral("-empty.png"));
+        window->grab().save(screenshotPath(name + QStringLiteral("-empty.png")));
     }
 
     // Run on 13 December, the month chart reaches back to 12 December of the
@@ -468,7 +457,7 @@ private slots:
         CreateDataAccess();
         MsgBox::Script::answer(MsgBox::Answer::Ok);
 
-        frame.findChild<QAction *>(entry)->trigger();
+        QVERIFY(trigger(&frame, entry));
         QCOMPARE(MsgBox::Script::shown().size(), 1);
         const MsgBox::Box box = MsgBox::Script::last();
         QCOMPARE(box.text, QStringLiteral("No Group records were found! "));
@@ -494,14 +483,14 @@ private slots:
         frame.show();
         CreateDataAccess();
 
-        frame.findChild<QAction *>(QStringLiteral("mnuChartsLastVisit"))->trigger();
+        QVERIFY(trigger(&frame, QStringLiteral("mnuChartsLastVisit")));
         QVERIFY(MsgBox::Script::shown().isEmpty());
         auto *chart = qobject_cast<frmChart *>(WindowRegistry::find(QStringLiteral("frmChartLastVisit")));
         QVERIFY(chart);
         QCOMPARE(chart->columnValues(), (QList<int>{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1}));
 
         MsgBox::Script::answer(MsgBox::Answer::Ok);
-        frame.findChild<QAction *>(QStringLiteral("mnuVisitChart"))->trigger();
+        QVERIFY(trigger(&frame, QStringLiteral("mnuVisitChart")));
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("No Group records were found! "));
         QVERIFY(!WindowRegistry::find(QStringLiteral("frmChartScheduleType")));
         releaseWindows();

@@ -2,7 +2,7 @@
 // its visits, on the fixture database: one row per group, the display
 // labels, Report with and without a pick, sorting, and empty lists.
 #include "reports/ReportsModule.h"
-#include "SelectionTestKit.h"
+#include "ReportWindowTestKit.h"
 
 #include "platform/Cursor.h"
 #include "reportwindows/frmMultiVisitList.h"
@@ -11,7 +11,7 @@
 
 #include <QProgressBar>
 
-using namespace Kit;
+using namespace ReportWindowTestKit;
 
 class TestGroupVisitWindows : public QObject
 {
@@ -73,13 +73,13 @@ private slots:
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
 
         QVERIFY(clickRow(list, QStringLiteral("B5.34")));
-        QCOMPARE(text(&w, QStringLiteral("lblID")), QStringLiteral("B5.34"));
-        QCOMPARE(text(&w, QStringLiteral("lblBusCo")), QStringLiteral("Valley Bingo Friends"));
-        QCOMPARE(text(&w, QStringLiteral("lblPatrons")), QStringLiteral("40"));
-        QCOMPARE(text(&w, QStringLiteral("lblContact")), QStringLiteral("Gil Ortiz"));
-        QCOMPARE(text(&w, QStringLiteral("lblConfNo")), QStringLiteral("10.08"));
-        QCOMPARE(text(&w, QStringLiteral("lblDate")), QStringLiteral("12/16/2026"));
-        QCOMPARE(text(&w, QStringLiteral("lblBuses")), QStringLiteral("1"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblID")), QStringLiteral("B5.34"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblBusCo")), QStringLiteral("Valley Bingo Friends"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblPatrons")), QStringLiteral("40"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblContact")), QStringLiteral("Gil Ortiz"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblConfNo")), QStringLiteral("10.08"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblDate")), QStringLiteral("12/16/2026"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblBuses")), QStringLiteral("1"));
         QVERIFY(!child<QLabel>(&w, QStringLiteral("lblDate"))->isVisible());
         QCOMPARE(w.groupId(), QStringLiteral("B5.34"));
 
@@ -101,7 +101,7 @@ private slots:
         // Clear, then Report: nothing picked, though the row is still selected.
         click(&w, QStringLiteral("cmdClear"));
         QVERIFY(list->currentItem());
-        QCOMPARE(text(&w, QStringLiteral("lblBusCo")), QString());
+        QCOMPARE(labelText(&w, QStringLiteral("lblBusCo")), QString());
         MsgBox::Script::answer(MsgBox::Answer::Ok);
         click(&w, QStringLiteral("cmdReport"));
         QCOMPARE(MsgBox::Script::shown().size(), 2);
@@ -150,10 +150,10 @@ private slots:
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("No Group record selected!  \nClick a record to select it.  "));
 
         QVERIFY(clickRow(list, QStringLiteral("B2.67")));
-        QCOMPARE(text(&w, QStringLiteral("lblID")), QStringLiteral("B2.67"));
-        QCOMPARE(text(&w, QStringLiteral("lblGroup")), QStringLiteral("Sunset Seniors Club"));
-        QCOMPARE(text(&w, QStringLiteral("lblCity")), QStringLiteral("Las Vegas, NV"));
-        QCOMPARE(text(&w, QStringLiteral("lblContact")), QStringLiteral("Ruth Miller"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblID")), QStringLiteral("B2.67"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblGroup")), QStringLiteral("Sunset Seniors Club"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblCity")), QStringLiteral("Las Vegas, NV"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblContact")), QStringLiteral("Ruth Miller"));
         click(&w, QStringLiteral("cmdReport"));
         QCOMPARE(MsgBox::Script::shown().size(), 1);
         QCOMPARE(previewTitle(QStringLiteral("rpt180DayMultiVisit")), QStringLiteral("180 Day MultiVisit Schedule"));
@@ -163,9 +163,9 @@ private slots:
         QCOMPARE(rows.childRows(0).rowCount(), 1);
         QCOMPARE(rows.childRows(0).value(0, QStringLiteral("ConfNo")).toString(), QStringLiteral("8.4"));
         // The labels keep the pick: Report again runs again.
-        QCOMPARE(text(&w, QStringLiteral("lblID")), QStringLiteral("B2.67"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblID")), QStringLiteral("B2.67"));
         click(&w, QStringLiteral("cmdClear"));
-        QCOMPARE(text(&w, QStringLiteral("lblGroup")), QString());
+        QCOMPARE(labelText(&w, QStringLiteral("lblGroup")), QString());
     }
 
     void multiVisitButtonsColour()

@@ -2,7 +2,7 @@
 // its report, titled with its display name, on the fixture; the advance
 // schedules only log a failure, the others leave it to the menu's handler.
 #include "reports/ReportsModule.h"
-#include "support/TestSupport.h"
+#include "ReportWindowTestKit.h"
 
 #include "platform/MessageBox.h"
 #include "reports/commands/ReportCommands.h"
@@ -24,11 +24,11 @@
 
 #include <memory>
 
+using namespace ReportWindowTestKit;
+
 Q_DECLARE_METATYPE(MsgBox::Icon)
 
 namespace {
-
-const QDate T(2026, 12, 15);
 
 struct Expected
 {
@@ -125,14 +125,6 @@ const char *const kScheduleEntries[][2] = {
     {"mnu180DayAdvanceList", "180-Day AdvanceList - FormMain"},
 };
 
-QString logText()
-{
-    QFile file(ErrorLog::path());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLocal8Bit(file.readAll());
-}
-
 }
 
 class TestReportMenu : public QObject
@@ -161,7 +153,6 @@ private slots:
 
 private:
     void useDatabase(const QString &file);
-    void failReports();
 
     std::unique_ptr<TestEnv> m_env;
 };
@@ -192,16 +183,6 @@ void TestReportMenu::useDatabase(const QString &file)
     DataComponent::setDatabaseFile(file);
     CreateDataAccess();
     DataReport::release();
-}
-
-// The reports' data environment reads a database that is not there, while
-// the pre-checks still find their rows.
-void TestReportMenu::failReports()
-{
-    CommandRegistry commands;
-    registerReportCommands(commands);
-    DataReport::setInstance(
-        std::make_unique<DataReport>(QDir(m_env->root()).filePath(QStringLiteral("missing/Zelvo.mdb")), commands));
 }
 
 void TestReportMenu::everyEntryIsAvailable()
@@ -426,7 +407,7 @@ void TestReportMenu::scheduleFailureIsOnlyLogged()
     QFETCH(QString, menu);
     QFETCH(QString, title);
     useDatabase(Fixture::build(m_env->dataDir(), T));
-    failReports();
+    failReports(*m_env);
 
     WindowRegistry::run(menu); // no box: an unscripted one would end the test
     QVERIFY(MsgBox::Script::shown().isEmpty());
@@ -442,7 +423,7 @@ void TestReportMenu::scheduleFailureIsOnlyLogged()
 void TestReportMenu::otherFailureShowsTheCommonBox()
 {
     useDatabase(Fixture::build(m_env->dataDir(), T));
-    failReports();
+    failReports(*m_env);
     MsgBox::Script::answer(MsgBox::Answer::Ok);
     WindowRegistry::run(QStringLiteral("mnuReportsBusCo"));
     QCOMPARE(MsgBox::Script::shown().size(), 1);

@@ -3,7 +3,7 @@
 // window forward, and the two entries that load their window afresh once
 // its report has run.
 #include "reports/ReportsModule.h"
-#include "SelectionTestKit.h"
+#include "ReportWindowTestKit.h"
 
 #include "reportwindows/frmDaysReport.h"
 #include "reportwindows/ReportSelectionModule.h"
@@ -13,7 +13,7 @@
 #include <QDateEdit>
 #include <QMdiSubWindow>
 
-using namespace Kit;
+using namespace ReportWindowTestKit;
 
 namespace {
 
@@ -44,13 +44,10 @@ struct Frame
         frame.show();
         CreateDataAccess();
     }
-    QAction *action(const QString &menu) const { return frame.findChild<QAction *>(menu); }
     void choose(const QString &menu) const
     {
-        QAction *a = action(menu);
-        if (!a || !a->isEnabled())
+        if (!trigger(&frame, menu))
             qFatal("menu entry %s is not available", qPrintable(menu));
-        a->trigger();
     }
 };
 
@@ -216,7 +213,6 @@ private slots:
     {
         TestEnv env;
         useFixture(env);
-        QDir().mkpath(QStringLiteral(ORVANTA_SCREENSHOT_DIR));
         const QStringList names{"frmFutureVisits",  "frmPastVisits",          "frmHotelArrivals",  "frmDepartByDate",
                                 "frmTransCoReport", "frmSelectVisitsByGroup", "frmMultiVisitList", "frmArrivalProfile"};
         for (const QString &name : names) {
@@ -232,7 +228,7 @@ private slots:
                 if (list->topLevelItemCount() > 0)
                     QVERIFY(clickRow(list, list->topLevelItem(1)->text(0)));
             }
-            const QString path = QDir(QStringLiteral(ORVANTA_SCREENSHOT_DIR)).filePath(name + QStringLiteral(".png"));
+            const QString path = screenshotPath(name + QStringLiteral(".png"));
             QVERIFY(window->grab().save(path));
             QVERIFY(QImage(path).width() > 300);
             WindowRegistry::unload(name);

@@ -2,7 +2,7 @@
 // database: what each refuses and says, the report it previews, and what
 // it says when a report cannot be run.
 #include "reports/ReportsModule.h"
-#include "SelectionTestKit.h"
+#include "ReportWindowTestKit.h"
 
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
@@ -17,7 +17,7 @@
 #include <QDateEdit>
 #include <QProgressBar>
 
-using namespace Kit;
+using namespace ReportWindowTestKit;
 
 namespace {
 
@@ -163,8 +163,8 @@ private slots:
         TestEnv env;
         useFixture(env);
         frmPastVisits w;
-        QCOMPARE(text(&w, QStringLiteral("Label10")), QStringLiteral("Past Visit History"));
-        QCOMPARE(text(&w, QStringLiteral("lblDays")), QStringLiteral("Days past to list visit history: "));
+        QCOMPARE(labelText(&w, QStringLiteral("Label10")), QStringLiteral("Past Visit History"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblDays")), QStringLiteral("Days past to list visit history: "));
         QLineEdit *box = child<QLineEdit>(&w, QStringLiteral("txtBox"));
         QCOMPARE(box->maxLength(), 3);
         QCOMPARE(box->toolTip(), QStringLiteral(" Number of days back from current date "));
@@ -354,7 +354,7 @@ private slots:
         auto *w = qobject_cast<frmDepartByDate *>(WindowRegistry::show(QStringLiteral("frmDepartByDate")));
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Departures By Selected Date"));
-        QCOMPARE(text(w, QStringLiteral("Label1")), QStringLiteral(" Select Date to view departures: "));
+        QCOMPARE(labelText(w, QStringLiteral("Label1")), QStringLiteral(" Select Date to view departures: "));
         QCOMPARE(child<QPushButton>(w, QStringLiteral("cmdReport"))->text(), QStringLiteral("&Show Report"));
         QCOMPARE(picker(w)->date(), T);
         QCOMPARE(picker(w)->minimumDate(), T.addDays(-550));
@@ -408,7 +408,7 @@ private slots:
         useFixture(env);
         frmTransCoReport w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Motor Coach Company Report"));
-        QCOMPARE(text(&w, QStringLiteral("Label1")), QStringLiteral("SELECT MOTOR COACH / TRANSPORTATION COMPANY"));
+        QCOMPARE(labelText(&w, QStringLiteral("Label1")), QStringLiteral("SELECT MOTOR COACH / TRANSPORTATION COMPANY"));
         auto *list = child<QTreeWidget>(&w, QStringLiteral("lvTransCo"));
         QCOMPARE(captions(list), (QStringList{"TID", "Motor Coach Company Name", "City", "State", "Contact", "TID"}));
         QCOMPARE(w.list()->texts(),
@@ -447,9 +447,9 @@ private slots:
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
 
         QVERIFY(clickRow(child<QTreeWidget>(&w, QStringLiteral("lvTransCo")), QStringLiteral("4")));
-        QCOMPARE(text(&w, QStringLiteral("lblID")), QStringLiteral("4"));
-        QCOMPARE(text(&w, QStringLiteral("lblTransCo")), QStringLiteral("Desert Sun Coaches"));
-        QCOMPARE(text(&w, QStringLiteral("lblCity")), QStringLiteral("Las Vegas, NV"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblID")), QStringLiteral("4"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblTransCo")), QStringLiteral("Desert Sun Coaches"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblCity")), QStringLiteral("Las Vegas, NV"));
         QVERIFY(child<QPushButton>(&w, QStringLiteral("cmdReport"))->hasFocus());
 
         click(&w, QStringLiteral("cmdReport"));
@@ -459,8 +459,8 @@ private slots:
         QCOMPARE(rows.groupCount(), 1);
         QVERIFY(ReportProtocol::previewOf(QStringLiteral("rptTransCoGroups"))->model().text().contains(
             QStringLiteral("Sunset Seniors Club")));
-        QCOMPARE(text(&w, QStringLiteral("lblID")), QString());
-        QCOMPARE(text(&w, QStringLiteral("lblTransCo")), QString());
+        QCOMPARE(labelText(&w, QStringLiteral("lblID")), QString());
+        QCOMPARE(labelText(&w, QStringLiteral("lblTransCo")), QString());
 
         // Nothing picked any more.
         MsgBox::Script::answer(MsgBox::Answer::Ok);
@@ -470,7 +470,7 @@ private slots:
         // Clear empties the labels.
         QVERIFY(clickRow(child<QTreeWidget>(&w, QStringLiteral("lvTransCo")), QStringLiteral("6")));
         click(&w, QStringLiteral("cmdClear"));
-        QCOMPARE(text(&w, QStringLiteral("lblCity")), QString());
+        QCOMPARE(labelText(&w, QStringLiteral("lblCity")), QString());
     }
 
     // A list that cannot be read is said and logged; the window opens empty.

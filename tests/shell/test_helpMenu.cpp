@@ -11,7 +11,7 @@
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 #include "shell/WindowRegistry.h"
-#include "support/TestSupport.h"
+#include "support/WindowTestKit.h"
 #include "version.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
@@ -29,20 +29,9 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace WindowTestKit;
+
 namespace {
-
-void trigger(frmMain &window, const char *entry)
-{
-    QAction *action = window.findChild<QAction *>(QString::fromLatin1(entry));
-    QVERIFY2(action, entry);
-    QVERIFY2(action->isEnabled(), entry);
-    action->trigger();
-}
-
-QString labelText(QWidget *window, const char *name)
-{
-    return window->findChild<QLabel *>(QString::fromLatin1(name))->text();
-}
 
 // Counts the runs of ShutDown, which then returns instead of ending the
 // test.
@@ -168,7 +157,7 @@ private slots:
             legal = box->findChild<QTextEdit *>(QStringLiteral("rtBox"))->toPlainText();
             box->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
         });
-        trigger(window, "mnuHelpAbout");
+        QVERIFY(trigger(&window, QStringLiteral("mnuHelpAbout")));
         QVERIFY(modal);
         QCOMPARE(title, QStringLiteral("Orvanta"));
         QCOMPARE(version, QStringLiteral("Version 3.00.10"));
@@ -212,7 +201,7 @@ private slots:
         QFETCH(QString, address);
         TestEnv env;
         frmMain window;
-        trigger(window, entry.toLatin1().constData());
+        QVERIFY2(trigger(&window, entry), qPrintable(entry));
         QCOMPARE(UrlOpener::Script::opened(), QList<QUrl>{QUrl(address)});
         QVERIFY(MsgBox::Script::shown().isEmpty());
         QVERIFY(!QFile::exists(ErrorLog::path()));
@@ -227,7 +216,7 @@ private slots:
         frmMain window;
         window.setWindowTitle(frmMain::mainCaption());
         MsgBox::Script::answer(MsgBox::Answer::Ok);
-        trigger(window, "mnuWebSiteBug");
+        QVERIFY(trigger(&window, QStringLiteral("mnuWebSiteBug")));
         const MsgBox::Box box = MsgBox::Script::last();
         QCOMPARE(box.icon, MsgBox::Icon::Critical);
         QCOMPARE(box.title, QStringLiteral("Orvanta"));
@@ -244,7 +233,7 @@ private slots:
     {
         TestEnv env;
         frmMain window;
-        trigger(window, "mnuHelp");
+        QVERIFY(trigger(&window, QStringLiteral("mnuHelp")));
         const QString document = QDir(env.shareDir()).filePath(QStringLiteral("help/ovn.html"));
         QCOMPARE(UrlOpener::Script::opened(), QList<QUrl>{QUrl::fromLocalFile(document)});
         QVERIFY(MsgBox::Script::shown().isEmpty());
@@ -293,7 +282,7 @@ private slots:
         frmMain window;
         window.show();
         WindowRegistry::show(QStringLiteral("frmExitProbe"));
-        trigger(window, entry.toLatin1().constData());
+        QVERIFY2(trigger(&window, entry), qPrintable(entry));
         QCOMPARE(shutDown.requests, 1);
         QVERIFY(childClosed);
         QVERIFY(!window.isVisible());

@@ -2,10 +2,11 @@
 // rows sharing a key, and sorting by a header click that reverses each time,
 // with numbers, dates, times and keys sorting by value. Also the shared
 // focus colours and default buttons.
+#include "ListFillTestKit.h"
+
 #include "platform/Error.h"
 #include "shell/FocusColours.h"
 #include "shell/ListViewFill.h"
-#include "support/TestSupport.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
@@ -16,67 +17,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-namespace {
-
-using L = ListViewFill;
-
-QList<L::Column> visitColumns()
-{
-    return {
-        {QStringLiteral("GID"), 1000, Qt::AlignLeft, {QStringLiteral("GroupID")}, L::asKey()},
-        {QStringLiteral("Group Name"), 3500, Qt::AlignHCenter, {QStringLiteral("GroupName")}},
-        {QStringLiteral("Guests"), 1000, Qt::AlignHCenter, {QStringLiteral("Patrons")}, L::asNumber()},
-        {QStringLiteral("Next Visit"), 1500, Qt::AlignHCenter, {QStringLiteral("NextVisit")}, L::asShortDate()},
-        {QStringLiteral("City, State"), 3500, Qt::AlignLeft, {QStringLiteral("City"), QStringLiteral("State")},
-         L::joined(QStringLiteral(", "))},
-        {QStringLiteral("Arrive Time"), 1500, Qt::AlignLeft, {QStringLiteral("ArriveTime")}, L::asTime(QStringLiteral("h:mm AMPM"))},
-        {QStringLiteral("Arrive Date"), 3000, Qt::AlignLeft, {QStringLiteral("NextVisit")}, L::asLongDate()},
-    };
-}
-
-const QStringList kFields{QStringLiteral("GroupID"), QStringLiteral("GroupName"), QStringLiteral("Patrons"),
-                          QStringLiteral("NextVisit"), QStringLiteral("City"), QStringLiteral("State"),
-                          QStringLiteral("ArriveTime")};
-
-QVariantList row(const QString &id, const QVariant &name, const QVariant &patrons, const QVariant &date,
-                 const QVariant &city = QStringLiteral("Reno"), const QVariant &state = QStringLiteral("NV"),
-                 const QVariant &time = QTime(10, 0))
-{
-    return {id, name, patrons, date, city, state, time};
-}
-
-// A list in a window of its own with a progress bar.
-struct ListWindow
-{
-    QWidget window;
-    QTreeWidget *tree = new QTreeWidget(&window);
-    QProgressBar *bar = new QProgressBar(&window);
-    ListViewFill *list = new ListViewFill(tree, visitColumns(), bar);
-
-    ListWindow()
-    {
-        tree->setGeometry(0, 0, 900, 300);
-        bar->setGeometry(0, 310, 300, 20);
-        window.resize(900, 340);
-    }
-
-    QStringList column(int c) const
-    {
-        QStringList texts;
-        for (const QStringList &r : list->texts())
-            texts << r.at(c);
-        return texts;
-    }
-
-    void clickHeader(int c)
-    {
-        QHeaderView *header = tree->header();
-        const int x = header->sectionViewportPosition(c) + header->sectionSize(c) / 2;
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-    }
-};
-
-} // namespace
+using namespace ListFillTestKit;
 
 class TestListViewFill : public QObject
 {
@@ -242,17 +183,13 @@ private slots:
     }
 
     // The filler on 20,000 keyed rows of seven columns fills every row and
-    // its progress bar, and sorts by date (bench_listFill times the fills).
+    // its progress bar, and sorts by date (bench_groupData times the fill).
     void fillsTwentyThousandRows()
     {
         TestEnv env;
         ListWindow w;
         w.list->setKeyField(QStringLiteral("GroupID"));
-        QList<QVariantList> data;
-        for (int i = 0; i < 20000; ++i)
-            data << row(QStringLiteral("B%1").arg(i), QStringLiteral("Group %1").arg(i), i % 60, QDate(2026, 1, 1).addDays(i % 700),
-                        QStringLiteral("City %1").arg(i % 97), QStringLiteral("NV"), QTime(8, 0).addSecs(60 * (i % 600)));
-        RowSet rows(kFields, data);
+        RowSet rows = keyedRows(20000);
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         QCOMPARE(w.list->fill(rows), 20000);

@@ -22,7 +22,7 @@ TestEnv::TestEnv()
     UrlOpener::Script::begin(true);
     Printing::Script::divertTo(printDir());
     Wait::setWaiter([](double) {});
-    Clock::setFixed(QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0)));
+    Clock::setFixed(QDateTime(T, QTime(10, 30, 0)));
 }
 
 TestEnv::~TestEnv()

@@ -1,6 +1,11 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QTemporaryDir>
+
+// The tests' today: TestEnv fixes the clock at 10:30 on this day, and the
+// fixture databases are built around it.
+inline const QDate T(2026, 12, 15);
 
 // One test's private world: temporary configuration and share folders,
 // scripted message boxes, recorded web pages, printing diverted to PDF

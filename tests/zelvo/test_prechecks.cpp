@@ -479,7 +479,6 @@ void TestPrechecks::standardFixture_data()
     QTest::newRow("contracts") << "GetContractList" << "ContractID" << QStringList{"3.52", "5.28"};
     QTest::newRow("arrivals within 7 days") << "GetArrivalsWithinDays7" << "ConfNo" << QStringList{"10.08", "11.76"};
     QTest::newRow("companies") << "GetInsuranceExpirations" << "TransCoID" << QStringList{"4", "6", "8"};
-    const QDate T(2026, 12, 15); // the tests' fixed today
     QTest::newRow("last visits") << "GetLastVisitsSince" << "LastVisit"
                                  << QStringList{T.addDays(-120).toString(Qt::ISODate), T.addDays(-7).toString(Qt::ISODate)};
 }

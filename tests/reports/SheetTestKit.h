@@ -1,4 +1,6 @@
 #pragma once
+// What the data-sheet and contract tests share: a report's laid-out text
+// and the captions and values that did not print whole.
 #include "platform/Clock.h"
 #include "reports/engine/DataReport.h"
 #include "reports/engine/ReportProtocol.h"
@@ -7,8 +9,7 @@
 #include <QStringList>
 #include <QtTest>
 
-// Checks shared by the data-sheet and contract tests.
-namespace SheetCheck {
+namespace SheetTestKit {
 
 inline QString flat(const QString &text)
 {
@@ -48,4 +49,4 @@ inline QStringList cutTexts(const QString &report, const QVariantList &key)
     return cut;
 }
 
-}
+} // namespace SheetTestKit

@@ -57,14 +57,6 @@ void ReportWindowKit::closeReports(std::initializer_list<std::pair<const char *,
     }
 }
 
-QFont ReportWindowKit::boldArial(qreal points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
 void ReportWindowKit::sayNoneFound(const QString &message)
 {
     Cursor::reset();

@@ -40,8 +40,6 @@ QString shortDate(const QDate &date);
 // preview, given as {command, report} pairs, going on past anything that fails.
 void closeReports(std::initializer_list<std::pair<const char *, const char *>> commandsAndReports);
 
-// Arial at the given size, bold: the font of the pick-from-list windows.
-QFont boldArial(qreal points);
 
 // Drops the hourglass and says, in an exclamation box, that nothing was
 // found.

@@ -15,7 +15,6 @@
 
 namespace {
 
-using ReportWindowKit::boldArial;
 
 const QColor kDarkBlue(0x00, 0x00, 0xC0); // &H00C00000&
 const QColor kBackground(0xC0, 0xFF, 0xFF); // &H00FFFFC0&
@@ -28,12 +27,12 @@ frmArrivalProfile::frmArrivalProfile(QWidget *parent) : QWidget(parent), ui(std:
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmArrivalProfile"));
-    setFont(boldArial(9.75));
+    setFont(arialFont(9.75, true));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
     setPalette(palette);
-    ui->Label1->setFont(boldArial(11.25));
+    ui->Label1->setFont(arialFont(11.25, true));
     for (QLabel *caption : {ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9}) {
         QPalette p = caption->palette();
         p.setColor(QPalette::Window, p.color(QPalette::ToolTipBase));
@@ -51,7 +50,7 @@ frmArrivalProfile::frmArrivalProfile(QWidget *parent) : QWidget(parent), ui(std:
     FocusColours::setForeColour(ui->lblConfNo, kBackground);
     ui->lblConfNo->hide();
     for (QPushButton *button : {ui->cmdReview, ui->cmdClear, ui->cmdExit})
-        button->setFont(boldArial(11.25));
+        button->setFont(arialFont(11.25, true));
 
     using L = ListViewFill;
     m_list = new ListViewFill(

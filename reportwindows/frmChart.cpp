@@ -16,14 +16,6 @@
 
 namespace {
 
-QFont arial(qreal points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // The top of the value axis and its number of ticks for the largest count:
 // whole numbers in steps of 1, 2 or 5 times a power of ten, at most ten
 // steps; at least 0 to 5.
@@ -50,7 +42,7 @@ frmChart::frmChart(const Design &design, QWidget *parent)
 {
     setObjectName(m_design.name);
     ui->setupUi(this);
-    ui->cmdExit->setFont(arial(9.75, true));
+    ui->cmdExit->setFont(arialFont(9.75, true));
     if (!m_design.toolTip.isEmpty())
         ui->chtChart->setToolTip(m_design.toolTip);
     buildChart();
@@ -66,7 +58,7 @@ void frmChart::buildChart()
 {
     m_chart = new QChart;
     m_chart->setTitle(m_design.title);
-    m_chart->setTitleFont(arial(8, true));
+    m_chart->setTitleFont(arialFont(8, true));
     m_chart->setBackgroundBrush(Qt::white);
     m_chart->setBackgroundRoundness(0);
 
@@ -86,15 +78,15 @@ void frmChart::buildChart()
     rows->append(m_design.rowLabel);
     rows->setTitleText(m_design.categoryAxisTitle);
     rows->setTitleVisible(!m_design.categoryAxisTitle.isEmpty());
-    rows->setTitleFont(arial(8, true));
-    rows->setLabelsFont(arial(8, true));
+    rows->setTitleFont(arialFont(8, true));
+    rows->setLabelsFont(arialFont(8, true));
     m_chart->addAxis(rows, Qt::AlignBottom);
     series->attachAxis(rows);
 
     m_valueAxis = new QValueAxis;
     m_valueAxis->setTitleText(m_design.valueAxisTitle);
-    m_valueAxis->setTitleFont(arial(8, true));
-    m_valueAxis->setLabelsFont(arial(8, true));
+    m_valueAxis->setTitleFont(arialFont(8, true));
+    m_valueAxis->setLabelsFont(arialFont(8, true));
     m_valueAxis->setLabelFormat(QStringLiteral("%i"));
     m_chart->addAxis(m_valueAxis, Qt::AlignLeft);
     series->attachAxis(m_valueAxis);
@@ -103,7 +95,7 @@ void frmChart::buildChart()
     QLegend *legend = m_chart->legend();
     legend->setVisible(true);
     legend->setAlignment(Qt::AlignRight);
-    legend->setFont(m_design.boldLegend ? arial(8.25, true) : arial(8, false));
+    legend->setFont(m_design.boldLegend ? arialFont(8.25, true) : arialFont(8, false));
 
     ui->chtChart->setRenderHint(QPainter::Antialiasing);
     ui->chtChart->setChart(m_chart);

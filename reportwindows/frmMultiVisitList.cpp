@@ -9,13 +9,12 @@
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
 
-using ReportWindowKit::boldArial;
 
 frmMultiVisitList::frmMultiVisitList(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmMultiVisitList>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmMultiVisitList"));
-    setFont(boldArial(9.75));
+    setFont(arialFont(9.75, true));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FocusColours::LightGrey); // &H00E0E0E0&
@@ -29,7 +28,7 @@ frmMultiVisitList::frmMultiVisitList(QWidget *parent) : QWidget(parent), ui(std:
         QPalette p = display->palette();
         p.setColor(QPalette::Window, Qt::white);
         display->setPalette(p);
-        display->setFont(boldArial(9));
+        display->setFont(arialFont(9, true));
         FocusColours::setForeColour(display, FocusColours::Blue);
     }
 

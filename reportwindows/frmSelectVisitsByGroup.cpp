@@ -10,14 +10,13 @@
 
 namespace {
 
-using ReportWindowKit::boldArial;
 
 void paint(QLabel *label, QPalette::ColorRole background)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, background == QPalette::Base ? QColor(Qt::white) : palette.color(background));
     label->setPalette(palette);
-    label->setFont(boldArial(9));
+    label->setFont(arialFont(9, true));
 }
 
 } // namespace
@@ -27,7 +26,7 @@ frmSelectVisitsByGroup::frmSelectVisitsByGroup(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmSelectVisitsByGroup"));
-    setFont(boldArial(8.25));
+    setFont(arialFont(8.25, true));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xFF)); // &H00FFFFC0&
@@ -39,7 +38,7 @@ frmSelectVisitsByGroup::frmSelectVisitsByGroup(QWidget *parent)
     ui->lblDate->hide();
     ui->lblBuses->hide();
     for (QPushButton *button : {ui->cmdReport, ui->cmdClear, ui->cmdExit}) {
-        button->setFont(boldArial(9));
+        button->setFont(arialFont(9, true));
         button->setAutoDefault(true);
     }
 

@@ -3,6 +3,7 @@
 
 #include "platform/Cursor.h"
 #include "platform/Paths.h"
+#include "shared/modShared.h"
 #include "version.h"
 
 #include <QDir>
@@ -12,14 +13,6 @@
 #include <QScreen>
 
 namespace {
-
-QFont arial(qreal points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
@@ -75,12 +68,12 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::f
     title.setStyleHint(QFont::Cursive);
     ui->lblTitle->setFont(title);
     setTextColour(ui->lblTitle, QColor(0x00, 0x00, 0xFF));
-    ui->lblVersion->setFont(arial(9, true));
+    ui->lblVersion->setFont(arialFont(9, true));
     setTextColour(ui->lblVersion, QColor(0x00, 0x80, 0x00));
-    ui->lblDescription->setFont(arial(9, true));
-    ui->lblSupport->setFont(arial(9, true));
+    ui->lblDescription->setFont(arialFont(9, true));
+    ui->lblSupport->setFont(arialFont(9, true));
     setTextColour(ui->lblSupport, QColor(0x00, 0x00, 0xFF));
-    ui->cmdOK->setFont(arial(11.25, true));
+    ui->cmdOK->setFont(arialFont(11.25, true));
 
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 

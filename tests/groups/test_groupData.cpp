@@ -6,7 +6,6 @@
 #include "zelvo/Keys.h"
 
 
-#include <ctime>
 
 using namespace GroupTestKit;
 

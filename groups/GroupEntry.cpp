@@ -56,6 +56,9 @@ const QList<Rule> &GroupRules::rules()
         // Only the digits typed count: the hyphen of the mask is no part of the number.
         {[](const GroupEntry &e) { return e.phoneTyped < 7; },
          QStringLiteral("Enter a Telephone number! (formatted like 000-0000)  "), QStringLiteral("mskBox(1)")},
+        // A fax with a position left unfilled would be stored as another number.
+        {[](const GroupEntry &e) { return e.faxTyped != 0 && e.faxTyped != 10; },
+         QStringLiteral("Enter a complete Fax number or none.  "), QStringLiteral("mskBox(2)")},
         {[](const GroupEntry &e) { return e.schedule.size() < 5; },
          QStringLiteral("Select a Schedule.  "), QStringLiteral("cboBox(3)")},
         {[](const GroupEntry &e) { return e.agent.isEmpty(); },
@@ -69,7 +72,7 @@ const QList<Rule> &GroupRules::rules()
         {[](const GroupEntry &e) { return !TrimBlanks(e.miles).isEmpty() && !EntryForm::isNumeric(e.miles); },
          QStringLiteral("Enter approximate miles traveled 1-way \nor zero if you don't know.  "),
          QStringLiteral("txtBox(8)")},
-        {[](const GroupEntry &e) { return !e.miles.isEmpty() && !EntryForm::isNumeric(e.miles); },
+        {[](const GroupEntry &e) { return !e.miles.isEmpty() && !EntryForm::isWholeNumber(e.miles); },
          QStringLiteral("1-Way Miles must be a number!  "), QStringLiteral("txtBox(8)")},
     };
     return table;

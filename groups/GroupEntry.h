@@ -25,6 +25,7 @@ struct GroupEntry
     QString phone;          // mskBox(1), as a masked box reads
     int phoneTyped = 0;     // the digits typed into mskBox(1)
     QString fax;            // mskBox(2), as a masked box reads
+    int faxTyped = 0;       // the digits typed into mskBox(2)
     QString email;          // txtBox(6)
     QString url;            // txtBox(7)
     QString schedule;       // cboBox(3)

@@ -383,6 +383,7 @@ GroupEntry frmAddNewGroup::readInputs() const
     e.phone = EntryForm::maskedText(mskBox(1));
     e.phoneTyped = EntryForm::typedCount(mskBox(1));
     e.fax = EntryForm::maskedText(mskBox(2));
+    e.faxTyped = EntryForm::typedCount(mskBox(2));
     e.email = txtBox(6)->text();
     e.url = txtBox(7)->text();
     e.schedule = cboBox(3)->currentText();

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "shared/modShared.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -11,7 +12,9 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QRegularExpression>
 #include <QShortcut>
 
@@ -300,8 +303,16 @@ bool EntryForm::isNumeric(const QString &text)
     if (bare.isEmpty())
         return false;
     bool ok = false;
-    QLocale().toDouble(bare, &ok);
-    return ok;
+    const double value = QLocale().toDouble(bare, &ok);
+    return ok && std::isfinite(value); // "inf" and "nan" are no amounts a user means
+}
+
+bool EntryForm::isWholeNumber(const QString &text)
+{
+    if (!isNumeric(text))
+        return false;
+    const double whole = std::nearbyint(number(text));
+    return whole >= -32768.0 && whole <= 32767.0;
 }
 
 double EntryForm::number(const QString &text)
@@ -309,7 +320,7 @@ double EntryForm::number(const QString &text)
     bool ok = false;
     const QString bare = bareNumber(text);
     const double value = bare.isEmpty() ? 0.0 : QLocale().toDouble(bare, &ok);
-    if (!ok)
+    if (!ok || !std::isfinite(value))
         throw AppError(ErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
     return value;
 }
@@ -339,6 +350,71 @@ void EntryForm::setUp(QWidget *window, const Setup &setup)
     for (const auto &[input, highlight] : setup.highlights)
         highlightOnFocus(input, highlight);
     enterChain(setup.enterChain);
+    oneLineBoxes(window);
+    // Tab moves on from a notes box, as from every other box.
+    for (QTextEdit *notes : window->findChildren<QTextEdit *>())
+        notes->setTabChangesFocus(true);
+    for (QPlainTextEdit *notes : window->findChildren<QPlainTextEdit *>())
+        notes->setTabChangesFocus(true);
     if (setup.escape)
         escapeRuns(window, setup.escape);
+}
+
+QString EntryForm::oneLine(const QString &text, int limit)
+{
+    QString line;
+    line.reserve(text.size());
+    int characters = 0;
+    bool blank = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (limit > 0 && characters >= limit)
+            break;
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t')) {
+            // A line break or tab, or a run of them, becomes one blank.
+            if (!blank) {
+                line += QLatin1Char(' ');
+                ++characters;
+            }
+            blank = true;
+            continue;
+        }
+        blank = false;
+        if (c.category() == QChar::Other_Control)
+            continue;
+        if (c.isHighSurrogate()) {
+            if (i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                line += c;
+                line += text.at(++i);
+                ++characters;
+            }
+            continue; // a lone half of a pair is no character
+        }
+        if (c.isLowSurrogate())
+            continue;
+        line += c;
+        ++characters;
+    }
+    return line;
+}
+
+void EntryForm::oneLineBoxes(QWidget *window)
+{
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (!box->inputMask().isEmpty() || qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+            continue;
+        // The box's own limit counts UTF-16 units; twice the characters
+        // leave room for any character, and the filter below keeps the count.
+        const int limit = box->maxLength() < 32767 ? box->maxLength() : 0;
+        if (limit > 0)
+            box->setMaxLength(qMin(32767, 2 * limit));
+        QObject::connect(box, &QLineEdit::textChanged, box, [box, limit](const QString &text) {
+            const QString kept = oneLine(text, limit);
+            if (kept == text)
+                return;
+            const int cursor = box->cursorPosition();
+            box->setText(kept);
+            box->setCursorPosition(qMin(cursor, int(kept.size())));
+        });
+    }
 }

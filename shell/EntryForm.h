@@ -99,6 +99,18 @@ QString maskedText(const QLineEdit *box);
 // The number of characters typed into a masked box (literals not counted).
 int typedCount(const QLineEdit *box);
 
+// ---- One-line boxes ----
+
+// What a one-line box keeps of a text: line breaks and tabs become one
+// blank, other control characters (NUL among them) go, and at most `limit`
+// characters stay (a character outside the Basic Multilingual Plane counts
+// once and is never cut in half). A limit of 0 or less keeps every character.
+QString oneLine(const QString &text, int limit);
+// Every unmasked line edit of the window (those of editable combo boxes
+// too) keeps only what oneLine keeps of what is typed, pasted or set, its
+// designed maximum length counted in characters.
+void oneLineBoxes(QWidget *window);
+
 // ---- Numbers from texts ----
 
 // Error numbers of the conversions below.
@@ -107,8 +119,11 @@ inline constexpr int OverflowError = 6;
 // Whether the text, blanks around it ignored, reads as a number in the
 // locale's number format: a sign, digit-group separators, one decimal
 // separator and the currency sign are accepted. Empty or blank text is not
-// a number.
+// a number, nor are "inf" and "nan".
 bool isNumeric(const QString &text);
+// Whether the text reads as a number that wholeNumber takes (16 bits after
+// rounding).
+bool isWholeNumber(const QString &text);
 // The number such a text reads as. Throws AppError(TypeMismatch) when the
 // text is not numeric.
 double number(const QString &text);

@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace GroupTestKit;
 using Setup = std::function<void(QWidget *)>;
@@ -439,6 +440,71 @@ private slots:
         QVERIFY(Printing::Script::printedFiles().isEmpty());
     }
 
+    // What is typed or pasted into the one-line boxes is stored as typed, one
+    // line without control characters, cut at the box's length in characters.
+    void typedTextIsStoredAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        const QString fortyNine(49, QLatin1Char('a'));
+        const QString smile = QStringLiteral("\U0001F642");
+        QTest::newRow("SQL and LIKE characters") << "' % _ \" ; --" << "' % _ \" ; --";
+        QTest::newRow("accents, Chinese, emoji") << QStringLiteral("é ü 中文 ") + smile
+                                                 << QStringLiteral("é ü 中文 ") + smile;
+        QTest::newRow("300 characters") << QString(300, QLatin1Char('x')) << QString(50, QLatin1Char('x'));
+        QTest::newRow("emoji at the limit") << fortyNine + smile + QStringLiteral("b") << fortyNine + smile;
+        QTest::newRow("emoji beyond the limit") << fortyNine + QStringLiteral("b") + smile
+                                                << fortyNine + QStringLiteral("b");
+        QTest::newRow("pasted lines, tab and NUL") << QStringLiteral("Line one\r\nLine two\tand") + QChar(0) + QStringLiteral("NUL")
+                                                   << "Line one Line two andNUL";
+    }
+    void typedTextIsStoredAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TestEnv env;
+        const QString file = emptyDatabase(env);
+        Window win(file);
+        fillValidGroup(win.get());
+        txtBox(win.get(), 0)->clear();
+        txtBox(win.get(), 0)->insert(typed); // as a paste puts it in
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::No, MsgBox::Answer::No});
+        static_cast<frmAddNewGroup *>(win.get())->cmdSave_Click();
+        const QVariantMap row = groupRow(file, static_cast<frmAddNewGroup *>(win.get())->lastGroupId());
+        QCOMPARE(row.value(QStringLiteral("GroupName")).toString(), stored);
+    }
+
+    // A fax with a position left unfilled is refused, not stored as another number.
+    void incompleteFaxIsRefused()
+    {
+        TestEnv env;
+        const QString file = emptyDatabase(env);
+        Window win(file);
+        fillValidGroup(win.get());
+        QLineEdit *fax = mskBox(win.get(), 2);
+        fax->setFocus();
+        fax->home(false);
+        QTest::keyClicks(fax, QStringLiteral("7 2555 123"));
+        QCOMPARE(EntryForm::typedCount(fax), 8);
+        MsgBox::Script::answers({MsgBox::Answer::Ok});
+        static_cast<frmAddNewGroup *>(win.get())->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Enter a complete Fax number or none.  "));
+        QCOMPARE(focusName(), QStringLiteral("mskBox(2)"));
+        QCOMPARE(groupCount(file), 0);
+    }
+
+    // Tab in the notes box moves the focus on; it types no tab.
+    void tabLeavesTheNotes()
+    {
+        TestEnv env;
+        Window win(emptyDatabase(env));
+        QTextEdit *notes = child<QTextEdit>(win.get(), QStringLiteral("rtBox"));
+        notes->setFocus();
+        QTest::keyClick(notes, Qt::Key_Tab);
+        QVERIFY(!notes->toPlainText().contains(QLatin1Char('\t')));
+        QVERIFY(!notes->hasFocus());
+    }
+
     void notesLoseTheirCarriageReturns()
     {
         TestEnv env;
@@ -545,17 +611,34 @@ private slots:
         QCOMPARE(txtBox(win.get(), 0)->text(), QStringLiteral("Highland Bridge Club"));
     }
 
-    // Miles beyond 16 bits pass the rules and fail the save: reported, nothing stored.
-    void milesOverflow()
+    // Miles that are no 16-bit whole number ("inf", "nan", beyond 32767) are
+    // refused by the rule like any other bad miles value: nothing stored.
+    void milesOutOfRange_data()
     {
+        QTest::addColumn<QString>("miles");
+        QTest::addColumn<QString>("message");
+        const QString notANumber = QStringLiteral("1-Way Miles must be a number!  ");
+        const QString noMiles = QStringLiteral("Enter approximate miles traveled 1-way \nor zero if you don't know.  ");
+        QTest::newRow("beyond 16 bits") << "99999" << notANumber;
+        QTest::newRow("just beyond") << "32768" << notANumber;
+        QTest::newRow("inf") << "inf" << noMiles;
+        QTest::newRow("nan") << "nan" << noMiles;
+        QTest::newRow("letters") << "12a" << noMiles;
+    }
+    void milesOutOfRange()
+    {
+        QFETCH(QString, miles);
+        QFETCH(QString, message);
         TestEnv env;
         const QString file = emptyDatabase(env);
         Window win(file);
         fillValidGroup(win.get());
-        txtBox(win.get(), 8)->setText(QStringLiteral("99999"));
-        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
+        txtBox(win.get(), 8)->setText(miles);
+        MsgBox::Script::answers({MsgBox::Answer::Ok});
         static_cast<frmAddNewGroup *>(win.get())->cmdSave_Click();
-        QVERIFY(MsgBox::Script::last().text.startsWith(QLatin1String("ERROR #6\n\nOverflow\n")));
+        QCOMPARE(MsgBox::Script::last().text, message);
+        QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
+        QCOMPARE(focusName(), QStringLiteral("txtBox(8)"));
         QCOMPARE(groupCount(file), 0);
     }
 

@@ -29,14 +29,6 @@ Q_DECLARE_METATYPE(MsgBox::Answer)
 
 namespace {
 
-QStringList items(const QComboBox *box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list << box->itemText(i);
-    return list;
-}
-
 QString label(const QWidget *w, const char *name)
 {
     return child<QLabel>(w, QString::fromLatin1(name))->text();
@@ -45,11 +37,6 @@ QString label(const QWidget *w, const char *name)
 QPushButton *button(const QWidget *w, const char *name)
 {
     return child<QPushButton>(w, QString::fromLatin1(name));
-}
-
-QString focusName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
 
 // The database of the window: the standard fixture, or an empty one with one

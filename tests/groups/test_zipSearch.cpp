@@ -24,19 +24,6 @@ Q_DECLARE_METATYPE(MsgBox::Answer)
 
 namespace {
 
-QStringList items(const QComboBox *box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list << box->itemText(i);
-    return list;
-}
-
-QString focusName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
 QPushButton *button(const QWidget *w, const char *name)
 {
     return child<QPushButton>(w, QString::fromLatin1(name));

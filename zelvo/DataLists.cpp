@@ -136,7 +136,7 @@ RowSet DataComponent::GetGroupList(const QString &) const
                                 "m.IsCorp, m.InsExpires, m.TransCo, m.Junket, n.ConfNo, m.Active, m.Miles, m.NoShow, "
                                 "m.TransCoID FROM tblMain m LEFT JOIN tblNewVisits n ON n.rowid = "
                                 "(SELECT v.rowid FROM tblNewVisits v WHERE v.GroupID = m.GroupID AND %1 "
-                                "ORDER BY v.NextVisit, v.ArriveTime LIMIT 1) "
+                                "ORDER BY v.NextVisit LIMIT 1) "
                                 "ORDER BY m.GroupName").arg(Selections::Cancellable),
                  {Clock::today()});
 }

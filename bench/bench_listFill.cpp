@@ -4,6 +4,9 @@
 #include "reports/ReportsModule.h"
 #include "ReportWindowTestKit.h"
 
+#include "groups/frmDeleteGroup.h"
+#include "groups/frmUpdateGroup.h"
+
 #include "reportwindows/frmMultiVisitList.h"
 #include "reportwindows/frmSelectVisitsByGroup.h"
 
@@ -117,6 +120,35 @@ private slots:
         const Timing t = timeFill(window.list(), [] { return DataAccess->GetMultiVisitGroups(); });
         qInfo("multi-visit groups: %d rows, query %lld ms, fill %lld ms", t.rows, t.query, t.fill);
         QVERIFY(t.rows > 10000);
+        QVERIFY2(t.fill < kFillLimitMs, qPrintable(QString::number(t.fill)));
+    }
+
+    // "Update Group Records": every group with its next open visit, 32
+    // columns and the values a click copies.
+    void updateGroupList()
+    {
+        frmUpdateGroup window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const Timing t = timeFill(window.list(), [] { return DataAccess->GetGroupList(QStringLiteral("Update")); });
+        qInfo("update list: %d rows, query %lld ms (limit %lld), fill %lld ms (limit %lld)", t.rows, t.query,
+              kFillLimitMs, t.fill, kFillLimitMs);
+        QCOMPARE(t.rows, 20000);
+        QVERIFY2(t.query < kFillLimitMs, qPrintable(QString::number(t.query)));
+        QVERIFY2(t.fill < kFillLimitMs, qPrintable(QString::number(t.fill)));
+    }
+
+    // "Delete Tour Group": every group, 16 columns.
+    void deleteGroupList()
+    {
+        frmDeleteGroup window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const Timing t = timeFill(window.list(), [] { return DataAccess->GetGroupDeleteList(); });
+        qInfo("delete list: %d rows, query %lld ms (limit %lld), fill %lld ms (limit %lld)", t.rows, t.query,
+              kFillLimitMs, t.fill, kFillLimitMs);
+        QCOMPARE(t.rows, 20000);
+        QVERIFY2(t.query < kFillLimitMs, qPrintable(QString::number(t.query)));
         QVERIFY2(t.fill < kFillLimitMs, qPrintable(QString::number(t.fill)));
     }
 };

@@ -10,9 +10,12 @@
 namespace {
 
 using Rule = EntryRules::Rule<GroupEntry>;
+using GroupRules::flag;
+using GroupRules::wholeOrZero;
 
-// A whole number of the save; a text that is no number leaves 0.
-int wholeOrZero(const QString &text)
+} // namespace
+
+int GroupRules::wholeOrZero(const QString &text)
 {
     try {
         return EntryForm::wholeNumber(text);
@@ -23,12 +26,10 @@ int wholeOrZero(const QString &text)
     }
 }
 
-QString flag(bool set)
+QString GroupRules::flag(bool set)
 {
     return set ? QStringLiteral("YES") : QStringLiteral("NO");
 }
-
-} // namespace
 
 const QList<Rule> &GroupRules::rules()
 {

@@ -58,6 +58,12 @@ const QList<EntryRules::Rule<GroupEntry>> &rules();
 // any other name "1".
 QString tripsPerYear(const QString &schedule);
 
+// A whole number of a save; a text that is no number gives 0, one beyond 16
+// bits throws AppError(EntryForm::OverflowError).
+int wholeOrZero(const QString &text);
+// "YES" or "NO".
+QString flag(bool set);
+
 } // namespace GroupRules
 
 // What AddGroup receives.

@@ -1,10 +1,14 @@
 #include "groups/GroupsModule.h"
 
 #include "groups/frmAddNewGroup.h"
+#include "groups/frmDeleteGroup.h"
+#include "groups/frmUpdateGroup.h"
 #include "groups/frmZipLookUp.h"
 #include "shared/ErrorLog.h"
+#include "shared/modShared.h"
 #include "shell/MenuEntry.h"
 #include "shell/WindowRegistry.h"
+#include "zelvo/DataComponent.h"
 
 void registerGroups()
 {
@@ -19,4 +23,16 @@ void registerGroups()
     WindowRegistry::registerEntry(QStringLiteral("mnuAddGroup"), [] {
         passOver(QStringLiteral("New Tour Group Procedure"), [] { MenuEntry::open(QStringLiteral("frmAddNewGroup")); });
     }, QStringLiteral("frmAddNewGroup"));
+
+    // Update > "Existing Tour Group" and Delete > "Existing Group" open when a
+    // group exists; both windows list every group.
+    WindowRegistry::registerWindow(QStringLiteral("frmUpdateGroup"), [] { return new frmUpdateGroup; },
+                                   WindowRegistry::Kind::Child);
+    WindowRegistry::registerWindow(QStringLiteral("frmDeleteGroup"), [] { return new frmDeleteGroup; },
+                                   WindowRegistry::Kind::Child);
+    const auto groups = [] { return qsizetype(dataAccess().GetGroups(QString()).recordCount()); };
+    MenuEntry::add(QStringLiteral("mnuUpdateBusCo"), QStringLiteral("frmUpdateGroup"),
+                   {groups, 1, QStringLiteral("No Group records were found to update! ")});
+    MenuEntry::add(QStringLiteral("mnuDeleteBusCo"), QStringLiteral("frmDeleteGroup"),
+                   {groups, 1, QStringLiteral("No Group records were found to delete! ")});
 }

@@ -13,6 +13,7 @@
 #include "shell/EntryRules.h"
 #include "shell/EntrySave.h"
 #include "shell/FocusColours.h"
+#include "shell/ListLoaders.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
 
@@ -103,22 +104,22 @@ frmAddNewGroup::~frmAddNewGroup() = default;
 
 QComboBox *frmAddNewGroup::cboBox(int index) const
 {
-    return findChild<QComboBox *>(QStringLiteral("cboBox(%1)").arg(index));
+    return EntryForm::indexed<QComboBox>(this, "cboBox", index);
 }
 
 QLineEdit *frmAddNewGroup::txtBox(int index) const
 {
-    return findChild<QLineEdit *>(QStringLiteral("txtBox(%1)").arg(index));
+    return EntryForm::indexed<QLineEdit>(this, "txtBox", index);
 }
 
 QLineEdit *frmAddNewGroup::mskBox(int index) const
 {
-    return findChild<QLineEdit *>(QStringLiteral("mskBox(%1)").arg(index));
+    return EntryForm::indexed<QLineEdit>(this, "mskBox", index);
 }
 
 QCheckBox *frmAddNewGroup::chkBox(int index) const
 {
-    return findChild<QCheckBox *>(QStringLiteral("chkBox(%1)").arg(index));
+    return EntryForm::indexed<QCheckBox>(this, "chkBox", index);
 }
 
 // ---- Opening ----
@@ -133,12 +134,12 @@ void frmAddNewGroup::Form_Load()
     passOver(kLoadTitle, [] { CreateDataAccess(); });
     for (int index : {5, 6, 7})
         cboBox(index)->setCurrentIndex(0);
-    passOver(kLoadTitle, [this] { LoadTaxRate(); });
-    passOver(kLoadTitle, [this] { LoadSchedules(); });
-    passOver(kLoadTitle, [this] { LoadAgents(); });
-    passOver(kLoadTitle, [this] { LoadStates(); });
-    passOver(kLoadTitle, [this] { LoadProvinces(); });
-    passOver(kLoadTitle, [this] { LoadTransCos(); });
+    passOver(kLoadTitle, [this] { m_TaxRate = ListLoaders::LoadTaxRate(); });
+    passOver(kLoadTitle, [this] { ListLoaders::LoadSchedules(cboBox(3)); });
+    passOver(kLoadTitle, [this] { ListLoaders::LoadAgents(cboBox(4)); });
+    passOver(kLoadTitle, [this] { ListLoaders::LoadStates(cboBox(1), ui->proBar); });
+    passOver(kLoadTitle, [this] { ListLoaders::LoadProvinces(cboBox(1), ui->proBar); });
+    passOver(kLoadTitle, [this] { ListLoaders::LoadTransCos(cboBox(0), ui->proBar); });
     // A pick list selects its first entry when filled; nothing is chosen yet.
     for (int index : {0, 1, 3, 4})
         cboBox(index)->setCurrentIndex(-1);
@@ -146,68 +147,6 @@ void frmAddNewGroup::Form_Load()
     m_settingDate = true;
     ui->datBox->setMinimumDate(Clock::today().addDays(-731));
     m_settingDate = false;
-}
-
-void frmAddNewGroup::LoadTaxRate()
-{
-    m_TaxRate = 0;
-    const RowSet rows = dataAccess().GetTaxRate();
-    if (!rows.isEmpty())
-        m_TaxRate = rows.number(QStringLiteral("TaxRate"));
-}
-
-void frmAddNewGroup::LoadSchedules()
-{
-    RowSet rows = dataAccess().GetSchedules();
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        cboBox(3)->addItem(fieldText(rows, "Schedule"));
-}
-
-// The agent list is kept in name order, as the component returns it.
-void frmAddNewGroup::LoadAgents()
-{
-    RowSet rows = dataAccess().GetAgentNames();
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        cboBox(4)->addItem(fieldText(rows, "AgentName"));
-}
-
-// The state codes, then "-Canada-"; the bar counts to 63 whatever the rows.
-void frmAddNewGroup::LoadStates()
-{
-    ui->proBar->setRange(0, 63);
-    ui->proBar->setValue(0);
-    RowSet rows = rowsOrNone(kLoadTitle, [] { return dataAccess().GetStates(); });
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        cboBox(1)->addItem(fieldText(rows, "State"));
-        ui->proBar->setValue(std::min(ui->proBar->value() + 1, 63));
-    }
-    cboBox(1)->addItem(QStringLiteral("-Canada-"));
-}
-
-void frmAddNewGroup::LoadProvinces()
-{
-    ui->proBar->setRange(0, 12);
-    ui->proBar->setValue(0);
-    RowSet rows = dataAccess().GetProvinces();
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        cboBox(1)->addItem(fieldText(rows, "State"));
-        ui->proBar->setValue(std::min(ui->proBar->value() + 1, 12));
-    }
-}
-
-// One entry per company, carrying its key and its insurance end date.
-void frmAddNewGroup::LoadTransCos()
-{
-    RowSet rows = dataAccess().GetTransCoInsurance();
-    ui->proBar->setRange(0, std::max(rows.recordCount(), 1));
-    ui->proBar->setValue(0);
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        QComboBox *box = cboBox(0);
-        box->addItem(fieldText(rows, "TransCo"));
-        box->setItemData(box->count() - 1, fieldText(rows, "TransCoID"), TransCoIdRole);
-        box->setItemData(box->count() - 1, rows.date(QStringLiteral("InsEnds")), InsEndsRole);
-        ui->proBar->setValue(ui->proBar->value() + 1);
-    }
 }
 
 // ---- Picks ----

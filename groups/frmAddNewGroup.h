@@ -1,6 +1,7 @@
 #pragma once
 #include "groups/GroupEntry.h"
 #include "shared/ErrorLog.h"
+#include "shell/ListLoaders.h"
 
 #include <QDate>
 #include <QWidget>
@@ -34,8 +35,8 @@ class frmAddNewGroup : public QWidget
 
 public:
     // The roles of cboBox(0)'s item data.
-    static constexpr int TransCoIdRole = Qt::UserRole;
-    static constexpr int InsEndsRole = Qt::UserRole + 1;
+    static constexpr int TransCoIdRole = ListLoaders::TransCoIdRole;
+    static constexpr int InsEndsRole = ListLoaders::InsEndsRole;
 
     explicit frmAddNewGroup(QWidget *parent = nullptr);
     ~frmAddNewGroup() override;
@@ -55,12 +56,6 @@ protected:
 
 private:
     void Form_Load();
-    void LoadTaxRate();
-    void LoadSchedules();
-    void LoadAgents();
-    void LoadStates();
-    void LoadProvinces();
-    void LoadTransCos();
 
     void cboBox_Click(int index);
     void companyPicked();

@@ -1,5 +1,6 @@
 #include "platform/System.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -52,6 +53,21 @@ bool Sound::play(const QString &path)
 #else
     return false;
 #endif
+}
+
+namespace {
+int g_beeps = 0;
+}
+
+void Sound::beep()
+{
+    ++g_beeps;
+    QApplication::beep();
+}
+
+int Sound::beeps()
+{
+    return g_beeps;
 }
 
 bool FileAttributes::isReadOnly(const QString &path)

@@ -14,6 +14,9 @@ namespace Sound {
 // Plays a sound file once; silent (no beep) when the file is missing.
 // Returns whether playing started.
 bool play(const QString &path);
+// The system's warning beep. Tests read how many were given.
+void beep();
+int beeps();
 }
 
 namespace FileAttributes {

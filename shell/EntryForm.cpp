@@ -342,7 +342,7 @@ void EntryForm::setUp(QWidget *window, const Setup &setup)
         caption->setBackgroundRole(QPalette::ToolTipBase);
         caption->setAutoFillBackground(true);
     }
-    FocusColours::colourButtons(setup.buttons);
+    FocusColours::colourButtons(setup.buttons, setup.buttonColour);
     for (QPushButton *button : setup.searchButtons) {
         FocusColours::setBackColour(button, FocusColours::LightGrey);
         button->setAutoDefault(true);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QLabel;
@@ -43,6 +44,14 @@ inline const QColor Red{0xFF, 0x00, 0x00};
 // "txtBox_3" in the window's .ui file; this renames every such child to
 // "txtBox(3)", the name the program and its tests use.
 void nameIndexedControls(QWidget *window);
+
+// A window's indexed control by its name and index: indexed<QComboBox>(this,
+// "cboBox", 3) is the control named "cboBox(3)" (nullptr when there is none).
+template<class Control>
+Control *indexed(const QWidget *window, const char *name, int index)
+{
+    return window->findChild<Control *>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+}
 
 // Fixes the window at its designed size and takes away its maximise
 // button, also on the child-window frame the main window puts around it.
@@ -139,6 +148,7 @@ struct Setup
     QFont font;                                          // the window's type face (sizes in fractions of a point)
     QList<QWidget *> captionBoxes{};                     // captions drawn as boxes in the tool-tip colour
     QList<QPushButton *> buttons{};                      // command buttons: green while they have the focus
+    QColor buttonColour = FocusColours::LightGrey;       // theirs after (invalid: the system's button face)
     QList<QPushButton *> searchButtons{};                // buttons an input lights up: light grey, pressed by Enter
     QList<std::pair<QWidget *, Highlight>> highlights{}; // each input with its caption and buttons
     QList<Link> enterChain{};

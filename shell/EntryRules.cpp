@@ -1,17 +1,23 @@
 #include "shell/EntryRules.h"
 
-#include "platform/MessageBox.h"
+#include "platform/System.h"
 
 #include <QWidget>
 
-bool EntryRules::answer(QWidget *window, const QString &message, const QString &control, bool asks)
+bool EntryRules::answer(QWidget *window, const Refusal &refusal)
 {
     Cursor::reset();
-    if (asks && MsgBox::ask(message, MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 2) == MsgBox::Answer::Yes)
+    if (refusal.beeps)
+        Sound::beep();
+    if (refusal.asks
+        && MsgBox::ask(refusal.message, MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 2, refusal.title)
+               == MsgBox::Answer::Yes)
         return true;
-    if (!asks)
-        MsgBox::ok(message, MsgBox::Icon::Exclamation);
-    if (QWidget *target = window ? window->findChild<QWidget *>(control) : nullptr)
+    if (!refusal.asks)
+        MsgBox::ok(refusal.message, refusal.icon, refusal.title);
+    if (refusal.keepsFocus)
+        return false;
+    if (QWidget *target = window ? window->findChild<QWidget *>(refusal.control) : nullptr)
         target->setFocus(Qt::OtherFocusReason);
     return false;
 }

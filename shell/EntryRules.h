@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Cursor.h"
+#include "platform/MessageBox.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,22 @@ struct Rule
     QString message;
     QString control;        // objectName of the control that gets the focus
     bool asks = false;      // a question: Yes goes on with the next rule, No stops the check
+    MsgBox::Icon icon = MsgBox::Icon::Exclamation; // of a refusal
+    QString title{};        // the box's title ("": the application title)
+    bool beeps = false;     // a beep before the box
+    bool keepsFocus = false; // the focus stays where it is (control unused)
+};
+
+// How a failing rule is shown (the rule without its test).
+struct Refusal
+{
+    QString message;
+    QString control;
+    bool asks = false;
+    MsgBox::Icon icon = MsgBox::Icon::Exclamation;
+    QString title{};
+    bool beeps = false;
+    bool keepsFocus = false;
 };
 
 // The index of the first rule from `from` on that fails, or -1.
@@ -39,12 +56,13 @@ int firstBroken(const QList<Rule<Input>> &rules, const Input &input, int from = 
     return -1;
 }
 
-// What the window shows for a failing rule: the refusal (exclamation icon,
-// OK) or the question (question icon, Yes and No, No preselected), with the
-// default pointer; then the focus on the rule's control (for a question only
-// when the answer is No). Returns true when the check may go on (Yes to a
-// question).
-bool answer(QWidget *window, const QString &message, const QString &control, bool asks);
+// What the window shows for a failing rule: the refusal (its icon, the
+// exclamation by default, and OK) or the question (question icon, Yes and
+// No, No preselected), with the default pointer and the beep a rule asks
+// for; then the focus on the rule's control (for a question only when the
+// answer is No; never for a rule that keeps the focus). Returns true when
+// the check may go on (Yes to a question).
+bool answer(QWidget *window, const Refusal &refusal);
 
 // The window's check: the hourglass while the rules run, and at the first
 // rule that fails its message and focus (see answer). True when every rule
@@ -55,7 +73,7 @@ bool validate(QWidget *window, const QList<Rule<Input>> &rules, const Input &inp
     Cursor::hourglass();
     for (int i = firstBroken(rules, input); i >= 0; i = firstBroken(rules, input, i + 1)) {
         const Rule<Input> &rule = rules.at(i);
-        if (!answer(window, rule.message, rule.control, rule.asks))
+        if (!answer(window, {rule.message, rule.control, rule.asks, rule.icon, rule.title, rule.beeps, rule.keepsFocus}))
             return false;
         Cursor::hourglass();
     }

@@ -90,6 +90,7 @@ public:
     QString key;
     QStringList texts;
     QVariantList sortValues;
+    QVariantList kept; // the values of the list's kept fields, in their order
 
     QVariant data(int column, int role) const override
     {
@@ -420,6 +421,51 @@ void ListViewFill::writeCell(QTreeWidgetItem *item, int column, const QVariantLi
 }
 
 int ListViewFill::fill(RowSet &rows)
+{
+    const int added = fillCells(rows);
+    if (!m_keptFields.isEmpty())
+        keepValues(rows, added);
+    return added;
+}
+
+// A second walk over the set: each row's kept values go to its list row
+// (a keyed list: the row of its key; a flat list: the rows just added, in
+// order). The set is left at its end.
+void ListViewFill::keepValues(RowSet &rows, int added)
+{
+    if (!m_list || !rows.isOpen() || rows.isEmpty())
+        return;
+    QList<int> indexes;
+    for (const QString &field : std::as_const(m_keptFields)) {
+        const int index = rows.fieldIndex(field);
+        if (index < 0)
+            throw noSuchField(field);
+        indexes.append(index);
+    }
+    const int keyIndex = m_keyField.isEmpty() ? -1 : rows.fieldIndex(m_keyField);
+    int next = m_list->topLevelItemCount() - added;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        QTreeWidgetItem *item = keyIndex >= 0 ? m_keys.value(ReportFormat::generalText(rows.value(keyIndex)))
+                                              : m_list->topLevelItem(next++);
+        if (!item || item->type() != ListRow::Type)
+            continue;
+        QVariantList &kept = static_cast<ListRow *>(item)->kept;
+        kept.resize(indexes.size());
+        for (int k = 0; k < indexes.size(); ++k)
+            kept[k] = rows.value(indexes.at(k));
+    }
+}
+
+QVariant ListViewFill::value(const QTreeWidgetItem *row, const QString &field) const
+{
+    const ListRow *listRow = asListRow(row);
+    const qsizetype index = m_keptFields.indexOf(field);
+    if (!listRow || index < 0)
+        return QVariant();
+    return listRow->kept.value(index);
+}
+
+int ListViewFill::fillCells(RowSet &rows)
 {
     if (!m_list)
         return 0;

@@ -96,6 +96,16 @@ public:
     void setKeyField(const QString &field) { m_keyField = field; }
     QString keyField() const { return m_keyField; }
 
+    // Fields whose values each list row keeps as the set holds them (dates
+    // as QDate, numbers as numbers, Null as an invalid QVariant), for the
+    // windows that act on a clicked row; a keyed row keeps its key's last
+    // row. Read back with value().
+    void setKeptFields(const QStringList &fields) { m_keptFields = fields; }
+    QStringList keptFields() const { return m_keptFields; }
+    // The kept value of a field on a list row; invalid when the field is not
+    // kept or the value is Null.
+    QVariant value(const QTreeWidgetItem *row, const QString &field) const;
+
     // Adds the rows of the set, from its first row to its end, and returns
     // the number of list rows added. The set is left at its end.
     int fill(RowSet &rows);
@@ -130,6 +140,8 @@ private:
     QList<QTreeWidgetItem *> fillFlat(RowSet &rows, const FieldMap &fields, Progress &progress);
     QList<QTreeWidgetItem *> fillKeyed(RowSet &rows, const FieldMap &fields, Progress &progress);
 
+    int fillCells(RowSet &rows);
+    void keepValues(RowSet &rows, int added);
     QTreeWidgetItem *newRow(const QString &key);
     void writeCell(QTreeWidgetItem *row, int column, const QVariantList &values) const;
 
@@ -142,4 +154,5 @@ private:
     // first click, so that click sorts ascending.
     Qt::SortOrder m_order = Qt::DescendingOrder;
     int m_sortColumn = -1;
+    QStringList m_keptFields;
 };

@@ -217,6 +217,21 @@ public:
     // already or is empty, or no agent has that name. The tax rate is not kept.
     bool AddGroup(const QStringList &cells, const QString &notes, const QDate &insExpires, int miles, int areaCode,
                   int tripsPerYear, double taxRate);
+    // Writes the cells of AddGroup (cell GroupID names the group; Leisure is
+    // not written) with the notes, insurance end date (invalid: none), miles,
+    // area code (invalid: none) and trips per year, and the key of the agent
+    // whose name cell Agent holds. Totals, visit dates, Leisure and the
+    // group's visits stay. False, with nothing written, when the group is
+    // gone or no agent has that name.
+    bool UpdateGroup(const QStringList &cells, const QString &notes, const QDate &insExpires, int miles,
+                     const QVariant &areaCode, int tripsPerYear);
+    // Deletes the group and writes its tblDeletes row from the stored group
+    // (City "City, ST", DeleteDate today); groupName receives the stored
+    // name. False, with nothing written, while the group has a visit that
+    // can still be cancelled (dated today or later, neither cancelled nor
+    // departed), or when it is gone. Its other visits, departures,
+    // cancellations and contracts stay.
+    bool DeleteGroup(const QString &groupId, QString &groupName);
 
     // ---- Write members ----
 

@@ -126,15 +126,19 @@ RowSet DataComponent::GetGroupsForVisit() const
 RowSet DataComponent::GetGroupList(const QString &) const
 {
     // Every group, active or not, so that an inactive group can be made
-    // active again; the visit fields are those of the group's latest visit.
+    // active again; the visit fields are those of the group's next open
+    // visit (the earliest one that can still be cancelled), empty when it
+    // has none.
     return query(QStringLiteral("GetGroupList"),
                  QStringLiteral("SELECT m.GroupID, m.GroupName, m.Add1, m.Add2, m.City, m.State, m.Zip, m.AreaCode, "
                                 "m.Phone1, m.Fax AS FAX, m.Contact, m.Email, m.URL, m.Agent, m.Schedule, m.Notes, "
-                                "m.Insurance, v.Package, v.PackageCode, m.W9, m.TaxID, m.PrefTime, m.TripType, m.PrefDay, "
-                                "m.IsCorp, m.InsExpires, m.TransCo, m.Junket, v.ConfNo, m.Active, m.Miles, m.NoShow, "
-                                "m.TransCoID FROM tblMain m LEFT JOIN tblNewVisits v ON v.rowid = "
-                                "(SELECT rowid FROM tblNewVisits WHERE GroupID = m.GroupID ORDER BY NextVisit DESC LIMIT 1) "
-                                "ORDER BY m.GroupName"));
+                                "m.Insurance, n.Package, n.PackageCode, m.W9, m.TaxID, m.PrefTime, m.TripType, m.PrefDay, "
+                                "m.IsCorp, m.InsExpires, m.TransCo, m.Junket, n.ConfNo, m.Active, m.Miles, m.NoShow, "
+                                "m.TransCoID FROM tblMain m LEFT JOIN tblNewVisits n ON n.rowid = "
+                                "(SELECT v.rowid FROM tblNewVisits v WHERE v.GroupID = m.GroupID AND %1 "
+                                "ORDER BY v.NextVisit LIMIT 1) "
+                                "ORDER BY m.GroupName").arg(Selections::Cancellable),
+                 {Clock::today()});
 }
 
 RowSet DataComponent::GetGroupDeleteList() const

@@ -4,6 +4,7 @@
 // filling the new-group window with a group that passes every rule.
 #include "groups/frmAddNewGroup.h"
 #include "platform/Clock.h"
+#include "shell/ListViewFill.h"
 #include "shared/modShared.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
@@ -17,6 +18,8 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTreeWidget>
+#include <QtTest>
 
 namespace GroupTestKit {
 
@@ -86,6 +89,72 @@ inline void fillValidGroup(QWidget *w, const QString &company = QStringLiteral("
     mskBox(w, 1)->setText(QStringLiteral("5551234"));
     pick(cboBox(w, 3), QStringLiteral("Weekly"));
     pick(cboBox(w, 4), agent);
+}
+
+// One field of every row of a set.
+inline QStringList column(RowSet rows, const char *field)
+{
+    QStringList values;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        values << rows.text(QString::fromLatin1(field));
+    return values;
+}
+
+// Clicks the line of a list view whose key that is.
+inline void clickLine(QTreeWidget *list, const QString &key)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *line = list->topLevelItem(i);
+        if (ListViewFill::keyOf(line) == key) {
+            list->setCurrentItem(line);
+            emit list->itemClicked(line, 0);
+            return;
+        }
+    }
+    qFatal("no line %s", qPrintable(key));
+}
+
+// Groups for deleting: "kestrel club" (B2.67, Reno NV) with only a past, a
+// departed and a cancelled visit and a contract, an empty area code and no
+// trips; "Wren Club" (B5.34) with a visit booked for today.
+inline QString deletionDatabase(const QString &folder)
+{
+    const QString file = Schema::createDatabase(folder);
+    const QDate t = Clock::today();
+    Fixture::Writer w(file);
+    w.add(Fixture::Group{.id = QStringLiteral("B2.67"), .name = QStringLiteral("kestrel club"),
+                         .city = QStringLiteral("Reno"), .state = QStringLiteral("NV")});
+    w.exec(QStringLiteral("UPDATE tblMain SET AreaCode = NULL, Trips = NULL WHERE GroupID = 'B2.67'"));
+    w.add(Fixture::Visit{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("3.36"), .date = t.addDays(-9)});
+    w.add(Fixture::Visit{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("5.04"), .date = t});
+    w.add(Fixture::Departure{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("5.04"), .departDate = t});
+    w.add(Fixture::Visit{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("6.72"), .date = t.addDays(4)});
+    w.add(Fixture::Cancellation{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("6.72"),
+                                .cancelDate = t.addDays(4)});
+    w.add(Fixture::Contract{.contractId = QStringLiteral("3.52"), .groupId = QStringLiteral("B2.67"),
+                            .confNo = QStringLiteral("3.36")});
+    w.add(Fixture::Group{.id = QStringLiteral("B5.34"), .name = QStringLiteral("Wren Club")});
+    w.add(Fixture::Visit{.groupId = QStringLiteral("B5.34"), .confNo = QStringLiteral("8.4"), .date = t});
+    return file;
+}
+
+// The number a query counts.
+inline int countOf(const QString &file, const QString &sql)
+{
+    SqlConnection db(file);
+    QSqlQuery q = db.exec(sql, {}, QStringLiteral("test"));
+    q.next();
+    return q.value(0).toInt();
+}
+
+// The rows of the tables a deletion leaves alone: visits, departures,
+// cancellations, contracts.
+inline QList<int> historyCounts(const QString &file)
+{
+    QList<int> counts;
+    for (const char *table : {"tblNewVisits", "tblDepartures", "tblCancel", "tblContract"})
+        counts << countOf(file, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table)));
+    return counts;
 }
 
 } // namespace GroupTestKit

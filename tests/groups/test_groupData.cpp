@@ -11,14 +11,6 @@ using namespace GroupTestKit;
 
 namespace {
 
-QStringList column(RowSet rows, const char *field)
-{
-    QStringList values;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        values << rows.text(QString::fromLatin1(field));
-    return values;
-}
-
 QString queryPlan(const QString &file, const QString &sql, const QString &value)
 {
     SqlConnection db(file);

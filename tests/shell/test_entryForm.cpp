@@ -3,6 +3,7 @@
 // numbers from texts, the rule table and the save pattern.
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
+#include "platform/System.h"
 #include "shared/ErrorLog.h"
 #include "shell/EntryForm.h"
 #include "shell/EntryRules.h"
@@ -295,6 +296,27 @@ private slots:
         MsgBox::Script::answer(MsgBox::Answer::Yes);
         QVERIFY(EntryRules::validate(&f.window, rules, Input{QStringLiteral("abc"), QStringLiteral("old")}));
         QVERIFY(!Cursor::isHourglass());
+    }
+
+    // A rule with a box of its own: its icon and title, a beep first, and
+    // the focus left where it was.
+    void ruleWithItsOwnBox()
+    {
+        const QList<EntryRules::Rule<Input>> rules = {
+            {[](const Input &in) { return in.name.isEmpty(); }, QStringLiteral("Expired! "), QString(), false,
+             MsgBox::Icon::Critical, QStringLiteral("A WARNING"), true, true},
+        };
+        TestEnv env;
+        Form f;
+        f.phone->setFocus();
+        const int beeps = Sound::beeps();
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        QVERIFY(!EntryRules::validate(&f.window, rules, Input{}));
+        QCOMPARE(Sound::beeps(), beeps + 1);
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Expired! "));
+        QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Critical);
+        QCOMPARE(MsgBox::Script::last().title, QStringLiteral("A WARNING"));
+        QCOMPARE(QApplication::focusWidget(), f.phone);
     }
 };
 

@@ -116,6 +116,45 @@ private slots:
         QVERIFY(!w.list->rowWithKey(QStringLiteral("B2.67")));
     }
 
+    // The kept fields travel with each row as the set typed them: a date as a
+    // date, a number as a number, Null as Null. A keyed row keeps its key's
+    // last row; a flat list's new rows follow the set, after rows it held.
+    void keepsTypedValues()
+    {
+        TestEnv env;
+        ListWindow w;
+        w.list->setKeptFields({QStringLiteral("NextVisit"), QStringLiteral("Patrons"), QStringLiteral("City")});
+        RowSet first(kFields, {row(QStringLiteral("B2.67"), QStringLiteral("Sunset Seniors"), 40, QDate(2026, 12, 16))});
+        w.list->fill(first);
+        RowSet rows(kFields, {row(QStringLiteral("B5.34"), QStringLiteral("Valley Bingo"), 30, QVariant(), QVariant())});
+        QCOMPARE(w.list->fill(rows), 1);
+        const QTreeWidgetItem *sunset = w.tree->topLevelItem(0);
+        const QTreeWidgetItem *valley = w.tree->topLevelItem(1);
+        QCOMPARE(w.list->value(sunset, QStringLiteral("NextVisit")), QVariant(QDate(2026, 12, 16)));
+        QCOMPARE(w.list->value(sunset, QStringLiteral("Patrons")).typeId(), QMetaType::Int);
+        QCOMPARE(w.list->value(sunset, QStringLiteral("City")), QVariant(QStringLiteral("Reno")));
+        QVERIFY(!w.list->value(valley, QStringLiteral("NextVisit")).isValid());
+        QVERIFY(!w.list->value(valley, QStringLiteral("City")).isValid());
+        QVERIFY(!w.list->value(sunset, QStringLiteral("GroupName")).isValid()); // not kept
+
+        ListWindow keyed;
+        keyed.list->setKeyField(QStringLiteral("GroupID"));
+        keyed.list->setKeptFields({QStringLiteral("Patrons"), QStringLiteral("NextVisit")});
+        RowSet twice(kFields, {row(QStringLiteral("B2.67"), QStringLiteral("Sunset Seniors"), 40, QDate(2026, 12, 16)),
+                               row(QStringLiteral("B5.34"), QStringLiteral("Valley Bingo"), 30, QDate(2026, 12, 20)),
+                               row(QStringLiteral("B2.67"), QStringLiteral("Sunset Seniors"), 44, QVariant())});
+        QCOMPARE(keyed.list->fill(twice), 2);
+        QTreeWidgetItem *key = keyed.list->rowWithKey(QStringLiteral("B2.67"));
+        QCOMPARE(keyed.list->value(key, QStringLiteral("Patrons")), QVariant(44));
+        QVERIFY(!keyed.list->value(key, QStringLiteral("NextVisit")).isValid());
+        QVERIFY(twice.eof());
+
+        // A kept field the set lacks is an error, as a column's is.
+        keyed.list->setKeptFields({QStringLiteral("Nonsense")});
+        RowSet more(kFields, {row(QStringLiteral("B8.01"), QStringLiteral("Gamma"), 1, QDate(2026, 12, 1))});
+        QVERIFY_THROWS_EXCEPTION(AppError, keyed.list->fill(more));
+    }
+
     void sortsByValue_data()
     {
         QTest::addColumn<int>("column");

@@ -1,0 +1,120 @@
+#include "shell/ListSelect.h"
+
+#include "platform/Cursor.h"
+#include "platform/MessageBox.h"
+#include "shared/Format.h"
+#include "shell/ListViewFill.h"
+#include "shell/WindowRegistry.h"
+
+#include <QLabel>
+#include <QTreeWidget>
+
+ListSelect::ListSelect(QWidget *window, Setup setup) : QObject(window), m_window(window), m_setup(std::move(setup))
+{
+    QStringList kept = m_setup.list->keptFields();
+    for (const Copy &copy : std::as_const(m_setup.copies))
+        for (const QString &field : copy.fields)
+            if (!kept.contains(field))
+                kept.append(field);
+    m_setup.list->setKeptFields(kept);
+    connect(m_setup.list->list(), &QTreeWidget::itemClicked, this, &ListSelect::clicked);
+}
+
+bool ListSelect::fill()
+{
+    HourglassGuard hourglass;
+    m_setup.list->clear();
+    int listed = 0;
+    const bool read = runGuarded(m_setup.readError, m_window, [&] {
+        RowSet rows = m_setup.read();
+        listed = m_setup.list->fill(rows);
+        rows.close();
+    });
+    if (!read)
+        return false;
+    if (listed == 0) {
+        hourglass.release();
+        MsgBox::ok(m_setup.emptyWarning, MsgBox::Icon::Exclamation);
+    }
+    return true;
+}
+
+QString ListSelect::selected() const
+{
+    return m_setup.selection->text();
+}
+
+bool ListSelect::hasSelection() const
+{
+    if (!selected().isEmpty())
+        return true;
+    Cursor::reset();
+    MsgBox::ok(m_setup.noSelection, MsgBox::Icon::Exclamation);
+    return false;
+}
+
+QTreeWidgetItem *ListSelect::selectedRow() const
+{
+    return selected().isEmpty() ? nullptr : m_setup.list->rowWithKey(selected());
+}
+
+QVariant ListSelect::value(const QString &field) const
+{
+    return m_setup.list->value(selectedRow(), field);
+}
+
+void ListSelect::copyLabels(const QTreeWidgetItem *row)
+{
+    for (const Copy &copy : std::as_const(m_setup.copies)) {
+        QStringList parts;
+        for (const QString &field : copy.fields)
+            parts.append(ReportFormat::generalText(m_setup.list->value(row, field)));
+        copy.label->setText(parts.join(copy.separator));
+    }
+}
+
+void ListSelect::clicked(QTreeWidgetItem *row)
+{
+    const QString key = ListViewFill::keyOf(row);
+    if (key.isEmpty())
+        return;
+    HourglassGuard hourglass;
+    m_setup.selection->setText(key);
+    copyLabels(row);
+    if (m_setup.picked)
+        m_setup.picked();
+}
+
+void ListSelect::clearSelection()
+{
+    m_setup.selection->clear();
+    for (const Copy &copy : std::as_const(m_setup.copies))
+        copy.label->clear();
+    m_setup.list->list()->clearSelection();
+}
+
+void ListSelect::afterSuccess()
+{
+    clearSelection();
+    fill();
+}
+
+void ListSelect::afterRefusal()
+{
+    const QString key = selected();
+    fill();
+    QTreeWidgetItem *row = key.isEmpty() ? nullptr : m_setup.list->rowWithKey(key);
+    if (!row) {
+        clearSelection();
+        return;
+    }
+    m_setup.list->list()->setCurrentItem(row);
+    copyLabels(row);
+}
+
+void ListSelect::exit()
+{
+    Cursor::reset();
+    if (m_window)
+        WindowRegistry::unload(m_window);
+}

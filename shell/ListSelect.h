@@ -1,0 +1,95 @@
+#pragma once
+#include "shared/ErrorLog.h"
+#include "zelvo/RowSet.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class ListViewFill;
+class QLabel;
+class QTreeWidgetItem;
+class QWidget;
+
+// A window that lists a member's rows and acts on the clicked line, written
+// once:
+//
+//     m_select = new ListSelect(this, {
+//         .list = m_list,                       // a keyed ListViewFill keeping the fields it needs
+//         .selection = ui->lblID,               // the selection marker: the line's key
+//         .read = [] { return dataAccess().GetGroupDeleteList(); },
+//         .emptyWarning = "All Group records have been deleted!  ",
+//         .readError = {...},                   // log title, wording, procedure
+//         .copies = {{ui->lblBusCo, {"GroupName"}}, {ui->lblCity, {"City", "State"}}},
+//         .noSelection = "No Group record selected!  \nClick on a record to select it. ",
+//         .picked = [this] { ui->cmdDelete->setFocus(); },
+//     });
+//
+// fill() empties the list and fills it under the hourglass with its progress
+// bar; an empty list shows the window's warning, a read that fails is logged
+// and shown in the error box (never taken for an empty list). A click on a
+// line puts its key into the selection label, copies the named fields of its
+// kept values into the labels and runs `picked`. An action first asks
+// hasSelection(), which shows the two-line warning when nothing is selected.
+class ListSelect : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A label and the fields it shows, joined by the separator.
+    struct Copy
+    {
+        QLabel *label = nullptr;
+        QStringList fields;
+        QString separator = QStringLiteral(", ");
+    };
+    struct Setup
+    {
+        ListViewFill *list = nullptr;
+        QLabel *selection = nullptr;
+        std::function<RowSet()> read;
+        QString emptyWarning;
+        ErrorHandler readError;
+        QList<Copy> copies{};
+        QString noSelection;
+        std::function<void()> picked{};
+    };
+
+    ListSelect(QWidget *window, Setup setup);
+
+    ListViewFill *list() const { return m_setup.list; }
+
+    // Fills the list afresh. False when the read failed.
+    bool fill();
+
+    // The selected line's key ("" when none).
+    QString selected() const;
+    // True when a line is selected; otherwise shows the warning.
+    bool hasSelection() const;
+    // A kept value of the selected line (invalid when none).
+    QVariant value(const QString &field) const;
+
+    // Empties the selection and the labels; the list stays.
+    void clearSelection();
+
+    // After an action that succeeded: no selection, the list filled afresh.
+    void afterSuccess();
+    // After an action the data component refused: the list filled afresh;
+    // a line still listed stays selected (its labels from the fresh values),
+    // otherwise the selection is emptied.
+    void afterRefusal();
+
+    // Closes the window.
+    void exit();
+
+private:
+    void clicked(QTreeWidgetItem *row);
+    void copyLabels(const QTreeWidgetItem *row);
+    QTreeWidgetItem *selectedRow() const;
+
+    QPointer<QWidget> m_window;
+    Setup m_setup;
+};

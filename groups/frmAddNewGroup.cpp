@@ -21,7 +21,8 @@
 
 namespace {
 
-// A list that cannot be read stays as far as it got; the window opens all the same.
+// A list that cannot be read stays as far as it got; the window opens all the
+// same, after the error box.
 const QString kLoadTitle = QStringLiteral("Add New Group Load Procedure");
 
 QString fieldText(const RowSet &rows, const char *field)
@@ -126,20 +127,29 @@ QCheckBox *frmAddNewGroup::chkBox(int index) const
 
 // Hourglass, caption, a fresh DataAccess, the preferences on their first
 // entries, the lists; nothing chosen in the company, state, city, schedule
-// and agent boxes. The date picker shows today. Every failure is passed over.
+// and agent boxes. The date picker shows today. A list that cannot be read
+// is logged and said in the common error box; the window opens all the same.
 void frmAddNewGroup::Form_Load()
 {
     HourglassGuard hourglass;
     setWindowTitle(QStringLiteral("Add New Group"));
-    passOver(kLoadTitle, [] { CreateDataAccess(); });
     for (int index : {5, 6, 7})
         cboBox(index)->setCurrentIndex(0);
-    passOver(kLoadTitle, [this] { m_TaxRate = ListLoaders::LoadTaxRate(); });
-    passOver(kLoadTitle, [this] { ListLoaders::LoadSchedules(cboBox(3)); });
-    passOver(kLoadTitle, [this] { ListLoaders::LoadAgents(cboBox(4)); });
-    passOver(kLoadTitle, [this] { ListLoaders::LoadStates(cboBox(1), ui->proBar); });
-    passOver(kLoadTitle, [this] { ListLoaders::LoadProvinces(cboBox(1), ui->proBar); });
-    passOver(kLoadTitle, [this] { ListLoaders::LoadTransCos(cboBox(0), ui->proBar); });
+    // One component for all the lists, so a busy database is waited for
+    // once; a list that still cannot be read is said, not shown empty.
+    ErrorHandler onError;
+    onError.logTitle = kLoadTitle;
+    onError.wording = BoxWording::InTheCodeModule;
+    onError.procedureName = QStringLiteral("Form_Load");
+    runGuarded(onError, this, [this] {
+        CreateDataAccess();
+        m_TaxRate = ListLoaders::LoadTaxRate();
+        ListLoaders::LoadSchedules(cboBox(3));
+        ListLoaders::LoadAgents(cboBox(4));
+        ListLoaders::LoadStates(cboBox(1), ui->proBar);
+        ListLoaders::LoadProvinces(cboBox(1), ui->proBar);
+        ListLoaders::LoadTransCos(cboBox(0), ui->proBar);
+    });
     // A pick list selects its first entry when filled; nothing is chosen yet.
     for (int index : {0, 1, 3, 4})
         cboBox(index)->setCurrentIndex(-1);

@@ -20,6 +20,8 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTextEdit>
 
 using namespace GroupTestKit;
@@ -588,6 +590,35 @@ private slots:
         QVERIFY(win->isVisible());
         QCOMPARE(txtBox(win.get(), 0)->text(), QStringLiteral("Highland Bridge Club"));
         QVERIFY(Printing::Script::printedFiles().isEmpty());
+    }
+
+    // Another program holds the database locked while the window loads: the
+    // lists wait once, then the failure is logged and said in the common
+    // box; the window stays open.
+    void lockedDatabaseIsSaidOnce()
+    {
+        TestEnv env;
+        const QString file = emptyDatabase(env);
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+        {
+            other.setDatabaseName(file);
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            MsgBox::Script::answers({MsgBox::Answer::Ok});
+            Window win(file);
+            const QList<MsgBox::Box> shown = MsgBox::Script::shown();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown.first().icon, MsgBox::Icon::Critical);
+            QVERIFY2(shown.first().text.endsWith(QLatin1String("\nIn the: Add New Group code module\nProcedure: Form_Load")),
+                     qPrintable(shown.first().text));
+            QVERIFY(logText().contains(QLatin1String("Add New Group Load Procedure")));
+            QVERIFY(win->isVisible());
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            other.close();
+        }
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other program"));
     }
 
     void databaseErrorIsLogged()

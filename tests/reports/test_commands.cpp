@@ -396,9 +396,10 @@ void TestCommands::selection_data()
     row("hotel stay", "cmdHotelStay", {}, "GroupName NextVisit", {"Valley Bingo Friends|" + day(1)});
     row("no manifest", "cmdArrivalsNoManifest", {}, "GroupID NextVisit",
         {sunset + "|" + day(0), lakeside + "|" + day(5), obriens + "|" + day(20), air + "|" + day(45)});
+    // Visits from today on without a contract; the cancelled 13.44 (T+10) needs none.
     row("no contract", "cmdNoContract", {}, "GroupID NextVisit",
-        {sunset + "|" + day(0), lakeside + "|" + day(5), air + "|" + day(10), obriens + "|" + day(20),
-         air + "|" + day(45), maple + "|" + day(90), sunset + "|" + day(200)});
+        {sunset + "|" + day(0), lakeside + "|" + day(5), obriens + "|" + day(20), air + "|" + day(45),
+         maple + "|" + day(90), sunset + "|" + day(200)});
     row("180 day list", "cmd180DayFullReport", {}, "ConfNo",
         {"8.4", "10.08", "11.76", "13.44", "20.16", "15.12", "16.8"});
     row("visits of a group", "cmdSelectVisitsByGroup", {sunset}, "ConfNo NextVisit",

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
+#include "shared/Format.h"
 #include "zelvo/Schema.h"
 #include "zelvo/testing/Fixture.h"
 
@@ -52,10 +53,10 @@ QString buildProbe(const QString &folder)
     return Schema::filePath(folder);
 }
 
+// A day as the windows write it: the locale's short date.
 QString shortDate(int offset)
 {
-    const QDate d = T.addDays(offset);
-    return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
+    return ReportFormat::shortDate(T.addDays(offset));
 }
 
 } // namespace

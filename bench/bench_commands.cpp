@@ -251,7 +251,7 @@ int main(int argc, char *argv[])
         }
         QSqlDatabase::removeDatabase(QStringLiteral("bench-probe"));
 
-        const QString departedText = QStringLiteral("%1/%2/%3").arg(departed.month()).arg(departed.day()).arg(departed.year());
+        const QString departedText = ReportFormat::shortDate(departed); // as the windows write it
         const QHash<QString, QVariantList> values = {
             {"cmdPastVisitsDays", {days}},
             {"cmdFutureVisits", {days}},

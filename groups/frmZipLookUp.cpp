@@ -13,10 +13,20 @@
 #include "version.h"
 #include "zelvo/DataComponent.h"
 
+#include <QAccessibleWidget>
 #include <QStyle>
 #include <QUrl>
 
 namespace {
+
+// Screen readers announce the lookup as the separate dialog it is (a plain
+// top-level widget would be read out as a "filler").
+QAccessibleInterface *lookupAccessible(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<frmZipLookUp *>(object))
+        return new QAccessibleWidget(window, QAccessible::Dialog);
+    return nullptr;
+}
 
 // A search that cannot read the database has found nothing (and is logged).
 const QString kSearchTitle = QStringLiteral("Zip LookUp Procedure");
@@ -26,6 +36,11 @@ const QString kBadZip = QStringLiteral("ZIP Code field must contain 3 to 5 NUMBE
 
 frmZipLookUp::frmZipLookUp(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmZipLookUp>())
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(lookupAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmZipLookUp"));
     setWindowFlags(Qt::Window);

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <memory>
 
+#include <unistd.h>
+
 #ifdef ORVANTA_HAVE_MULTIMEDIA
 #include <QSoundEffect>
 #include <QUrl>
@@ -78,7 +80,17 @@ bool FileAttributes::isReadOnly(const QString &path)
 
 bool FileAttributes::setNormal(const QString &path)
 {
-    return QFileInfo::exists(path);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    const QFileDevice::Permissions bits =
+        info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    if (bits & QFileDevice::WriteOwner)
+        return true;
+    // Only the owner may change the permissions; another user's file keeps them.
+    if (info.ownerId() != uint(::geteuid()))
+        return false;
+    return QFile::setPermissions(path, bits | QFileDevice::WriteOwner);
 }
 
 void Wait::seconds(double seconds)

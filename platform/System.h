@@ -21,9 +21,9 @@ int beeps();
 
 namespace FileAttributes {
 bool isReadOnly(const QString &path);
-// Clears read-only, archive and hidden flags where the platform has them.
-// Linux has no archive or hidden bit, and the program does not take write
-// permission away, so this changes nothing and reports success.
+// Clears the read-only attribute: gives the owner write permission back
+// when the user running the program owns the file (Linux has no archive or
+// hidden bit). False when the file is missing or stays read-only.
 bool setNormal(const QString &path);
 }
 

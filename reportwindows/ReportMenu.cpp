@@ -104,7 +104,7 @@ QList<Entry> makeEntries()
     add("mnuArrivalsReportCancellations", "rptCancellations",
         check([](DataComponent &d) { return d.GetCancellations(today().addDays(-91), today().addDays(90)); }),
         QStringLiteral("No records were found showing any Cancellations  \n"
-                       "from the past 120 days and forward to 120 days! "),
+                       "from the past 90 days and forward to 90 days! "),
         Icon::Information);
     const QList<std::pair<int, const char *>> departures = {{14, "mnuReportsDepartures"},
                                                             {30, "mnuReportsDeparturesPast30Days"},

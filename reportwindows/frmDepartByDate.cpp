@@ -58,8 +58,7 @@ void frmDepartByDate::cmdReport_Click()
                            return;
                        }
                        rows.close();
-                       // The command takes the date as text in the short date form.
-                       ReportProtocol::preview(QStringLiteral("rptDepartByDate"), {ReportWindowKit::shortDate(day)});
+                       ReportProtocol::preview(QStringLiteral("rptDepartByDate"), {day});
                        shown = true;
                    });
     }

@@ -19,5 +19,31 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
+# The locales the tests run under (US, British and German dates and numbers).
+locales=(en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8)
+absent=()
+for l in "${locales[@]}"; do
+  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || absent+=("$l")
+done
+if [ ${#absent[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing locales: ${absent[*]} (run as root to generate them)" >&2
+    exit 1
+  fi
+  if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q "install ok installed"; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq locales
+  fi
+  for l in "${absent[@]}"; do
+    line="$l UTF-8"
+    if grep -q "^# *$line" /etc/locale.gen; then
+      sed -i "s/^# *$line/$line/" /etc/locale.gen
+    elif ! grep -q "^$line" /etc/locale.gen; then
+      echo "$line" >> /etc/locale.gen
+    fi
+  done
+  locale-gen
+fi
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"

@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -704,19 +707,38 @@ QDate ReportFormat::parseDate(const QString &input)
     QDate d = QDate::fromString(text, Qt::ISODate);
     if (d.isValid())
         return d;
-    const QStringList parts = text.split(QLatin1Char('/'));
-    if (parts.size() == 3) {
-        bool okM, okD, okY;
-        const int m = parts.at(0).toInt(&okM);
-        const int day = parts.at(1).toInt(&okD);
-        int y = parts.at(2).toInt(&okY);
-        if (okM && okD && okY) {
-            if (parts.at(2).size() <= 2)
-                y += y < 30 ? 2000 : 1900;
-            d = QDate(y, m, day);
-            if (d.isValid())
-                return d;
+    // Three numbers, in the order of the locale's short date ("9/3/2027"
+    // is 3 September in en_US and 9 March in en_GB), whatever separates them.
+    static const std::array<char, 3> order = [] {
+        const QString pattern = locale().dateFormat(QLocale::ShortFormat);
+        std::array<std::pair<qsizetype, char>, 3> at = {
+            {{pattern.indexOf(QLatin1Char('d')), 'd'}, {pattern.indexOf(QLatin1Char('M')), 'M'},
+             {pattern.indexOf(QLatin1Char('y')), 'y'}}};
+        std::array<char, 3> fields = {'M', 'd', 'y'};
+        if (at[0].first >= 0 && at[1].first >= 0 && at[2].first >= 0) {
+            std::sort(at.begin(), at.end());
+            fields = {at[0].second, at[1].second, at[2].second};
         }
+        return fields;
+    }();
+    static const QRegularExpression numeric(QStringLiteral("^(\\d{1,4})\\D+(\\d{1,2})\\D+(\\d{1,4})\\D?$"));
+    const QRegularExpressionMatch match = numeric.match(text);
+    if (match.hasMatch()) {
+        int day = 0, month = 0, year = 0;
+        for (int i = 0; i < 3; ++i) {
+            const QString part = match.captured(i + 1);
+            const int value = part.toInt();
+            switch (order[size_t(i)]) {
+            case 'd': day = value; break;
+            case 'M': month = value; break;
+            default:
+                year = value;
+                if (part.size() <= 2)
+                    year += year < 30 ? 2000 : 1900;
+                break;
+            }
+        }
+        return QDate(year, month, day);
     }
     return locale().toDate(text, locale().dateFormat(QLocale::ShortFormat));
 }

@@ -31,8 +31,9 @@ QLocale locale();
 QString shortDate(const QDate &date);    // the system short date, four-digit year
 QString longDate(const QDate &date);     // the system long date
 QString longTime(const QTime &time);     // h:mm:ss AM
-// A date typed as text: ISO "yyyy-MM-dd", or month/day/year with a two- or
-// four-digit year (two digits: 1930-2029), or the locale's short date.
+// A date written as text: ISO "yyyy-MM-dd", or a short date of the locale
+// (as shortDate writes it, or with a two-digit year: 1930-2029), its day,
+// month and year in the locale's order whatever separates them.
 QDate parseDate(const QString &text);
 
 // Whether the value holds one of the integer or floating-point types.

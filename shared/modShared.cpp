@@ -38,6 +38,18 @@ QFont arialFont(double points, bool bold)
     return font;
 }
 
+QFont titleFont(double points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    font.setItalic(false);
+    return font;
+}
+
 DataComponent &dataAccess()
 {
     return DataAccess ? *DataAccess : CreateDataAccess();

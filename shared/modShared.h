@@ -51,6 +51,10 @@ QString TrimBlanks(const QString &text);
 // were designed: 8.25, 9.75, 11.25).
 QFont arialFont(double points, bool bold = false);
 
+// The product's title face, "Comic Sans MS" bold; where it is not installed,
+// a bold upright family takes its place (never a calligraphic italic).
+QFont titleFont(double points);
+
 // Form utilities over every control of a window, by kind.
 void LockForm(QWidget *frm);
 void UnlockForm(QWidget *frm);

@@ -62,11 +62,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::f
 
     ui->picLeft->setPixmap(cornerPicture(false));
     ui->picRight->setPixmap(cornerPicture(true));
-    QFont title(QStringLiteral("Comic Sans MS"));
-    title.setPointSizeF(18);
-    title.setBold(true);
-    title.setStyleHint(QFont::Cursive);
-    ui->lblTitle->setFont(title);
+    ui->lblTitle->setFont(titleFont(18));
     setTextColour(ui->lblTitle, QColor(0x00, 0x00, 0xFF));
     ui->lblVersion->setFont(arialFont(9, true));
     setTextColour(ui->lblVersion, QColor(0x00, 0x80, 0x00));

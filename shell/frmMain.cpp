@@ -38,6 +38,20 @@ namespace {
 
 frmMain *g_instance = nullptr;
 
+// Opens the address in the browser; when no browser can be started, the
+// error log's entry and the common box name the procedure.
+void openInBrowser(QWidget *window, const QUrl &url, const QString &address, const QString &procedure)
+{
+    ErrorHandler onError;
+    onError.logTitle = procedure;
+    onError.procedureName = procedure;
+    onError.wording = BoxWording::SeeTheCodeModule;
+    runGuarded(onError, window, [&] {
+        if (!UrlOpener::open(url))
+            throw AppError(ErrorNumber::FileNotFound, QStringLiteral("The web browser could not be started for ") + address);
+    });
+}
+
 // One item of the menu tree; a submenu when it has items of its own.
 struct MenuItem
 {
@@ -547,12 +561,13 @@ void frmMain::mnuExit_Click()
     close();
 }
 
-// The help document in the browser. Nothing is reported: the browser
-// says so itself when the document is missing.
+// The help document in the browser, which says so itself when the document
+// is missing; a browser that cannot be started is logged and reported, as
+// for the web pages.
 void frmMain::mnuHelp_Click()
 {
     const QString document = QDir(Paths::shareDir()).filePath(QStringLiteral("help/ovn.html"));
-    UrlOpener::open(QUrl::fromLocalFile(document));
+    openInBrowser(this, QUrl::fromLocalFile(document), document, QStringLiteral("Help Contents"));
 }
 
 void frmMain::mnuLocara_Click()
@@ -593,15 +608,7 @@ void frmMain::mnuWebSiteGI_Click()
 // started is logged and reported, and the program goes on.
 void frmMain::openWebSite(const QString &address)
 {
-    ErrorHandler onError;
-    onError.logTitle = QStringLiteral("Web Site Access");
-    onError.procedureName = QStringLiteral("Web Site Access");
-    onError.wording = BoxWording::SeeTheCodeModule;
-    runGuarded(onError, this, [&address] {
-        if (!UrlOpener::open(QUrl(address)))
-            throw AppError(ErrorNumber::FileNotFound,
-                           QStringLiteral("The web browser could not be started for ") + address);
-    });
+    openInBrowser(this, QUrl(address), address, QStringLiteral("Web Site Access"));
 }
 
 void frmMain::mnuHelpAbout_Click()

@@ -6,6 +6,7 @@
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
 #include "shared/ErrorLog.h"
+#include "shared/modShared.h"
 #include "shell/modMain.h"
 #include "version.h"
 
@@ -48,7 +49,7 @@ frmSplash::frmSplash(QWidget *parent)
     white.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
     setPalette(white);
     setAutoFillBackground(true);
-    setPointSize(ui->lblProduct, 21.75);
+    ui->lblProduct->setFont(titleFont(21.75));
     setPointSize(ui->lblVersion, 9.75);
     ui->lblProgress->setVisible(false);
     ui->ProBar->setVisible(false);

@@ -140,13 +140,12 @@ RowSet DataComponent::GetRecentDepartures(int days) const
     return query(QStringLiteral("GetRecentDepartures"),
                  QStringLiteral("SELECT GroupID, GroupName, ConfNo, DepartDate FROM tblDepartures "
                                 "WHERE DepartDate BETWEEN ? AND ? ORDER BY DepartDate, DepartTime, GroupName"),
-                 {today.addDays(-days), today.addDays(1)});
+                 {today.addDays(-days), today});
 }
 
 RowSet DataComponent::GetVisitsWithoutContract(const QDate &, const QDate &) const
 {
-    return query(QStringLiteral("GetVisitsWithoutContract"),
-                 visitsWhere(QStringLiteral("v.Contract = 'NO' AND v.NextVisit >= ?")), {Clock::today()});
+    return query(QStringLiteral("GetVisitsWithoutContract"), visitsWhere(Selections::NeedingContract), {Clock::today()});
 }
 
 RowSet DataComponent::GetVisitsWithoutTaxForm(const QDate &, const QDate &) const

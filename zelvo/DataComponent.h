@@ -104,10 +104,10 @@ public:
     // Cancellations dated within the window; the cancellations report passes
     // (today - 91, today + 90).
     RowSet GetCancellations(const QDate &from, const QDate &to) const;
-    // Departures dated today - days through today + 1.
+    // Departures dated today - days through today.
     RowSet GetRecentDepartures(int days) const;
-    // Visits without a contract dated today or later, as the report lists
-    // them (cancelled ones too); the report has no end date, so the dates are
+    // Visits without a contract dated today or later and not cancelled, as
+    // the report lists them; the report has no end date, so the dates are
     // not used.
     RowSet GetVisitsWithoutContract(const QDate &from, const QDate &to) const;
     // Active groups without a tax form; the report has no date window, so the dates are not used.

@@ -84,10 +84,6 @@ void SqlConnection::openExisting()
         fail(ErrorNumber::DatabaseCannotOpen,
              QStringLiteral("%1: the database was written by a newer version of the program (layout %2, this program reads up to %3).")
                  .arg(m_path).arg(version).arg(Schema::CurrentVersion));
-    // Take and release the write lock once: a locked or read-only database
-    // is refused here, not in the middle of the user's first save.
-    pragma(QStringLiteral("BEGIN IMMEDIATE"));
-    pragma(QStringLiteral("ROLLBACK"));
     if (version < Schema::CurrentVersion) {
         try {
             Schema::upgrade(*this, version);
@@ -184,7 +180,19 @@ void SqlConnection::setBusyTimeoutMs(int ms)
 SqlTransaction::SqlTransaction(const SqlConnection &connection, const QString &operation)
     : m_connection(connection), m_operation(operation)
 {
-    m_connection.exec(QStringLiteral("BEGIN IMMEDIATE"), {}, m_operation);
+    // Only a write takes the write lock, so reads never wait for another
+    // program's writer. A file that another program keeps locked (or that
+    // cannot be written) is one the write cannot open.
+    QSqlQuery begin(m_connection.database());
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        const QSqlError error = begin.lastError();
+        const int code = error.nativeErrorCode().toInt();
+        const int primary = code & 0xFF;
+        const bool cannotWrite = primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */
+                                 || primary == 8 /* SQLITE_READONLY */ || primary == 14 /* SQLITE_CANTOPEN */;
+        throw AppError(cannotWrite ? ErrorNumber::DatabaseCannotOpen : ErrorNumber::DatabaseError,
+                       QStringLiteral("%1: %2: %3").arg(m_operation, m_connection.path(), databaseMessage(error)));
+    }
 }
 
 SqlTransaction::~SqlTransaction()

@@ -9,9 +9,11 @@
 // connection that is removed again when the object goes. Opening checks that
 // the file is one of ours and writable, turns foreign keys on, keeps the
 // rollback journal and waits a few seconds for a lock held by another
-// program. Every failure throws AppError: DatabaseCannotOpen while opening,
-// DatabaseError for a statement, each with the database's own message and
-// the name of the operation.
+// program; it takes no write lock, so opening and reading go on while another
+// program writes. Every failure throws AppError: DatabaseCannotOpen while
+// opening and when a write finds the file locked or read-only, DatabaseError
+// for a statement, each with the database's own message and the name of the
+// operation.
 class SqlConnection
 {
 public:
@@ -53,7 +55,9 @@ private:
 };
 
 // One write transaction (BEGIN IMMEDIATE): committed by commit(), rolled back
-// when it goes out of scope uncommitted, e.g. when a statement throws.
+// when it goes out of scope uncommitted, e.g. when a statement throws. A
+// database that another program keeps locked past the busy timeout, or that
+// cannot be written, throws DatabaseCannotOpen.
 class SqlTransaction
 {
 public:

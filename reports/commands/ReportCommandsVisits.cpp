@@ -23,13 +23,14 @@ CommandDef schedule(const char *name, const char *child, int days, bool withAddD
                    child, {QStringLiteral("NextVisit")});
 }
 
-// The departure lists: from days before now to one day after now.
+// The departure lists: from days before now through today. A departure
+// recorded ahead of its date is not yet one of the past days.
 CommandDef departures(const char *name, int days)
 {
     return plain(name, QStringLiteral("SELECT GroupName, GroupID, ArriveDate, ArriveTime, DepartDate, DepartTime, ConfNo, "
                                       "Patrons, BusNo, StayLength FROM tblDepartures WHERE %1 "
                                       "ORDER BY DepartDate, DepartTime, GroupName, ConfNo")
-                           .arg(between(QStringLiteral("DepartDate"), nowPlus(-days), nowPlus(1))));
+                           .arg(between(QStringLiteral("DepartDate"), nowPlus(-days), nowPlus(0))));
 }
 
 // The hotel requests for one visit.
@@ -194,10 +195,12 @@ QList<CommandDef> visitReportCommands()
                               "ORDER BY NextVisit ASC, GroupName, ConfNo")
                    .arg(between(QStringLiteral("NextVisit"), nowPlus(-1), nowPlus(61))));
 
-    // "Incoming Groups With No Contract": the visits dated today or later.
+    // "Incoming Groups With No Contract": the visits dated today or later
+    // that still come, as the visits needing a contract (a cancelled visit
+    // needs none).
     c << plain("cmdNoContract",
                QStringLiteral("SELECT GroupID, GroupName, TransCo, NextVisit, Contact, %1, Agent, Cancel, Junket, Contract "
-                              "FROM tblNewVisits WHERE Contract = 'NO' AND NextVisit >= :Today "
+                              "FROM tblNewVisits WHERE Contract = 'NO' AND Cancel = 'NO' AND NextVisit >= :Today "
                               "ORDER BY NextVisit, GroupName, ConfNo")
                    .arg(Phone));
 

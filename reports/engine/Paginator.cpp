@@ -306,6 +306,8 @@ private:
                   Band &band);
     QStringList linesOf(const CControl &cc, const QString &text, double *growth);
     const Band &bandFor(CSection &cs, const Scope &scope, Band &scratch);
+    // No current row; the functions run over all rows.
+    Scope pageHeaderScope() const;
 
     void newPage();
     void finishPage();
@@ -587,6 +589,14 @@ const Band &Paginator::bandFor(CSection &cs, const Scope &scope, Band &scratch)
     return scratch;
 }
 
+Scope Paginator::pageHeaderScope() const
+{
+    Scope scope;
+    scope.count = m_rows.rowCount();
+    scope.groups = m_rows.isGrouped() ? m_rows.groupCount() : 0;
+    return scope;
+}
+
 void Paginator::put(const Band &band, double y)
 {
     for (const PageItem &source : band.items) {
@@ -608,7 +618,7 @@ void Paginator::newPage()
     m_breakPending = false;
     m_y = m_def.page.topMargin;
     if (CSection *ph = sectionOf(SectionKind::PageHeader)) {
-        put(bandFor(*ph, Scope{}, m_frameScratch), m_y);
+        put(bandFor(*ph, pageHeaderScope(), m_frameScratch), m_y);
         m_y += ph->s->height;
     }
     const CSection *pf = sectionOf(SectionKind::PageFooter);
@@ -809,7 +819,7 @@ PageModel Paginator::run()
             m_y += band.height;
         }
         if (ph) {
-            put(bandFor(*ph, Scope{}, m_frameScratch), m_y);
+            put(bandFor(*ph, pageHeaderScope(), m_frameScratch), m_y);
             m_y += ph->s->height;
         }
         m_bodyBottom = m_model.paper.height() - m_def.page.bottomMargin - (pf ? pf->s->height : 0);

@@ -85,24 +85,27 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::PageModel> model, QWi
     setWindowTitle(m_model->displayName);
 
     auto *bar = new QHBoxLayout;
-    auto button = [&](const QString &name, const QString &text) {
+    auto button = [&](const QString &name, const QString &text, const QString &spoken = QString()) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(name);
+        if (!spoken.isEmpty())
+            b->setAccessibleName(spoken);
         b->setFocusPolicy(Qt::TabFocus);
         bar->addWidget(b);
         return b;
     };
-    m_first = button(QStringLiteral("cmdFirst"), QStringLiteral("|<"));
-    m_previous = button(QStringLiteral("cmdPrevious"), QStringLiteral("<"));
+    m_first = button(QStringLiteral("cmdFirst"), QStringLiteral("|<"), QStringLiteral("First page"));
+    m_previous = button(QStringLiteral("cmdPrevious"), QStringLiteral("<"), QStringLiteral("Previous page"));
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("txtPage"));
+    m_pageBox->setAccessibleName(QStringLiteral("Page number"));
     m_pageBox->setRange(1, qMax(1, m_model->pageCount()));
     bar->addWidget(m_pageBox);
     m_pages = new QLabel(this);
     m_pages->setObjectName(QStringLiteral("lblPages"));
     bar->addWidget(m_pages);
-    m_next = button(QStringLiteral("cmdNext"), QStringLiteral(">"));
-    m_last = button(QStringLiteral("cmdLast"), QStringLiteral(">|"));
+    m_next = button(QStringLiteral("cmdNext"), QStringLiteral(">"), QStringLiteral("Next page"));
+    m_last = button(QStringLiteral("cmdLast"), QStringLiteral(">|"), QStringLiteral("Last page"));
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
     m_zoomBox->addItem(QStringLiteral("Fit Width"), kFitWidth);

@@ -282,9 +282,13 @@ ReportDef departByDate()
     caption.width = 900;
     caption.caption = QStringLiteral("Date:");
     caption.align = Align::Right;
+    // The date the departures were chosen for, which every row shares.
+    date.kind = ControlKind::Function;
+    date.function = Aggregate::Minimum;
+    date.field = QStringLiteral("DepartDate");
+    date.format = QStringLiteral("Long Date");
     date.left = width - 3240;
     date.width = 3240;
-    date.caption = QStringLiteral("%D");
     date.align = Align::Left;
     l.frame.dateLine = {caption, date};
     const Font arrival = arial(9.75, Bold);

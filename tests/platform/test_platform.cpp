@@ -8,7 +8,11 @@
 #include "support/TestSupport.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestPlatform : public QObject
 {
@@ -131,6 +135,43 @@ private slots:
     void soundIsSilentWithoutItsFile()
     {
         QVERIFY(!Sound::play(QStringLiteral("/nonexistent/OVN.wav")));
+    }
+
+    void setNormalGivesTheOwnerWriteBack_data()
+    {
+        QTest::addColumn<int>("mode");     // the file's permission bits
+        QTest::addColumn<bool>("foreign"); // owned by another user
+        QTest::addColumn<bool>("normal");  // setNormal's answer
+        QTest::addColumn<int>("after");
+        QTest::newRow("read-only") << 0440 << false << true << 0640;
+        QTest::newRow("no permissions at all") << 0000 << false << true << 0200;
+        QTest::newRow("already writable") << 0640 << false << true << 0640;
+        QTest::newRow("another user's, read-only") << 0444 << true << false << 0444;
+    }
+
+    // Permission bits as the file manager shows them, whoever runs the test.
+    void setNormalGivesTheOwnerWriteBack()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, foreign);
+        QFETCH(bool, normal);
+        QFETCH(int, after);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Zelvo.mdb"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        if (foreign) {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QCOMPARE(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+        QCOMPARE(FileAttributes::setNormal(file), normal);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), after);
+        QVERIFY(!FileAttributes::setNormal(dir.filePath(QStringLiteral("missing.mdb"))));
     }
 };
 

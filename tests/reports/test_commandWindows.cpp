@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
+#include "shared/Format.h"
 #include "zelvo/Schema.h"
 #include "zelvo/testing/Fixture.h"
 
@@ -52,10 +53,10 @@ QString buildProbe(const QString &folder)
     return Schema::filePath(folder);
 }
 
+// A day as the windows write it: the locale's short date.
 QString shortDate(int offset)
 {
-    const QDate d = T.addDays(offset);
-    return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
+    return ReportFormat::shortDate(T.addDays(offset));
 }
 
 } // namespace
@@ -152,12 +153,13 @@ void TestCommandWindows::window_data()
     row("group's visits", "cmdSelectVisitsByGroup", {Probe}, "NextVisit", morning, FirstDay, LastDay);
     row("bus schedule", "cmdBusSchedule_Grouping", {T.addDays(2), T.addDays(5)}, "NextVisit", morning, 2, 5);
     row("bus schedule reversed", "cmdBusSchedule_Grouping", {T.addDays(5), T.addDays(2)}, "NextVisit", morning, 2, 5);
-    // Departures: from n days back through tomorrow.
-    row("departures 14", "cmdDepartReport", {}, "DepartDate", morning, -14, 1);
-    row("departures 30", "cmdDepartsPast30Days", {}, "DepartDate", morning, -30, 1);
-    row("departures 60", "cmdDepartsPast60Days", {}, "DepartDate", morning, -60, 1);
-    row("departures 90", "cmdDepartsPast90Days", {}, "DepartDate", morning, -90, 1);
-    row("departures 180", "cmdDepartsPast180Days", {}, "DepartDate", morning, -180, 1);
+    // Departures: from n days back through today; one recorded for tomorrow waits.
+    row("departures 14", "cmdDepartReport", {}, "DepartDate", morning, -14, 0);
+    row("departures 14 before midnight", "cmdDepartReport", {}, "DepartDate", lastSecond, -14, 0);
+    row("departures 30", "cmdDepartsPast30Days", {}, "DepartDate", morning, -30, 0);
+    row("departures 60", "cmdDepartsPast60Days", {}, "DepartDate", morning, -60, 0);
+    row("departures 90", "cmdDepartsPast90Days", {}, "DepartDate", morning, -90, 0);
+    row("departures 180", "cmdDepartsPast180Days", {}, "DepartDate", morning, -180, 0);
     row("departures on a date", "cmdDepartByDate", {shortDate(-1)}, "DepartDate", morning, -1, -1);
     row("departure sheet", "cmdPast7DayReport", {Probe, shortDate(0)}, "DepartDate", morning, 0, 0);
     // Cancellations: the past 90 days to 90 days forward.

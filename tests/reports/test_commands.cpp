@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
+#include "shared/Format.h"
 #include "platform/Error.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
@@ -22,10 +23,10 @@ QStringList words(const char *text)
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// A day as the windows write it: the locale's short date.
 QString shortDate(int offset)
 {
-    const QDate d = T.addDays(offset);
-    return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
+    return ReportFormat::shortDate(T.addDays(offset));
 }
 
 } // namespace
@@ -396,9 +397,10 @@ void TestCommands::selection_data()
     row("hotel stay", "cmdHotelStay", {}, "GroupName NextVisit", {"Valley Bingo Friends|" + day(1)});
     row("no manifest", "cmdArrivalsNoManifest", {}, "GroupID NextVisit",
         {sunset + "|" + day(0), lakeside + "|" + day(5), obriens + "|" + day(20), air + "|" + day(45)});
+    // Visits from today on without a contract; the cancelled 13.44 (T+10) needs none.
     row("no contract", "cmdNoContract", {}, "GroupID NextVisit",
-        {sunset + "|" + day(0), lakeside + "|" + day(5), air + "|" + day(10), obriens + "|" + day(20),
-         air + "|" + day(45), maple + "|" + day(90), sunset + "|" + day(200)});
+        {sunset + "|" + day(0), lakeside + "|" + day(5), obriens + "|" + day(20), air + "|" + day(45),
+         maple + "|" + day(90), sunset + "|" + day(200)});
     row("180 day list", "cmd180DayFullReport", {}, "ConfNo",
         {"8.4", "10.08", "11.76", "13.44", "20.16", "15.12", "16.8"});
     row("visits of a group", "cmdSelectVisitsByGroup", {sunset}, "ConfNo NextVisit",
@@ -736,8 +738,12 @@ void TestCommands::wrongParameterCount()
 
 void TestCommands::shortDateTextReadsAsDate()
 {
-    // The departure windows hand the date over as short-date text, or as a date.
-    QCOMPARE(run(QStringLiteral("cmdDepartByDate"), {QStringLiteral("12/08/2026")}).rowCount(), 1);
+    // A date handed over as text is read in the locale it was written in:
+    // the short date with a four-digit year, or the locale's own with two.
+    QCOMPARE(run(QStringLiteral("cmdDepartByDate"), {shortDate(-7)}).rowCount(), 1);
+    const QString twoDigitYear = ReportFormat::locale().toString(T.addDays(-7), QLocale::ShortFormat);
+    QCOMPARE(run(QStringLiteral("cmdDepartByDate"), {twoDigitYear}).rowCount(), 1);
+    QCOMPARE(run(QStringLiteral("cmdDepartByDate"), {T.addDays(-7).toString(Qt::ISODate)}).rowCount(), 1);
     QCOMPARE(run(QStringLiteral("cmdDepartByDate"), {T.addDays(-7)}).rowCount(), 1);
     QCOMPARE(run(QStringLiteral("cmdPast7DayReport"), {Fixture::Ids::SunsetSeniors, T.addDays(-7)}).rowCount(), 1);
 }

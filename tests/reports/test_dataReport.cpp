@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "reports/engine/DataReport.h"
 #include "reports/ReportsModule.h"
+#include "shared/Format.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -176,10 +177,10 @@ void TestDataReport::parameters_data()
     QTest::newRow("8 days ahead") << "cmdDaysAhead" << QVariantList{8} << QStringList{"A5.34", "B5.34", "A2.67", "B8.01"};
     QTest::newRow("days as text") << "cmdDaysAhead" << QVariantList{QStringLiteral("7")} << QStringList{"A5.34", "B5.34", "A2.67"};
     QTest::newRow("date") << "cmdByDate" << QVariantList{QDate(2026, 12, 16)} << QStringList{"A5.34", "B5.34"};
-    QTest::newRow("date as short text") << "cmdByDate" << QVariantList{QStringLiteral("12/16/2026")} << QStringList{"A5.34", "B5.34"};
+    QTest::newRow("date as short text") << "cmdByDate" << QVariantList{ReportFormat::shortDate(QDate(2026, 12, 16))} << QStringList{"A5.34", "B5.34"};
     QTest::newRow("date of a moment") << "cmdByDate" << QVariantList{QDateTime(QDate(2026, 12, 22), QTime(23, 0))} << QStringList{"A2.67"};
     QTest::newRow("no such date") << "cmdByDate" << QVariantList{QDate(2027, 1, 1)} << QStringList{};
-    QTest::newRow("unnamed by position") << "cmdUnnamed" << QVariantList{QStringLiteral("B2.67"), QStringLiteral("12/15/2026")}
+    QTest::newRow("unnamed by position") << "cmdUnnamed" << QVariantList{QStringLiteral("B2.67"), ReportFormat::shortDate(QDate(2026, 12, 15))}
                                          << QStringList{"Silver Tours"};
     QTest::newRow("unnamed wrong order") << "cmdUnnamed" << QVariantList{QStringLiteral("B5.34"), QDate(2026, 12, 15)}
                                          << QStringList{};

@@ -9,6 +9,7 @@
 #include "reports/engine/Renderer.h"
 #include "reports/engine/ReportProtocol.h"
 #include "reports/layouts/ListLayouts.h"
+#include "shared/Format.h"
 #include "shared/modShared.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/SqlConnection.h"
@@ -221,7 +222,7 @@ void TestListLayouts::dayScheduleHasCoverAndOnePagePerDate()
     for (int i = 0; i < dates.size(); ++i) {
         const QString page = simplified(pages.at(i + 1));
         QVERIFY2(page.contains(QStringLiteral("30 DAY SCHEDULE REPORT")), qPrintable(page));
-        QVERIFY2(page.contains(QStringLiteral("Visit Date: ") + dates.at(i).toString(QStringLiteral("M/d/yyyy"))),
+        QVERIFY2(page.contains(QStringLiteral("Visit Date: ") + ReportFormat::shortDate(dates.at(i))),
                  qPrintable(page));
         QVERIFY2(page.contains(QStringLiteral("Groups due on selected date: 1")), qPrintable(page));
         QVERIFY2(page.contains(QStringLiteral("Book Date")), qPrintable(page));
@@ -300,12 +301,13 @@ void TestListLayouts::radiusSummaryMatchesTheDatabase()
         average = q.value(3).toDouble();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    // Numbers with the locale's separators.
+    const QLocale locale = ReportFormat::locale();
     const QString text = simplified(pdfText(render(QStringLiteral("rptRadius"))));
-    QVERIFY2(text.contains(QStringLiteral("*Total Miles Traveled (All Groups) ") + us.toString(total)), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("Shortest Distance Traveled ") + us.toString(shortest)));
-    QVERIFY(text.contains(QStringLiteral("Longest Distance Traveled ") + us.toString(longest)));
-    QVERIFY(text.contains(QStringLiteral("Average Distance Traveled ") + QString::number(average, 'f', 2)));
+    QVERIFY2(text.contains(QStringLiteral("*Total Miles Traveled (All Groups) ") + locale.toString(total)), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Shortest Distance Traveled ") + locale.toString(shortest)));
+    QVERIFY(text.contains(QStringLiteral("Longest Distance Traveled ") + locale.toString(longest)));
+    QVERIFY(text.contains(QStringLiteral("Average Distance Traveled ") + locale.toString(average, 'f', 2)));
     QVERIFY(text.contains(QStringLiteral("* Total miles is for one-way distance, not round trip.")));
 }
 
@@ -315,8 +317,9 @@ void TestListLayouts::coinInSummaryMatchesTheDatabase()
     const QString text = simplified(pdfText(render(QStringLiteral("rptTop100K"))));
     QVERIFY(text.contains(QStringLiteral("GROUPS WITH TOTAL COIN-IN OVER $100,000.00")));
     QVERIFY2(text.contains(QStringLiteral("Total Groups......................... 1")), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("Total Coin In - All Groups $125,000.00")));
-    QVERIFY(text.contains(QStringLiteral("Avg Coin In Per Group........ $125,000.00")));
+    const QString amount = ReportFormat::format(125000.0, QStringLiteral("\"$\"#,##0.00")); // $125,000.00 in en_US
+    QVERIFY(text.contains(QStringLiteral("Total Coin In - All Groups ") + amount));
+    QVERIFY(text.contains(QStringLiteral("Avg Coin In Per Group........ ") + amount));
     QVERIFY(text.contains(QStringLiteral("Sunset Seniors Club")));
     QVERIFY(!text.contains(QStringLiteral("Valley Bingo Friends")));
 }
@@ -375,7 +378,7 @@ void TestListLayouts::longPackageContentsGrowTheRow()
     const QString text = simplified(pdfText(render(QStringLiteral("rptPackages"))));
     QVERIFY(text.contains(QStringLiteral("ENDOFCONTENTS")));
     QVERIFY(text.contains(QStringLiteral("GRAND TOUR")));
-    QVERIFY(text.contains(QStringLiteral("$40.00")));
+    QVERIFY(text.contains(ReportFormat::format(40.0, QStringLiteral("\"$\"#,##0.00"))));
 
     Fixture::Writer w(m_database);
     w.exec(QStringLiteral("DELETE FROM tblPackages WHERE PackageID = ?"), {QStringLiteral("P9.9")});
@@ -414,14 +417,15 @@ void TestListLayouts::familiesShareOneLayout()
 
 void TestListLayouts::busesDueTodayCarriesTheDateInItsName()
 {
+    // "Tuesday, December 15, 2026" in en_US.
     QCOMPARE(definitionOf(QStringLiteral("rptBusesDueToday")).displayName,
-             QStringLiteral("Buses Due Today: Tuesday, December 15, 2026"));
+             QStringLiteral("Buses Due Today: ") + ReportFormat::longDate(T));
     QCOMPARE(definitionOf(QStringLiteral("rptBusesDueTomorrow")).displayName,
-             QStringLiteral("Buses Due Tomorrow: Wednesday, December 16, 2026"));
+             QStringLiteral("Buses Due Tomorrow: ") + ReportFormat::longDate(T.addDays(1)));
     const QStringList pages = pdfPages(render(QStringLiteral("rptBusesDueToday")));
     const QString first = simplified(pages.first());
     QVERIFY(first.contains(QStringLiteral("GROUPS DUE TODAY")));
-    QVERIFY(first.contains(QStringLiteral("Tuesday, December 15, 2026")));
+    QVERIFY(first.contains(ReportFormat::longDate(T)));
     QVERIFY(first.contains(QStringLiteral("Groups Due Today: 1")));
     QVERIFY(first.contains(QStringLiteral("Sunset Seniors Club")));
 }

@@ -8,6 +8,7 @@
 #include "reports/engine/ReportProtocol.h"
 #include "reports/layouts/SheetLayouts.h"
 #include "reports/PrintSheets.h"
+#include "shared/Format.h"
 #include "shared/modShared.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
@@ -267,7 +268,7 @@ void TestSheets::departureSheetFindsTheDepartedVisit()
     const QString text = flat(lastPdfText());
     QVERIFY(text.contains(QLatin1String("3.36")));
     QVERIFY(!text.contains(QLatin1String("5.04")));
-    QVERIFY(text.contains(QLatin1String("$9,500.00")));
+    QVERIFY(text.contains(ReportFormat::format(9500.0, QStringLiteral("\"$\"#,##0.00")))); // the locale's separators
 }
 
 // No printer: the caller gets the error, nothing is printed and nothing is

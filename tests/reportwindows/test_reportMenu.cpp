@@ -48,7 +48,7 @@ const Expected kEntries[] = {
     {"mnuReportsBusesDueTomorrow", "rptBusesDueTomorrow", "Buses Due Tomorrow: Wednesday, December 16, 2026",
      "No Groups are due tomorrow! ", Icon::Exclamation},
     {"mnuArrivalsReportCancellations", "rptCancellations", "Cancellations Report",
-     "No records were found showing any Cancellations  \nfrom the past 120 days and forward to 120 days! ",
+     "No records were found showing any Cancellations  \nfrom the past 90 days and forward to 90 days! ",
      Icon::Information},
     {"mnuReportsDepartures", "rptDepart", "Departures - Past 14 Days", "No departures showing for the past 14 days! ",
      Icon::Exclamation},
@@ -335,7 +335,8 @@ void TestReportMenu::preChecksAgreeWithTheirReports_data()
 
 // A pre-check finds something exactly when its report lists something:
 // on the fixture, and on a database of edge cases (a group not insured at
-// all, a visit without contract that lies in the past, a cancellation and a
+// all, a visit without contract that lies in the past, a cancelled visit
+// without contract, a departure recorded for tomorrow, a cancellation and a
 // deletion older than the reports' windows, a visit three weeks ahead).
 // The one documented exception: the no-manifest check looks further ahead
 // than its report.
@@ -355,6 +356,10 @@ void TestReportMenu::preChecksAgreeWithTheirReports()
                              .contract = QStringLiteral("YES")});
         w.add(Fixture::Cancellation{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("6.72"),
                                     .cancelDate = T.addDays(-100)});
+        w.add(Fixture::Visit{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("8.4"), .date = T.addDays(5),
+                             .manifest = QStringLiteral("YES"), .cancel = QStringLiteral("YES")});
+        w.add(Fixture::Departure{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("3.36"),
+                                 .departDate = T.addDays(1)});
         w.add(Fixture::Deletion{.groupId = QStringLiteral("B5.34"), .groupName = QStringLiteral("Long Gone Club"),
                                 .deleteDate = T.addDays(-400)});
     } else {

@@ -12,6 +12,7 @@
 #include "reportwindows/frmHotelArrivals.h"
 #include "reportwindows/frmPastVisits.h"
 #include "reportwindows/frmTransCoReport.h"
+#include "shared/Format.h"
 #include "shell/FocusColours.h"
 
 #include <QDateEdit>
@@ -287,7 +288,8 @@ private slots:
         MsgBox::Script::answer(MsgBox::Answer::Ok);
         click(&w, QStringLiteral("cmdDate"));
         QCOMPARE(MsgBox::Script::last().text,
-                 QStringLiteral("No groups with Hotel guests due to arrive on 12/25/2026 were found!  "));
+                 QStringLiteral("No groups with Hotel guests due to arrive on ") + ReportFormat::shortDate(QDate(2026, 12, 25))
+                     + QStringLiteral(" were found!  "));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
         QVERIFY(!ReportProtocol::isLoaded(QStringLiteral("rptHotelArrivalsDate")));
     }
@@ -371,17 +373,20 @@ private slots:
         MsgBox::Script::answer(MsgBox::Answer::Ok);
         click(w, QStringLiteral("cmdReport"));
         QCOMPARE(MsgBox::Script::last().text,
-                 QStringLiteral("No Group records were found with a departure date of: 12/15/2026"));
+                 QStringLiteral("No Group records were found with a departure date of: ") + ReportFormat::shortDate(T));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
         QVERIFY(WindowRegistry::isLoaded(QStringLiteral("frmDepartByDate")));
         QVERIFY(!ReportProtocol::isLoaded(QStringLiteral("rptDepartByDate")));
 
-        // A week ago: the report, and the window closes.
+        // A week ago: the report of that date, headed with it, and the window closes.
         picker(w)->setDate(T.addDays(-7));
         click(w, QStringLiteral("cmdReport"));
         QCOMPARE(MsgBox::Script::shown().size(), 2);
         QCOMPARE(previewTitle(QStringLiteral("rptDepartByDate")), QStringLiteral("Departures"));
         QCOMPARE(commandColumn(QStringLiteral("cmdDepartByDate"), QStringLiteral("ConfNo")), QStringList{"5.04"});
+        const QString page = ReportProtocol::previewOf(QStringLiteral("rptDepartByDate"))->model().text();
+        QVERIFY2(page.contains(ReportFormat::longDate(T.addDays(-7))), qPrintable(page));
+        QVERIFY(!page.contains(ReportFormat::longDate(T)));
         QVERIFY(!WindowRegistry::isLoaded(QStringLiteral("frmDepartByDate")));
         QVERIFY(!Cursor::isHourglass());
     }

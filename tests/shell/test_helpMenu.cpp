@@ -207,26 +207,43 @@ private slots:
         QVERIFY(!QFile::exists(ErrorLog::path()));
     }
 
+    void webPageFailure_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("address"); // empty: the help document
+        QTest::addColumn<QString>("procedure");
+        QTest::newRow("Report Errors / Bugs") << "mnuWebSiteBug" << ORVANTA_URL_ERRORREPORT << "Web Site Access";
+        QTest::newRow("Help Contents") << "mnuHelp" << "" << "Help Contents";
+    }
+
     // A browser that cannot be started is logged and reported; the program
     // goes on.
     void webPageFailure()
     {
+        QFETCH(QString, entry);
+        QFETCH(QString, address);
+        QFETCH(QString, procedure);
         TestEnv env;
+        if (address.isEmpty())
+            address = QDir(env.shareDir()).filePath(QStringLiteral("help/ovn.html"));
         UrlOpener::Script::begin(false);
         frmMain window;
         window.setWindowTitle(frmMain::mainCaption());
         MsgBox::Script::answer(MsgBox::Answer::Ok);
-        QVERIFY(trigger(&window, QStringLiteral("mnuWebSiteBug")));
+        QVERIFY(trigger(&window, entry));
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
         const MsgBox::Box box = MsgBox::Script::last();
         QCOMPARE(box.icon, MsgBox::Icon::Critical);
         QCOMPARE(box.title, QStringLiteral("Orvanta"));
-        QCOMPARE(box.text, QStringLiteral("ERROR #53\n\nThe web browser could not be started for " ORVANTA_URL_ERRORREPORT
-                                          "\nSee the  Orvanta  v3.0.10 code module\nProcedure: Web Site Access"));
+        QCOMPARE(box.text, QStringLiteral("ERROR #53\n\nThe web browser could not be started for ") + address
+                               + QStringLiteral("\nSee the  Orvanta  v3.0.10 code module\nProcedure: ") + procedure);
         QFile log(ErrorLog::path());
         QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(log.readAll().contains("Error: 53\nWeb Site Access\n---\nThe web browser could not be started for"));
+        QVERIFY(QString::fromUtf8(log.readAll())
+                    .contains(QStringLiteral("Error: 53\n") + procedure
+                              + QStringLiteral("\n---\nThe web browser could not be started for ")));
         QVERIFY(!QGuiApplication::overrideCursor());
-        QVERIFY(window.findChild<QAction *>(QStringLiteral("mnuWebSiteBug"))->isEnabled());
+        QVERIFY(window.findChild<QAction *>(entry)->isEnabled());
     }
 
     void helpContentsOpensTheHelpDocument()

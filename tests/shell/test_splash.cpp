@@ -2,11 +2,14 @@
 #include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "shared/ErrorLog.h"
+#include "shell/frmAbout.h"
 #include "shell/frmSplash.h"
 #include "shell/modMain.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QtTest>
@@ -48,6 +51,31 @@ private slots:
         QVERIFY(splash.findChild<QLabel *>(QStringLiteral("lblProgress"))->isVisible());
         splash.Form_Unload();
         QVERIFY(!splash.isVisible());
+    }
+
+    // The product titles keep their bold upright face whichever family
+    // stands in for "Comic Sans MS".
+    void titlesStayBoldAndUpright()
+    {
+        TestEnv env;
+        frmSplash splash;
+        frmAbout about;
+        for (const QLabel *title : {splash.findChild<QLabel *>(QStringLiteral("lblProduct")),
+                                    about.findChild<QLabel *>(QStringLiteral("lblTitle"))}) {
+            QVERIFY(title);
+            const QFont font = title->font();
+            QVERIFY(font.styleHint() != QFont::Cursive);
+            // A family the fonts installed here hold in bold stands among them.
+            bool boldFamily = false;
+            for (const QString &family : font.families())
+                boldFamily = boldFamily
+                             || (QFontDatabase::hasFamily(family)
+                                 && QFontDatabase::styles(family).contains(QStringLiteral("Bold")));
+            QVERIFY2(boldFamily, qPrintable(font.families().join(QLatin1Char(','))));
+            const QFontInfo face(font);
+            QVERIFY2(face.bold(), qPrintable(title->objectName() + QLatin1Char(' ') + face.family()));
+            QVERIFY2(!face.italic(), qPrintable(title->objectName() + QLatin1Char(' ') + face.family()));
+        }
     }
 
     void labels()

@@ -184,6 +184,23 @@ private slots:
         QCOMPARE(QDir::cleanPath(QDir::currentPath()), QDir::cleanPath(ProgramFolder()));
     }
 
+    // A database its owner may not write: the last check of locating gives
+    // the write permission back, and the program opens it.
+    void readOnlyDatabaseIsSetBackToNormal()
+    {
+        TestEnv env;
+        const QString file = Schema::createDatabase(env.dataDir());
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup));
+        writeSettingsPath(env.dataDir());
+
+        QCOMPARE(Startup(), StartupResult::Running);
+        QVERIFY(MsgBox::Script::shown().isEmpty());
+        QVERIFY(DataAccess);
+        QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QVERIFY(!QFile::exists(ErrorLog::path()));
+    }
+
     // Without a settings file the user is asked and locates the database;
     // the splash then shows before the main window loads.
     void locatedFirst()

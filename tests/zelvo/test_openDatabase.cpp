@@ -23,6 +23,7 @@ private slots:
     void refusesWhatCannotBeOpened_data();
     void refusesWhatCannotBeOpened();
     void refusesALockedDatabase();
+    void readsWhileAnotherProgramWrites();
     void refusesANewerLayout();
     void bringsAnOlderLayoutUpToDate();
     void eachInstanceHasItsOwnConnection();
@@ -135,6 +136,41 @@ void TestOpenDatabase::refusesALockedDatabase()
         QVERIFY2(description.contains(QStringLiteral("locked"), Qt::CaseInsensitive), qPrintable(description));
         holder.exec(QStringLiteral("ROLLBACK"), {}, QStringLiteral("test"));
         DataComponent dc(file); // free again
+    }
+    SqlConnection::setBusyTimeoutMs(timeout);
+}
+
+// Another program in the middle of a write: opening and reading go on (the
+// rows as committed), and a write is refused as on a locked file.
+void TestOpenDatabase::readsWhileAnotherProgramWrites()
+{
+    TestEnv env;
+    const QString file = Schema::createDatabase(env.dataDir());
+    const int timeout = SqlConnection::busyTimeoutMs();
+    SqlConnection::setBusyTimeoutMs(200);
+    {
+        SqlConnection writer(file);
+        writer.exec(QStringLiteral("BEGIN IMMEDIATE"), {}, QStringLiteral("test"));
+        writer.exec(QStringLiteral("UPDATE tblTaxRate SET TaxRate = 0.5"), {}, QStringLiteral("test"));
+
+        DataComponent dc(file);
+        const RowSet rate = dc.GetTaxRate();
+        QCOMPARE(rate.recordCount(), 1);
+        QCOMPARE(rate.number(QStringLiteral("TaxRate")), 0.0);
+        QCOMPARE(dc.GetGroups(QString()).recordCount(), 0);
+        int number = 0;
+        QString description;
+        try {
+            dc.AddAgent(QStringLiteral("Pat Doe"), QStringLiteral("A9"), QString(), QString());
+        } catch (const AppError &e) {
+            number = e.number();
+            description = e.description();
+        }
+        QCOMPARE(number, ErrorNumber::DatabaseCannotOpen);
+        QVERIFY2(description.contains(QStringLiteral("locked"), Qt::CaseInsensitive), qPrintable(description));
+
+        writer.exec(QStringLiteral("ROLLBACK"), {}, QStringLiteral("test"));
+        QVERIFY(dc.AddAgent(QStringLiteral("Pat Doe"), QStringLiteral("A9"), QString(), QString())); // free again
     }
     SqlConnection::setBusyTimeoutMs(timeout);
 }

@@ -238,14 +238,14 @@ void TestPrechecks::edges_data()
         // Cancellations dated today - 120 through today + 121.
         {"GetCancellations", "cancellation", -121, false}, {"GetCancellations", "cancellation", -120, true},
         {"GetCancellations", "cancellation", 121, true}, {"GetCancellations", "cancellation", 122, false},
-        // Departures of the past n days, through tomorrow.
+        // Departures of the past n days, through today.
         {"GetRecentDepartures14", "departure", -15, false}, {"GetRecentDepartures14", "departure", -14, true},
-        {"GetRecentDepartures14", "departure", 1, true}, {"GetRecentDepartures14", "departure", 2, false},
+        {"GetRecentDepartures14", "departure", 0, true}, {"GetRecentDepartures14", "departure", 1, false},
         {"GetRecentDepartures30", "departure", -31, false}, {"GetRecentDepartures30", "departure", -30, true},
         {"GetRecentDepartures60", "departure", -61, false}, {"GetRecentDepartures60", "departure", -60, true},
         {"GetRecentDepartures90", "departure", -91, false}, {"GetRecentDepartures90", "departure", -90, true},
         {"GetRecentDepartures180", "departure", -181, false}, {"GetRecentDepartures180", "departure", -180, true},
-        {"GetRecentDepartures180", "departure", 1, true}, {"GetRecentDepartures180", "departure", 2, false},
+        {"GetRecentDepartures180", "departure", 0, true}, {"GetRecentDepartures180", "departure", 1, false},
         // Missing manifests of visits not cancelled, today through the window's end.
         {"GetVisitsWithoutManifest61", "visit", -1, false, "GetManifestPendingVisits"},
         {"GetVisitsWithoutManifest61", "visit", 0, true, "GetManifestPendingVisits"},
@@ -254,9 +254,9 @@ void TestPrechecks::edges_data()
         {"GetVisitsWithoutManifest61", "visitManifest", 10, false, "GetManifestPendingVisits"},
         {"GetVisitsWithoutManifest61", "visitCancelled", 10, false, "GetManifestPendingVisits"},
         {"GetVisitsWithoutManifest91", "visit", 91, true}, {"GetVisitsWithoutManifest91", "visit", 92, false},
-        // Visits without a contract from today on, cancelled ones too; groups without a tax form.
+        // Visits without a contract from today on, not cancelled; groups without a tax form.
         {"GetVisitsWithoutContract", "visit", -1, false}, {"GetVisitsWithoutContract", "visit", 0, true},
-        {"GetVisitsWithoutContract", "visit", 400, true}, {"GetVisitsWithoutContract", "visitCancelled", 5, true},
+        {"GetVisitsWithoutContract", "visit", 400, true}, {"GetVisitsWithoutContract", "visitCancelled", 5, false},
         {"GetVisitsWithoutContract", "visitContract", 5, false},
         {"GetVisitsWithoutTaxForm", "w9NoActive", 0, true}, {"GetVisitsWithoutTaxForm", "w9NoInactive", 0, false},
         {"GetVisitsWithoutTaxForm", "w9Yes", 0, false},
@@ -454,7 +454,7 @@ void TestPrechecks::standardFixture_data()
                                         << QStringList{"A8.01", "B10.68", "B13.35", "B16.02", "B2.67", "B5.34"};
     QTest::newRow("uninsured") << "GetUninsuredGroups" << "GroupID" << QStringList{"A8.01", "B16.02", "B5.34"};
     QTest::newRow("no contract") << "GetVisitsWithoutContract" << "ConfNo"
-                                 << QStringList{"8.4", "11.76", "13.44", "15.12", "16.8", "18.48", "20.16"};
+                                 << QStringList{"8.4", "11.76", "15.12", "16.8", "18.48", "20.16"};
     QTest::newRow("commissions paid") << "GetCommissionsPaid" << "GroupID" << QStringList{"A8.01", "B2.67"};
     QTest::newRow("over 100K") << "GetTop100KGroups" << "GroupID" << QStringList{"B2.67"};
     QTest::newRow("50K to 100K") << "GetTop50KGroups" << "GroupID" << QStringList{"A8.01"};

@@ -8,6 +8,7 @@
 #include "reportwindows/DayCount.h"
 #include "reportwindows/ReportWindowKit.h"
 #include "shared/modShared.h"
+#include "shell/EntryForm.h"
 #include "shell/FocusColours.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
@@ -27,6 +28,7 @@ frmArrivalProfile::frmArrivalProfile(QWidget *parent) : QWidget(parent), ui(std:
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmArrivalProfile"));
+    EntryForm::fixedSingleBorder(this);
     setFont(arialFont(9.75, true));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -52,8 +52,8 @@ frmChart::frmChart(const Design &design, QWidget *parent)
 frmChart::~frmChart() = default;
 
 // The chart as designed: title at the top, legend at the right with one
-// entry per column, one row whose label stands under the group of bars,
-// every column 0.
+// entry per column, one row (its label, where it has one, under the group
+// of bars), every column 0.
 void frmChart::buildChart()
 {
     m_chart = new QChart;
@@ -74,8 +74,11 @@ void frmChart::buildChart()
     series->setBarWidth(0.9);
     m_chart->addSeries(series);
 
+    // The one row is a category of its own, labelled blank where the chart
+    // gives it no label. (Hiding the axis labels instead would cut the
+    // axis title down to "...".)
     auto *rows = new QBarCategoryAxis;
-    rows->append(m_design.rowLabel);
+    rows->append(m_design.rowLabel.isEmpty() ? QStringLiteral(" ") : m_design.rowLabel);
     rows->setTitleText(m_design.categoryAxisTitle);
     rows->setTitleVisible(!m_design.categoryAxisTitle.isEmpty());
     rows->setTitleFont(arialFont(8, true));

@@ -39,7 +39,7 @@ public:
         QString title;
         QString valueAxisTitle;
         QString categoryAxisTitle; // empty: none
-        QString rowLabel;          // shown under the group of bars
+        QString rowLabel;          // shown under the group of bars; empty: none
         QString logTitle;          // the load's title in the error log
         QString toolTip;           // of the chart control; empty: none
         bool boldLegend = false;

@@ -10,7 +10,6 @@ frmChart::Design frmChartDayType::chartDesign()
     design.caption = QStringLiteral("Year-To-Date Preferred Arrival Day");
     design.title = QStringLiteral(" Y-T-D Preferred Arrival Day of Week ");
     design.valueAxisTitle = QStringLiteral("Groups");
-    design.rowLabel = QStringLiteral("R1");
     design.logTitle = QStringLiteral("Load Day-Of-Week Chart Procedure");
     design.rows = [](const DataComponent &data) { return data.GetGroupPrefDays(); };
     return design;

@@ -11,7 +11,6 @@ frmChart::Design frmChartLastVisit::chartDesign()
     design.caption = QStringLiteral("Year-To-Date Visits By Month");
     design.title = QStringLiteral("Y-T-D Monthly Visits");
     design.valueAxisTitle = QStringLiteral("Visits");
-    design.rowLabel = QStringLiteral("R1");
     design.logTitle = QStringLiteral("Load Last Visit Chart Procedure");
     design.boldLegend = true;
     design.rows = [](const DataComponent &data) { return data.GetLastVisitsSince(Clock::today().addDays(-366)); };

@@ -11,7 +11,6 @@ frmChart::Design frmChartScheduleType::chartDesign()
     design.title = QStringLiteral(" Y-T-D Visitation Schedules ");
     design.valueAxisTitle = QStringLiteral("Groups");
     design.categoryAxisTitle = QStringLiteral("Schedule Type");
-    design.rowLabel = QStringLiteral("Schedule Type");
     design.logTitle = QStringLiteral("Load Schedule Type Chart Procedure");
     design.rows = [](const DataComponent &data) { return data.GetGroupSchedules(); };
     return design;

@@ -10,7 +10,6 @@ frmChart::Design frmChartTimeType::chartDesign()
     design.caption = QStringLiteral("Year-To-Date Preferred Arrival Time");
     design.title = QStringLiteral(" Y-T-D Preferred Arrival Time of Day");
     design.valueAxisTitle = QStringLiteral("Groups");
-    design.rowLabel = QStringLiteral("R1");
     design.logTitle = QStringLiteral("Load Time-Of-Day Chart Procedure");
     design.rows = [](const DataComponent &data) { return data.GetGroupPrefTimes(); };
     return design;

@@ -4,6 +4,7 @@
 #include "platform/Cursor.h"
 #include "reportwindows/ReportWindowKit.h"
 #include "shared/modShared.h"
+#include "shell/EntryForm.h"
 #include "shell/FocusColours.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
@@ -14,6 +15,7 @@ frmMultiVisitList::frmMultiVisitList(QWidget *parent) : QWidget(parent), ui(std:
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmMultiVisitList"));
+    EntryForm::fixedSingleBorder(this);
     setFont(arialFont(9.75, true));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

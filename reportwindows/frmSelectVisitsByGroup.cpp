@@ -4,6 +4,7 @@
 #include "platform/Cursor.h"
 #include "reportwindows/ReportWindowKit.h"
 #include "shared/modShared.h"
+#include "shell/EntryForm.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
@@ -26,6 +27,7 @@ frmSelectVisitsByGroup::frmSelectVisitsByGroup(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmSelectVisitsByGroup"));
+    EntryForm::fixedSingleBorder(this);
     setFont(arialFont(8.25, true));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

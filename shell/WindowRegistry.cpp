@@ -151,8 +151,29 @@ void tile(QMdiArea *area, const QList<QMdiSubWindow *> &subs, bool sideBySide)
                 const int x1 = r.left() + r.width() * (k + 1) / inLine;
                 cell = QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
             }
+            // Never smaller than its contents need: a window may then
+            // overlap its neighbour rather than cut its controls.
+            cell.setSize(cell.size().expandedTo(subs.at(index)->minimumSizeHint()));
             subs.at(index)->setGeometry(cell);
         }
+    }
+}
+
+// A window that reaches past the right or bottom edge of the area is made
+// smaller to end there, as far as its contents allow; a window of fixed
+// size keeps its size.
+void keepInside(QMdiArea *area, const QList<QMdiSubWindow *> &subs)
+{
+    const QRect room = area->viewport()->rect();
+    for (QMdiSubWindow *sub : subs) {
+        if (sub->isMaximized())
+            continue;
+        const QRect frame = sub->geometry();
+        const QSize smallest = sub->minimumSizeHint().expandedTo(sub->minimumSize());
+        const int width = qMax(smallest.width(), qMin(frame.width(), room.right() + 1 - frame.left()));
+        const int height = qMax(smallest.height(), qMin(frame.height(), room.bottom() + 1 - frame.top()));
+        if (width != frame.width() || height != frame.height())
+            sub->resize(width, height);
     }
 }
 
@@ -194,6 +215,7 @@ void arrangeChildWindows(QMdiArea *area, Arrangement arrangement)
     switch (arrangement) {
     case Arrangement::Cascade:
         area->cascadeSubWindows();
+        keepInside(area, normal);
         break;
     case Arrangement::TileHorizontal:
     case Arrangement::TileVertical:

@@ -18,7 +18,8 @@ enum class Arrangement {
 
 // Arranges the child windows of an area. Minimised windows keep their place
 // except under ArrangeIcons; maximised ones are restored before a cascade
-// or a tiling.
+// or a tiling. A cascaded window that would reach past the area is made
+// smaller, down to what its contents need.
 void arrangeChildWindows(QMdiArea *area, Arrangement arrangement);
 
 // The one list of the program's windows and menu entries.

@@ -11,12 +11,15 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +40,106 @@ ErrorHandler previewHandler(const QString &procedure)
 // Zoom choices: fit the width, the whole page, or a fixed scale.
 constexpr double kFitWidth = -1;
 constexpr double kWholePage = -2;
+
+// The preview's controls in groups that stand side by side while the window
+// is wide enough and go on to the next line when it is not, so that no
+// button is ever narrower than its caption.
+class WrappingRow : public QLayout
+{
+public:
+    explicit WrappingRow(QWidget *parent) : QLayout(parent)
+    {
+        setContentsMargins(0, 0, 0, 0);
+        setSpacing(6);
+    }
+    ~WrappingRow() override
+    {
+        while (QLayoutItem *item = takeAt(0))
+            delete item;
+    }
+
+    void addItem(QLayoutItem *item) override { m_items.append(item); }
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem *itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem *takeAt(int index) override
+    {
+        return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return place(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override
+    {
+        int width = 0;
+        int height = 0;
+        for (const QLayoutItem *item : m_items) {
+            width += (width > 0 ? spacing() : 0) + item->sizeHint().width();
+            height = qMax(height, item->sizeHint().height());
+        }
+        return {width, height};
+    }
+    QSize minimumSize() const override
+    {
+        QSize size;
+        for (const QLayoutItem *item : m_items)
+            size = size.expandedTo(item->sizeHint());
+        return size;
+    }
+    void setGeometry(const QRect &rect) override
+    {
+        QLayout::setGeometry(rect);
+        place(rect, true);
+    }
+
+private:
+    // Lays the groups out line by line from the left, the last group of
+    // each line pushed to its right end; returns the height used.
+    int place(const QRect &rect, bool apply) const
+    {
+        const int gap = spacing();
+        int y = rect.y();
+        int start = 0;
+        while (start < m_items.size()) {
+            int end = start;
+            int used = 0;
+            int lineHeight = 0;
+            while (end < m_items.size()) {
+                const QSize size = m_items.at(end)->sizeHint();
+                const int needed = used + (end > start ? gap : 0) + size.width();
+                if (end > start && needed > rect.width())
+                    break;
+                used = needed;
+                lineHeight = qMax(lineHeight, size.height());
+                ++end;
+            }
+            if (apply) {
+                int x = rect.x();
+                for (int i = start; i < end; ++i) {
+                    const QSize size = m_items.at(i)->sizeHint();
+                    if (i == end - 1 && end - start > 1)
+                        x = qMax(x, rect.right() + 1 - size.width());
+                    m_items.at(i)->setGeometry(QRect(QPoint(x, y + (lineHeight - size.height()) / 2), size));
+                    x += size.width() + gap;
+                }
+            }
+            y += lineHeight + (end < m_items.size() ? gap : 0);
+            start = end;
+        }
+        return y - rect.y();
+    }
+
+    QList<QLayoutItem *> m_items;
+};
+
+// A group of controls side by side, at its natural width.
+QHBoxLayout *controlGroup(QWidget *owner, WrappingRow *row)
+{
+    auto *group = new QWidget(owner);
+    auto *layout = new QHBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(group);
+    return layout;
+}
 
 }
 
@@ -84,18 +187,29 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::PageModel> model, QWi
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(m_model->displayName);
 
-    auto *bar = new QHBoxLayout;
-    auto button = [&](const QString &name, const QString &text, const QString &spoken = QString()) {
+    auto *controls = new QWidget(this);
+    controls->setObjectName(QStringLiteral("controls"));
+    auto *row = new WrappingRow(controls);
+    QHBoxLayout *bar = controlGroup(controls, row);
+    auto button = [&](const QString &name, const QString &text) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(name);
-        if (!spoken.isEmpty())
-            b->setAccessibleName(spoken);
         b->setFocusPolicy(Qt::TabFocus);
         bar->addWidget(b);
         return b;
     };
-    m_first = button(QStringLiteral("cmdFirst"), QStringLiteral("|<"), QStringLiteral("First page"));
-    m_previous = button(QStringLiteral("cmdPrevious"), QStringLiteral("<"), QStringLiteral("Previous page"));
+    // The page buttons are as narrow as their captions.
+    auto pageButton = [&](const QString &name, const QString &text, const QString &spoken) {
+        auto *b = new QToolButton(this);
+        b->setText(text);
+        b->setObjectName(name);
+        b->setAccessibleName(spoken);
+        b->setFocusPolicy(Qt::TabFocus);
+        bar->addWidget(b);
+        return b;
+    };
+    m_first = pageButton(QStringLiteral("cmdFirst"), QStringLiteral("|<"), QStringLiteral("First page"));
+    m_previous = pageButton(QStringLiteral("cmdPrevious"), QStringLiteral("<"), QStringLiteral("Previous page"));
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("txtPage"));
     m_pageBox->setAccessibleName(QStringLiteral("Page number"));
@@ -104,8 +218,9 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::PageModel> model, QWi
     m_pages = new QLabel(this);
     m_pages->setObjectName(QStringLiteral("lblPages"));
     bar->addWidget(m_pages);
-    m_next = button(QStringLiteral("cmdNext"), QStringLiteral(">"), QStringLiteral("Next page"));
-    m_last = button(QStringLiteral("cmdLast"), QStringLiteral(">|"), QStringLiteral("Last page"));
+    m_next = pageButton(QStringLiteral("cmdNext"), QStringLiteral(">"), QStringLiteral("Next page"));
+    m_last = pageButton(QStringLiteral("cmdLast"), QStringLiteral(">|"), QStringLiteral("Last page"));
+    bar = controlGroup(controls, row);
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
     m_zoomBox->addItem(QStringLiteral("Fit Width"), kFitWidth);
@@ -113,7 +228,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::PageModel> model, QWi
     for (int percent : {50, 75, 100, 150, 200})
         m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
     bar->addWidget(m_zoomBox);
-    bar->addStretch();
+    bar = controlGroup(controls, row);
     QPushButton *print = button(QStringLiteral("cmdPrint"), QStringLiteral("Print"));
     QPushButton *exportButton = button(QStringLiteral("cmdExport"), QStringLiteral("Export PDF..."));
     QPushButton *close = button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
@@ -127,34 +242,65 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::PageModel> model, QWi
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(bar);
+    layout->addWidget(controls);
     layout->addWidget(m_scroll, 1);
+    m_scroll->installEventFilter(this);
 
-    connect(m_first, &QPushButton::clicked, this, [this] { showPage(0); });
-    connect(m_previous, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
-    connect(m_next, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
-    connect(m_last, &QPushButton::clicked, this, [this] { showPage(m_model->pageCount() - 1); });
+    connect(m_first, &QToolButton::clicked, this, [this] { showPage(0); });
+    connect(m_previous, &QToolButton::clicked, this, [this] { showPage(m_page - 1); });
+    connect(m_next, &QToolButton::clicked, this, [this] { showPage(m_page + 1); });
+    connect(m_last, &QToolButton::clicked, this, [this] { showPage(m_model->pageCount() - 1); });
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int value) { showPage(value - 1); });
-    connect(m_zoomBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-        const double choice = m_zoomBox->itemData(index).toDouble();
-        if (choice > 0) {
-            setZoom(choice);
-            return;
-        }
-        const QSize area = m_scroll->viewport()->size() - QSize(2 * kPageMargin + 4, 2 * kPageMargin + 4);
-        const double perTwip = m_view->logicalDpiX() / kTwipsPerInch;
-        const double byWidth = area.width() / (m_model->paper.width() * perTwip);
-        const double byHeight = area.height() / (m_model->paper.height() * perTwip);
-        setZoom(qMax(0.1, choice == kFitWidth ? byWidth : qMin(byWidth, byHeight)));
-    });
+    connect(m_zoomBox, &QComboBox::currentIndexChanged, this, &ReportPreview::applyZoomChoice);
     connect(print, &QPushButton::clicked, this, &ReportPreview::printReport);
     connect(exportButton, &QPushButton::clicked, this, &ReportPreview::exportWithChooser);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    m_zoomBox->setCurrentIndex(m_zoomBox->findData(1.0));
-    m_view->updateSize();
-    resize(900, 700);
+    // A preview opens showing the page's whole width.
+    m_zoomBox->setCurrentIndex(m_zoomBox->findData(kFitWidth));
     updateControls();
+}
+
+// The page at actual size with the controls above it; the window that
+// holds the preview keeps it within its own area.
+QSize ReportPreview::sizeHint() const
+{
+    const double perTwip = m_view->logicalDpiX() / kTwipsPerInch;
+    const QSize page(int(m_model->paper.width() * perTwip) + 2 * kPageMargin,
+                     int(m_model->paper.height() * perTwip) + 2 * kPageMargin);
+    const int scrollBar = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    const QMargins margins = layout()->contentsMargins();
+    const QSize controls = layout()->itemAt(0)->sizeHint();
+    const int width = qMax(controls.width(), page.width() + scrollBar + 2 * m_scroll->frameWidth() + 4);
+    return {width + margins.left() + margins.right(),
+            controls.height() + layout()->spacing() + page.height() + 2 * m_scroll->frameWidth() + 4
+                + margins.top() + margins.bottom()};
+}
+
+bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll && event->type() == QEvent::Resize)
+        applyZoomChoice();
+    return QWidget::eventFilter(watched, event);
+}
+
+// A fixed scale as chosen; "Fit Width" and "Whole Page" fit the page to the
+// room the window gives it, again whenever that room changes. The room
+// leaves space for a vertical scroll bar, so fitting the width never needs a
+// horizontal one.
+void ReportPreview::applyZoomChoice()
+{
+    const double choice = m_zoomBox->currentData().toDouble();
+    if (choice > 0) {
+        setZoom(choice);
+        return;
+    }
+    const int scrollBar = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    const QSize room = m_scroll->contentsRect().size() - QSize(scrollBar + 2 * kPageMargin, 2 * kPageMargin);
+    const double perTwip = m_view->logicalDpiX() / kTwipsPerInch;
+    const double byWidth = room.width() / (m_model->paper.width() * perTwip);
+    const double byHeight = room.height() / (m_model->paper.height() * perTwip);
+    setZoom(choice == kFitWidth ? byWidth : qMin(byWidth, byHeight));
 }
 
 void ReportPreview::showPage(int page)

@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QToolButton;
 
 // The preview window of a report: one page at a time, with page
 // navigation, zoom, printing (every page, default printer, no dialog) and
@@ -26,7 +27,7 @@ public:
     std::shared_ptr<const Report::PageModel> sharedModel() const { return m_model; }
     int currentPage() const { return m_page; } // 0-based
     void showPage(int page);
-    double zoom() const { return m_zoom; }     // 1.0 = actual size
+    double zoom() const { return m_zoom; }     // 1.0 = actual size; it opens fitting the page's width
     void setZoom(double zoom);
 
     void printReport();                        // errors are reported here
@@ -37,10 +38,14 @@ public:
     using FileChooser = std::function<QString(QWidget *parent, const QString &suggestedPath)>;
     static void setFileChooser(FileChooser chooser); // none: the standard dialog
 
+    QSize sizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void applyZoomChoice();
     void exportWithChooser();
     void updateControls();
 
@@ -50,10 +55,10 @@ private:
     double m_zoom = 1.0;
     PageView *m_view = nullptr;
     QScrollArea *m_scroll = nullptr;
-    QPushButton *m_first = nullptr;
-    QPushButton *m_previous = nullptr;
-    QPushButton *m_next = nullptr;
-    QPushButton *m_last = nullptr;
+    QToolButton *m_first = nullptr;
+    QToolButton *m_previous = nullptr;
+    QToolButton *m_next = nullptr;
+    QToolButton *m_last = nullptr;
     QSpinBox *m_pageBox = nullptr;
     QLabel *m_pages = nullptr;
     QComboBox *m_zoomBox = nullptr;

@@ -11,6 +11,7 @@
 #include "shared/modShared.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -306,9 +307,9 @@ void TestReportProtocol::previewNavigationPrintAndExport()
     const int pages = preview->model().pageCount();
     QVERIFY(pages >= 3);
     auto *pagesLabel = preview->findChild<QLabel *>(QStringLiteral("lblPages"));
-    auto *next = preview->findChild<QPushButton *>(QStringLiteral("cmdNext"));
-    auto *previous = preview->findChild<QPushButton *>(QStringLiteral("cmdPrevious"));
-    auto *last = preview->findChild<QPushButton *>(QStringLiteral("cmdLast"));
+    auto *next = preview->findChild<QAbstractButton *>(QStringLiteral("cmdNext"));
+    auto *previous = preview->findChild<QAbstractButton *>(QStringLiteral("cmdPrevious"));
+    auto *last = preview->findChild<QAbstractButton *>(QStringLiteral("cmdLast"));
     QVERIFY(pagesLabel && next && previous && last);
     QCOMPARE(pagesLabel->text(), QStringLiteral("of %1").arg(pages));
     QVERIFY(!previous->isEnabled());

@@ -26,6 +26,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QMdiSubWindow>
@@ -46,7 +48,7 @@ struct Expected
     QString title;
     QString valueAxis;
     QString categoryAxis;
-    QString rowLabel;
+    QString rowLabel; // empty: none shown
     QStringList legend;
     QList<QColor> colours;
     bool legendBold;
@@ -76,7 +78,7 @@ QList<QColor> rgb(std::initializer_list<std::array<int, 3>> colours)
 Expected expectedOf(const QString &name)
 {
     if (name == QLatin1String("frmChartScheduleType"))
-        return {"Year-to-Date Schedules", " Y-T-D Visitation Schedules ", "Groups", "Schedule Type", "Schedule Type",
+        return {"Year-to-Date Schedules", " Y-T-D Visitation Schedules ", "Groups", "Schedule Type", "",
                 {"Daily", "2 Times Week", "3 Times Week", "4 Times Week", "5 Times Week", "6 Times Week", "Weekly",
                  "Semi Monthly", "Monthly", "Quarterly", "Semi Annual", "Annually", "Other"},
                 rgb({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255}, {0, 255, 255}, {64, 64, 64},
@@ -90,17 +92,17 @@ Expected expectedOf(const QString &name)
                      {64, 64, 64}, {64, 192, 192}, {0, 128, 0}, {222, 105, 0}, {172, 135, 80}}),
                 false};
     if (name == QLatin1String("frmChartDayType"))
-        return {"Year-To-Date Preferred Arrival Day", " Y-T-D Preferred Arrival Day of Week ", "Groups", "", "R1",
+        return {"Year-To-Date Preferred Arrival Day", " Y-T-D Preferred Arrival Day of Week ", "Groups", "", "",
                 {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "No Preference"},
                 rgb({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 128, 0}, {255, 0, 255}, {10, 100, 100},
                      {0, 160, 240}, {128, 0, 0}}),
                 false};
     if (name == QLatin1String("frmChartTimeType"))
-        return {"Year-To-Date Preferred Arrival Time", " Y-T-D Preferred Arrival Time of Day", "Groups", "", "R1",
+        return {"Year-To-Date Preferred Arrival Time", " Y-T-D Preferred Arrival Time of Day", "Groups", "", "",
                 {"Morning", "Afternoon", "Evening", "Late Night", "No Preference"},
                 rgb({{255, 0, 0}, {0, 192, 0}, {0, 0, 255}, {0, 0, 112}, {255, 0, 255}}),
                 false};
-    return {"Year-To-Date Visits By Month", "Y-T-D Monthly Visits", "Visits", "", "R1",
+    return {"Year-To-Date Visits By Month", "Y-T-D Monthly Visits", "Visits", "", "",
             {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
             rgb({{255, 0, 0}, {192, 0, 0}, {0, 0, 255}, {0, 192, 0}, {255, 0, 255}, {64, 192, 192}, {64, 64, 64},
                  {128, 0, 0}, {255, 160, 160}, {255, 160, 50}, {128, 128, 0}, {255, 128, 255}}),
@@ -224,7 +226,8 @@ private slots:
         QVERIFY(values_->max() >= *std::max_element(values.cbegin(), values.cend()));
         auto *rows = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
         QVERIFY(rows);
-        QCOMPARE(rows->categories(), QStringList{expected.rowLabel});
+        QCOMPARE(rows->categories().size(), 1);
+        QCOMPARE(rows->categories().constFirst().trimmed(), expected.rowLabel);
         QCOMPARE(rows->isTitleVisible(), !expected.categoryAxis.isEmpty());
         if (!expected.categoryAxis.isEmpty())
             QCOMPARE(rows->titleText(), expected.categoryAxis);
@@ -246,6 +249,47 @@ private slots:
         const QString path = screenshotPath(name + QStringLiteral(".png"));
         window->grab().save(path);
         QVERIFY(QImage(path).width() > 600);
+    }
+
+    void textUnderTheBars_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("schedule") << "frmChartScheduleType" << QStringList{"Schedule Type"};
+        QTest::newRow("trip type") << "frmChartTripType" << QStringList{"Trip Type"};
+        QTest::newRow("day") << "frmChartDayType" << QStringList{};
+        QTest::newRow("time") << "frmChartTimeType" << QStringList{};
+        QTest::newRow("month") << "frmChartLastVisit" << QStringList{};
+    }
+
+    // What the shown chart draws under its bars: the name of its one row
+    // once, where it has one, and no label of the chart's own making.
+    void textUnderTheBars()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, texts);
+        TestEnv env;
+        DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), Clock::today()));
+        std::unique_ptr<frmChart> window(factoryOf(name)());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *view = window->findChild<QChartView *>(QStringLiteral("chtChart"));
+        QCoreApplication::processEvents();
+
+        const QRectF bars = window->chart()->mapToScene(window->chart()->plotArea()).boundingRect();
+        QStringList drawn;
+        for (const QGraphicsItem *item : view->scene()->items()) {
+            if (!item->isVisible() || item->sceneBoundingRect().top() < bars.bottom())
+                continue;
+            QString text;
+            if (const auto *simple = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
+                text = simple->text();
+            else if (const auto *rich = dynamic_cast<const QGraphicsTextItem *>(item))
+                text = rich->toPlainText();
+            if (!text.trimmed().isEmpty())
+                drawn << text;
+        }
+        QCOMPARE(drawn, texts);
     }
 
     void opensEmpty_data()

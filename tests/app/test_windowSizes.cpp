@@ -1,0 +1,197 @@
+// Every window the program knows, shown through the registry as its menu
+// entry shows it, on the standard test database: it opens at least at its
+// designed size, fixed where it is designed fixed, and every control it
+// shows lies inside the part of the main window the user can see. Each
+// window's picture goes to the build folder's screenshots.
+#include "app/Modules.h"
+#include "platform/MessageBox.h"
+#include "shared/modShared.h"
+#include "shell/frmMain.h"
+#include "shell/MenuEntry.h"
+#include "shell/WindowRegistry.h"
+#include "support/WindowTestKit.h"
+#include "zelvo/DataComponent.h"
+#include "zelvo/testing/Fixture.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The designed size of each window, in twips (15 to a pixel), and whether
+// the user may change it.
+struct Designed
+{
+    const char *window;
+    int width;
+    int height;
+    bool fixed;
+};
+
+constexpr Designed kDesigned[] = {
+    {"frmAbout", 7200, 6300, true},
+    {"frmAddNewGroup", 10500, 6540, true},
+    {"frmArrivalProfile", 10215, 6585, true},
+    {"frmChartDayType", 9675, 6210, false},
+    {"frmChartLastVisit", 9675, 6210, false},
+    {"frmChartScheduleType", 9675, 6210, false},
+    {"frmChartTimeType", 9675, 6210, false},
+    {"frmChartTripType", 9675, 6210, false},
+    {"frmDepartByDate", 5175, 1935, false},
+    {"frmFutureVisits", 5295, 2235, false},
+    {"frmHotelArrivals", 6975, 2955, false},
+    {"frmMultiVisitList", 11175, 6975, true},
+    {"frmPastVisits", 5295, 2235, false},
+    {"frmSelectVisitsByGroup", 10335, 7035, true},
+    {"frmTips", 6300, 3750, true},
+    {"frmTransCoReport", 10575, 6975, false},
+    {"frmZipLookUp", 4500, 5130, true},
+};
+
+constexpr int kTwipsPerPixel = 15;
+
+const Designed *designOf(const QString &window)
+{
+    for (const Designed &d : kDesigned)
+        if (window == QLatin1String(d.window))
+            return &d;
+    return nullptr;
+}
+
+// The controls the window shows, as one rectangle in the window's own
+// coordinates.
+QRect controlsOf(const QWidget *window)
+{
+    QRect all;
+    for (const QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow() && control->isVisible())
+            all |= control->geometry();
+    return all;
+}
+
+struct Seen
+{
+    QSize size;
+    QSize minimum;
+    QSize maximum;
+    QRect controls;            // in the window's coordinates
+    QRect controlsInArea;      // in the main window's visible area; empty for a window of its own
+    QRect frameInArea;
+    bool maximiseButton = false;
+};
+
+Seen look(QWidget *window, QMdiArea *area)
+{
+    Seen seen;
+    seen.size = window->size();
+    seen.minimum = window->minimumSize();
+    seen.maximum = window->maximumSize();
+    seen.controls = controlsOf(window);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        seen.controlsInArea = QRect(window->mapTo(area->viewport(), seen.controls.topLeft()), seen.controls.size());
+        seen.frameInArea = frame->geometry();
+        seen.maximiseButton = frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+    } else {
+        seen.maximiseButton = window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+    }
+    return seen;
+}
+
+} // namespace
+
+class TestWindowSizes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerModules();
+        registerShellWindows();
+    }
+
+    void opensAtItsDesignedSize_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &name : WindowRegistry::windows())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void opensAtItsDesignedSize()
+    {
+        QFETCH(QString, window);
+        TestEnv env;
+        DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), QDate(2026, 12, 15)));
+        frmMain main;
+        main.showNormal();
+        main.resize(1160, 960);
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QMdiArea *area = main.mdiArea();
+
+        Seen seen;
+        if (WindowRegistry::kindOf(window) == WindowRegistry::Kind::Modal) {
+            // A modal window is looked at while it waits for the user.
+            QTimer::singleShot(0, [&] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                if (!dialog)
+                    return;
+                seen = look(dialog, area);
+                dialog->grab().save(WindowTestKit::screenshotPath(QStringLiteral("size-%1.png").arg(window)));
+                dialog->close();
+            });
+            WindowRegistry::show(window);
+            QVERIFY2(seen.size.isValid(), "the window was not shown");
+        } else {
+            if (WindowRegistry::kindOf(window) == WindowRegistry::Kind::Child)
+                MenuEntry::open(window);
+            else
+                WindowRegistry::show(window);
+            QWidget *shown = WindowRegistry::find(window);
+            QVERIFY(shown);
+            QVERIFY(QTest::qWaitForWindowExposed(shown->window()));
+            seen = look(shown, area);
+            shown->window()->grab().save(WindowTestKit::screenshotPath(QStringLiteral("size-%1.png").arg(window)));
+        }
+        QVERIFY(MsgBox::Script::shown().isEmpty());
+
+        // The designed size: from the table, or else the least size the
+        // window declares for itself.
+        const Designed *designed = designOf(window);
+        const QSize size = designed ? QSize(designed->width, designed->height) / kTwipsPerPixel : seen.minimum;
+        QVERIFY2(!size.isEmpty(), "the window declares no designed size");
+        QVERIFY2(seen.size.width() >= size.width() && seen.size.height() >= size.height(),
+                 qPrintable(QStringLiteral("opened at %1 x %2, designed %3 x %4")
+                                .arg(seen.size.width())
+                                .arg(seen.size.height())
+                                .arg(size.width())
+                                .arg(size.height())));
+        QVERIFY2(seen.minimum.width() >= size.width() && seen.minimum.height() >= size.height(),
+                 "the window can be made smaller than designed");
+        if (designed) {
+            QCOMPARE(seen.minimum == seen.maximum, designed->fixed);
+            if (designed->fixed) {
+                QCOMPARE(seen.size, size);
+                QVERIFY(!seen.maximiseButton);
+            }
+        }
+
+        // Every control is inside the window, and the window's frame and
+        // controls inside the area the user sees.
+        QVERIFY(!seen.controls.isEmpty());
+        QVERIFY2(QRect(QPoint(0, 0), seen.size).contains(seen.controls),
+                 qPrintable(QStringLiteral("controls reach to %1, %2").arg(seen.controls.right()).arg(seen.controls.bottom())));
+        if (WindowRegistry::kindOf(window) == WindowRegistry::Kind::Child) {
+            const QRect visible = area->viewport()->rect();
+            QVERIFY(seen.frameInArea.width() >= size.width() && seen.frameInArea.height() >= size.height());
+            QVERIFY2(visible.contains(seen.frameInArea), "the window reaches past the main window");
+            QVERIFY(visible.contains(seen.controlsInArea));
+        }
+        WindowRegistry::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DataAccess.reset();
+    }
+};
+
+QTEST_MAIN(TestWindowSizes)
+#include "test_windowSizes.moc"

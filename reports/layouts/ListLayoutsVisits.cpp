@@ -1,10 +1,13 @@
 #include "reports/layouts/ListLayouts.h"
 
+#include "reports/engine/Paginator.h"
 #include "reports/engine/ReportRegistry.h"
 #include "reports/layouts/ListLayoutsKit.h"
 #include "shared/Format.h"
 
 #include "platform/Clock.h"
+
+#include <cmath>
 
 // The lists of visits, arrivals, schedules and departures, and the
 // one-visit sheets of the arrival windows.
@@ -464,8 +467,12 @@ ReportDef hotelArrivals(bool byDate)
     const Font font = arial(9.75, Bold);
     int y = valuesTop + 360;
     const int half = width / 2;
+    // The left captions are as wide as the longest of them.
+    int leftCaptions = 2300;
+    for (const QString &caption : {QStringLiteral("Manifest Received.........."), QStringLiteral("Meeting Room Needed...")})
+        leftCaptions = qMax(leftCaptions, int(std::ceil(Report::textWidth(caption, font))) + 2 * Report::textPadding());
     auto line = [&](const QList<Pair> &left, const QList<Pair> &right = {}) {
-        pairColumn(d, 0, y, 2300, 3000, left, font);
+        pairColumn(d, 0, y, leftCaptions, half - leftCaptions - 120, left, font);
         if (!right.isEmpty())
             pairColumn(d, half, y, 2700, 2200, right, font);
         y += 300;

@@ -4,6 +4,8 @@
 #include "reports/ReportsModule.h"
 #include "support/TestSupport.h"
 
+#include "CommandTestKit.h"
+
 #include "platform/Printing.h"
 #include "reports/engine/DataReport.h"
 #include "reports/engine/Renderer.h"
@@ -26,24 +28,7 @@
 
 namespace {
 
-// Values for the commands that take parameters, chosen so that the
-// fixture has rows for them.
-QVariantList parametersOf(const QString &command)
-{
-    static const QHash<QString, QVariantList> values = {
-        {QStringLiteral("cmdPastVisitsDays"), {30}},
-        {QStringLiteral("cmdFutureVisits"), {60}},
-        {QStringLiteral("cmdHotelArrivalsDays"), {60}},
-        {QStringLiteral("cmdHotelArrivalsDate"), {T.addDays(1)}},
-        {QStringLiteral("cmdTransCoGroups_Grouping"), {QStringLiteral("8")}},
-        {QStringLiteral("cmdDepartByDate"), {QLocale::system().toString(T.addDays(-7), QLocale::ShortFormat)}},
-        {QStringLiteral("cmdSelectVisitsByGroup"), {QStringLiteral("B2.67")}},
-        {QStringLiteral("cmd180DayListByGroup_Grouping"), {QStringLiteral("A8.01")}},
-        {QStringLiteral("cmdArrivalProfileDays"), {60, QStringLiteral("A8.01"), QStringLiteral("15.12")}},
-        {QStringLiteral("cmdArrivalProfileDate"), {T.addDays(45), QStringLiteral("A8.01"), QStringLiteral("15.12")}},
-    };
-    return values.value(command);
-}
+using CommandTestKit::parametersOf;
 
 Report::ReportDef definitionOf(const QString &report)
 {

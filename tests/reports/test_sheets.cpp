@@ -32,8 +32,8 @@ private slots:
 
     void printsOnePage_data();
     void printsOnePage();
-    void longNotesAreCutAtTheirBox_data();
-    void longNotesAreCutAtTheirBox();
+    void longNotesEndWithAnEllipsis_data();
+    void longNotesEndWithAnEllipsis();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
     void titleFollowsCasinoName();
@@ -158,7 +158,7 @@ void TestSheets::printsOnePage()
     QVERIFY(!ReportProtocol::isLoaded(report));
 }
 
-void TestSheets::longNotesAreCutAtTheirBox_data()
+void TestSheets::longNotesEndWithAnEllipsis_data()
 {
     QTest::addColumn<QString>("report");
     QTest::addColumn<QString>("update");
@@ -173,7 +173,9 @@ void TestSheets::longNotesAreCutAtTheirBox_data()
     QTest::newRow("departure") << "rptDepartureUpDate" << visit;
 }
 
-void TestSheets::longNotesAreCutAtTheirBox()
+// Notes that would need a second page fill the room the page has and end
+// with "…", never cut silently.
+void TestSheets::longNotesEndWithAnEllipsis()
 {
     QFETCH(QString, report);
     QFETCH(QString, update);
@@ -190,6 +192,7 @@ void TestSheets::longNotesAreCutAtTheirBox()
     const QString text = pdfText(files.first());
     QVERIFY(text.contains(QLatin1String("START word0 word1")));
     QVERIFY(!text.contains(QLatin1String("FINISH")));
+    QVERIFY(text.contains(QChar(0x2026)));
     QVERIFY(flat(text).contains(QLatin1String("Page: 1 of 1")));
 }
 

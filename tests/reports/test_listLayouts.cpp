@@ -302,6 +302,12 @@ void TestListLayouts::coinInSummaryMatchesTheDatabase()
     QVERIFY2(text.contains(QStringLiteral("Total Groups......................... 1")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Total Coin In - All Groups $125,000.00")));
     QVERIFY(text.contains(QStringLiteral("Avg Coin In Per Group........ $125,000.00")));
+    QString top5k;
+    for (const Report::Section &section : definitionOf(QStringLiteral("rptTop5K")).sections)
+        for (const Report::Control &c : section.controls)
+            if (c.name == QLatin1String("lblHeading"))
+                top5k = simplified(c.caption);
+    QCOMPARE(top5k, QStringLiteral("GROUPS WITH COIN-IN BETWEEN $1,000 AND $9,999"));
     QVERIFY(text.contains(QStringLiteral("Sunset Seniors Club")));
     QVERIFY(!text.contains(QStringLiteral("Valley Bingo Friends")));
 }
@@ -334,6 +340,9 @@ void TestListLayouts::landscapeAndPortraitPages()
     const double width = m.captured(1).toDouble();
     const double height = m.captured(2).toDouble();
     QCOMPARE(width > height, landscape);
+    // The layout spends the paper's width.
+    QCOMPARE(def.page.reportWidth, landscape ? Report::PageSettings::landscape().reportWidth
+                                             : Report::PageSettings::portrait().reportWidth);
     // US Letter either way.
     QCOMPARE(qRound(qMax(width, height)), 792);
     QCOMPARE(qRound(qMin(width, height)), 612);

@@ -37,6 +37,7 @@ private slots:
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
     void titleFollowsCasinoName();
+    void hotelCopyRightLinesKeepTheSheetSpacing();
     void eachSheetShowsItsOwnRecord();
     void departureSheetFindsTheDepartedVisit();
     void noPrinterReachesTheCaller();
@@ -194,6 +195,29 @@ void TestSheets::longNotesEndWithAnEllipsis()
     QVERIFY(!text.contains(QLatin1String("FINISH")));
     QVERIFY(text.contains(QChar(0x2026)));
     QVERIFY(flat(text).contains(QLatin1String("Page: 1 of 1")));
+}
+
+// The hotel copy's right-hand lines 13 to 16 stand as far apart as the
+// left-hand lines.
+void TestSheets::hotelCopyRightLinesKeepTheSheetSpacing()
+{
+    const auto model = ReportProtocol::layOut(QStringLiteral("rptHotelDataSheet"),
+                                              {QString(Fixture::Ids::ValleyBingo), QStringLiteral("10.08")});
+    auto baseline = [&model](const QString &caption) {
+        for (const Report::PageItem &item : model->pages.front().items)
+            if (item.text == caption)
+                return double(item.baseline);
+        return -1.0;
+    };
+    const double pitch = baseline(QStringLiteral("Insurance Verified...:")) - baseline(QStringLiteral("Tax Form Received.:"));
+    QVERIFY(pitch > 0);
+    const QStringList right{QStringLiteral("Luggage Assistance:"), QStringLiteral("Leisure Group:"),
+                            QStringLiteral("Meeting Room:"), QStringLiteral("Contracted Hours:")};
+    QCOMPARE(baseline(right.first()), baseline(QStringLiteral("Manifest Received...:"))); // line 13
+    for (int i = 1; i < right.size(); ++i) {
+        QVERIFY2(baseline(right.at(i)) > 0, qPrintable(right.at(i)));
+        QCOMPARE(baseline(right.at(i)) - baseline(right.at(i - 1)), pitch);
+    }
 }
 
 void TestSheets::captionsFitTheirBoxes_data()

@@ -50,8 +50,9 @@ void captionFont(ReportDef &r, const QString &caption, const Font &font)
 // The columns of the day schedules and the multi-visit schedule.
 QList<Column> scheduleColumns(bool bookDate)
 {
+    // The group's name takes the room the other columns leave.
     QList<Column> columns = {col(QStringLiteral("GID"), QStringLiteral("GroupID"), {}, 1000, L),
-                             col(QStringLiteral("Group Name"), QStringLiteral("GroupName"), {}, 3100, L),
+                             col(QStringLiteral("Group Name"), QStringLiteral("GroupName"), {}, 0, L),
                              col(QStringLiteral("Hotel"), QStringLiteral("Hotel"), {}, 700),
                              col(QStringLiteral("Conf. No."), QStringLiteral("ConfNo"), {}, 1000),
                              col(QStringLiteral("Visit Date"), QStringLiteral("NextVisit"), kVisitDate, 1200),
@@ -60,7 +61,7 @@ QList<Column> scheduleColumns(bool bookDate)
                              col(QStringLiteral("Buses"), QStringLiteral("Buses"), kWhole, 700)};
     if (bookDate)
         columns.append(col(QStringLiteral("Book Date"), QStringLiteral("AddDate"), QStringLiteral("M/d/yyyy"), 1100));
-    columns.append(col(QStringLiteral("Contact"), QStringLiteral("Contact")));
+    columns.append(col(QStringLiteral("Contact"), QStringLiteral("Contact"), {}, 3300));
     return columns;
 }
 
@@ -472,7 +473,7 @@ ReportDef hotelArrivals(bool byDate)
     for (const QString &caption : {QStringLiteral("Manifest Received.........."), QStringLiteral("Meeting Room Needed...")})
         leftCaptions = qMax(leftCaptions, int(std::ceil(Report::textWidth(caption, font))) + 2 * Report::textPadding());
     auto line = [&](const QList<Pair> &left, const QList<Pair> &right = {}) {
-        pairColumn(d, 0, y, leftCaptions, half - leftCaptions - 120, left, font);
+        pairColumn(d, 0, y, leftCaptions, qMin(3000, half - leftCaptions - 120), left, font);
         if (!right.isEmpty())
             pairColumn(d, half, y, 2700, 2200, right, font);
         y += 300;

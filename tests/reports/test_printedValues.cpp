@@ -15,6 +15,7 @@
 #include "zelvo/testing/Fixture.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -120,6 +121,22 @@ QString laidOutText(const Report::PageModel &model)
     return out;
 }
 
+// A report laid out on the fixture, with the rows it was laid out from.
+struct LaidOut
+{
+    Report::ReportDef definition;
+    std::shared_ptr<const Report::PageModel> model;
+    ReportRows rows;
+};
+
+LaidOut layOut(const QString &report)
+{
+    const Report::ReportDef definition = (*ReportProtocol::reports().find(report))();
+    const QVariantList parameters = parametersOf(report, definition.command);
+    auto model = ReportProtocol::layOut(report, parameters);
+    return {definition, model, DataReport::instance().query(definition.command, parameters)};
+}
+
 } // namespace
 
 class TestPrintedValues : public QObject
@@ -134,6 +151,8 @@ private slots:
     void nothingPrintsCut();
     void longValuesPrintWhole_data();
     void longValuesPrintWhole();
+    void namesTakeTheFreeRoom_data();
+    void namesTakeTheFreeRoom();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -167,8 +186,7 @@ void TestPrintedValues::nothingPrintsCut_data()
 void TestPrintedValues::nothingPrintsCut()
 {
     QFETCH(QString, report);
-    const Report::ReportDef definition = (*ReportProtocol::reports().find(report))();
-    const auto model = ReportProtocol::layOut(report, parametersOf(report, definition.command));
+    const auto model = layOut(report).model;
     QVERIFY2(model->cuts.isEmpty(), qPrintable(model->cuts.join(QStringLiteral(" | "))));
 }
 
@@ -182,12 +200,10 @@ void TestPrintedValues::longValuesPrintWhole_data()
 void TestPrintedValues::longValuesPrintWhole()
 {
     QFETCH(QString, report);
-    const Report::ReportDef definition = (*ReportProtocol::reports().find(report))();
-    const QVariantList parameters = parametersOf(report, definition.command);
-    const auto model = ReportProtocol::layOut(report, parameters);
-    const ReportRows rows = DataReport::instance().query(definition.command, parameters);
-    const QString text = laidOutText(*model);
-    const QStringList fields = definition.boundFields();
+    const LaidOut laid = layOut(report);
+    const ReportRows &rows = laid.rows;
+    const QString text = laidOutText(*laid.model);
+    const QStringList fields = laid.definition.boundFields();
     int checked = 0;
     auto check = [&](const QVariant &value) {
         const QString s = value.toString();
@@ -206,6 +222,40 @@ void TestPrintedValues::longValuesPrintWhole()
     }
     if (checked == 0)
         QSKIP("no long value among the rows");
+}
+
+void TestPrintedValues::namesTakeTheFreeRoom_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("field");
+    // (The shorter schedules' book date leaves too little room: their names
+    // grow their row.)
+    QTest::newRow("180 day schedule") << "rpt180DaySchedule" << "GroupName";
+    QTest::newRow("company's groups") << "rptTransCoGroups" << "GroupName";
+    QTest::newRow("company's groups, heading") << "rptTransCoGroups" << "TransCo";
+}
+
+// Where a row has the room, a name as long as its column takes prints on
+// one line.
+void TestPrintedValues::namesTakeTheFreeRoom()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, field);
+    const LaidOut laid = layOut(report);
+    const ReportRows &rows = laid.rows;
+    QSet<QString> lines;
+    for (const Report::Page &page : laid.model->pages)
+        for (const Report::PageItem &item : page.items)
+            lines.insert(item.text);
+    const int column = rows.columnIndex(field);
+    const int parent = rows.parentColumnIndex(field);
+    QVERIFY(column >= 0 || parent >= 0);
+    QVERIFY(rows.rowCount() > 0);
+    for (int r = 0; column >= 0 && r < rows.rowCount(); ++r)
+        QVERIFY2(lines.contains(rows.value(r, column).toString()), qPrintable(rows.value(r, column).toString()));
+    for (int g = 0; parent >= 0 && g < rows.groupCount(); ++g)
+        QVERIFY2(lines.contains(rows.group(g).parent.value(parent).toString()),
+                 qPrintable(rows.group(g).parent.value(parent).toString()));
 }
 
 QTEST_MAIN(TestPrintedValues)

@@ -293,13 +293,13 @@ ReportDef departByDate()
     l.frame.dateLine = {caption, date};
     const Font arrival = arial(9.75, Bold);
     l.columns = {col(QStringLiteral("GID"), QStringLiteral("GroupID"), {}, 1100, C),
-                 col(QStringLiteral("Tour Group"), QStringLiteral("GroupName"), {}, 3300, L),
+                 col(QStringLiteral("Tour Group"), QStringLiteral("GroupName"), {}, 0, L), // takes the room left
                  col(QStringLiteral("Conf. No."), QStringLiteral("ConfNo"), {}, 1200),
                  col(QStringLiteral("Guests"), QStringLiteral("Patrons"), {}, 900),
-                 col(QStringLiteral("Depart Date"), QStringLiteral("DepartDate"), kVisitDate, 0, L),
-                 col(QStringLiteral("Depart Time"), QStringLiteral("DepartTime"), kTime, 0, L),
-                 col(QStringLiteral("Arrive Date"), QStringLiteral("ArriveDate"), kVisitDate, 0, L, arrival),
-                 col(QStringLiteral("Arrive Time"), QStringLiteral("ArriveTime"), kTime, 0, L, arrival)};
+                 col(QStringLiteral("Depart Date"), QStringLiteral("DepartDate"), kVisitDate, 1500, L),
+                 col(QStringLiteral("Depart Time"), QStringLiteral("DepartTime"), kTime, 1500, L),
+                 col(QStringLiteral("Arrive Date"), QStringLiteral("ArriveDate"), kVisitDate, 1500, L, arrival),
+                 col(QStringLiteral("Arrive Time"), QStringLiteral("ArriveTime"), kTime, 1500, L, arrival)};
     ReportDef r = buildFlatList(l);
     captionFont(r, QStringLiteral("Arrive Date"), arrival);
     captionFont(r, QStringLiteral("Arrive Time"), arrival);
@@ -408,14 +408,14 @@ ReportDef departureList(int days)
     if (days == 30)
         l.page.topMargin = 1440;
     l.columns = {col(QStringLiteral("GID"), QStringLiteral("GroupID"), {}, 1100, L),
-                 col(QStringLiteral("Tour Group"), QStringLiteral("GroupName"), {}, 3300, L),
+                 col(QStringLiteral("Tour Group"), QStringLiteral("GroupName"), {}, 0, L), // takes the room left
                  col(QStringLiteral("Hours"), QStringLiteral("StayLength"), kWhole, 800),
                  col(QStringLiteral("Guests"), QStringLiteral("Patrons"), kWhole, 800),
                  col(QStringLiteral("Confirm No."), QStringLiteral("ConfNo"), {}, 1200),
-                 col(QStringLiteral("Depart Date"), QStringLiteral("DepartDate"), kVisitDate, 0, R),
-                 col(QStringLiteral("Depart Time"), QStringLiteral("DepartTime"), kTime, 0, R),
-                 col(QStringLiteral("Arrive Date"), QStringLiteral("ArriveDate"), kVisitDate, 0, R),
-                 col(QStringLiteral("Arrive Time"), QStringLiteral("ArriveTime"), kTime, 0, R)};
+                 col(QStringLiteral("Depart Date"), QStringLiteral("DepartDate"), kVisitDate, 1500, R),
+                 col(QStringLiteral("Depart Time"), QStringLiteral("DepartTime"), kTime, 1500, R),
+                 col(QStringLiteral("Arrive Date"), QStringLiteral("ArriveDate"), kVisitDate, 1500, R),
+                 col(QStringLiteral("Arrive Time"), QStringLiteral("ArriveTime"), kTime, 1500, R)};
     ReportDef r = buildFlatList(l);
     addTotals(r,
               {{QStringLiteral("Total Departures.:"), Aggregate::RowCount, QStringLiteral("GroupID"), kWhole},

@@ -232,6 +232,8 @@ void TestPrintedValues::namesTakeTheFreeRoom_data()
     // grow their row.)
     QTest::newRow("180 day schedule") << "rpt180DaySchedule" << "GroupName";
     QTest::newRow("company's groups") << "rptTransCoGroups" << "GroupName";
+    QTest::newRow("departures") << "rptDepartsPast30Days" << "GroupName";
+    QTest::newRow("departures by date") << "rptDepartByDate" << "GroupName";
     QTest::newRow("company's groups, heading") << "rptTransCoGroups" << "TransCo";
 }
 

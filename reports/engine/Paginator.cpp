@@ -302,9 +302,20 @@ private:
     QVariant fieldValue(const CControl &cc, const Scope &scope) const;
     QString textOf(const CControl &cc, const Scope &scope);
     void layoutBand(CSection &cs, const Scope &scope, Band &band);
-    void emitText(const CControl &cc, const QString &text, const QStringList *wrapped, double top, double extra,
-                  Band &band);
-    QStringList linesOf(const CControl &cc, const QString &text, double *growth);
+    struct Insets
+    {
+        double side = 0; // left and right
+        double top = 0;  // above the first line
+    };
+    static Insets insetsOf(const Control &c);
+    QStringList wrapped(int font, const QString &text, double width);
+    void noteCut(const Control &c, const QString &text);
+    // The lines a text prints on in its control, in the font it prints in
+    // (smaller when the control may shrink), and how far the control grows.
+    QStringList linesOf(const CControl &cc, const QString &text, double *growth, int *font);
+    // Without lines, the control lays its text out itself.
+    void emitText(const CControl &cc, const QString &text, const QStringList *lines, int font, double top,
+                  double extra, Band &band);
     const Band &bandFor(CSection &cs, const Scope &scope, Band &scratch);
     // No current row; the functions run over all rows.
     Scope pageHeaderScope() const;
@@ -324,6 +335,7 @@ private:
     std::vector<CSection> m_sections;
     Band m_scratch;      // the band being placed
     Band m_frameScratch; // page header and footer
+    QHash<int, double> m_rowAscent; // the band's controls by top: the largest ascent
 
     Page *m_page = nullptr;
     bool m_cover = false;       // the current page is the cover page
@@ -405,30 +417,77 @@ QString Paginator::textOf(const CControl &cc, const Scope &scope)
     return cc.pattern.apply(fieldValue(cc, scope));
 }
 
-QStringList Paginator::linesOf(const CControl &cc, const QString &text, double *growth)
+Paginator::Insets Paginator::insetsOf(const Control &c)
+{
+    if (c.border)
+        return {double(boxMargin()), double(boxMargin())};
+    return {qMin(kPad, c.width / 10.0), 0.0};
+}
+
+QStringList Paginator::wrapped(int font, const QString &text, double width)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
+        && m_measure.width(font, text) <= width + kEpsilon)
+        return {text};
+    return m_measure.wrap(font, text, width);
+}
+
+void Paginator::noteCut(const Control &c, const QString &text)
+{
+    m_model.cuts.append(c.kind == ControlKind::Label ? QStringLiteral("\"%1\"").arg(text)
+                                                     : QStringLiteral("%1: %2").arg(c.field, text));
+}
+
+QStringList Paginator::linesOf(const CControl &cc, const QString &text, double *growth, int *font)
 {
     const Control &c = *cc.c;
-    const double pad = qMin(kPad, c.width / 10.0);
-    const double inner = qMax(1.0, c.width - 2 * pad);
-    QStringList lines;
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
-        && m_measure.width(cc.font, text) <= inner + kEpsilon)
-        lines.append(text);
-    else
-        lines = m_measure.wrap(cc.font, text, inner);
-    const double spacing = m_measure.lineSpacing(cc.font);
+    const Insets in = insetsOf(c);
+    const double inner = qMax(1.0, c.width - 2 * in.side);
+    const double room = qMax(1.0, c.height - in.top);
+    auto fitCount = [&](int f) { return qMax(1, int(std::floor((room + kEpsilon) / m_measure.lineSpacing(f)))); };
+
+    *font = cc.font;
+    QStringList lines = wrapped(cc.font, text, inner);
+    if (lines.size() > fitCount(cc.font) && c.shrinkTo > 0) {
+        // The largest size, in steps of a quarter point, at which the text
+        // fits its box; else the smallest allowed.
+        Font f = c.font ? *c.font : m_def.font;
+        const double from = f.size;
+        for (int step = 1; from - step * 0.25 >= c.shrinkTo - 1e-9; ++step) {
+            f.size = from - step * 0.25;
+            const int index = m_measure.fontIndex(f);
+            QStringList smaller = wrapped(index, text, inner);
+            *font = index;
+            lines = std::move(smaller);
+            if (lines.size() <= fitCount(index))
+                break;
+        }
+    }
+    const double spacing = m_measure.lineSpacing(*font);
+    const int fit = fitCount(*font);
+    *growth = 0;
     if (c.canGrow) {
-        *growth = qMax(0.0, lines.size() * spacing - c.height);
-    } else {
-        *growth = 0;
-        const int fit = qMax(1, int(std::floor((c.height + kEpsilon) / spacing)));
-        if (lines.size() > fit)
-            lines = lines.mid(0, fit);
+        const double need = lines.size() * spacing - room;
+        if (c.growAtMost >= 0 && need > c.growAtMost + kEpsilon) {
+            const int most = qMax(1, int(std::floor((room + c.growAtMost + kEpsilon) / spacing)));
+            lines = lines.mid(0, most);
+            QString last = lines.last();
+            const QString ellipsis = QStringLiteral("\u2026");
+            while (!last.isEmpty() && m_measure.width(*font, last + ellipsis) > inner + kEpsilon)
+                last.chop(1);
+            lines.last() = last + ellipsis;
+            *growth = qMax(0.0, most * spacing - room);
+        } else {
+            *growth = qMax(0.0, need);
+        }
+    } else if (lines.size() > fit) {
+        noteCut(c, text);
+        lines = lines.mid(0, fit);
     }
     return lines;
 }
 
-void Paginator::emitText(const CControl &cc, const QString &text, const QStringList *wrapped, double top,
+void Paginator::emitText(const CControl &cc, const QString &text, const QStringList *lines, int font, double top,
                          double extra, Band &band)
 {
     const Control &c = *cc.c;
@@ -443,25 +502,35 @@ void Paginator::emitText(const CControl &cc, const QString &text, const QStringL
     }
     if (text.isEmpty())
         return;
-    const double spacing = m_measure.lineSpacing(cc.font);
-    const double ascent = m_measure.ascent(cc.font);
-    const double pad = qMin(kPad, c.width / 10.0);
-    const double innerLeft = x + pad;
-    const double innerWidth = qMax(1.0, c.width - 2 * pad);
+    QStringList own;
+    if (!lines && !cc.pageCodes) {
+        double growth;
+        own = linesOf(cc, text, &growth, &font);
+        lines = &own;
+    }
+    const double spacing = m_measure.lineSpacing(font);
+    const double ascent = m_measure.ascent(font);
+    const Insets in = insetsOf(c);
+    top += qMax(0.0, m_rowAscent.value(c.top, ascent) - ascent);
+    const double innerLeft = x + in.side;
+    const double innerWidth = qMax(1.0, c.width - 2 * in.side);
+    top += in.top;
 
     auto push = [&](const QString &line, double lineTop, bool pageCodes) {
         PageItem item;
         item.kind = PageItem::Kind::Text;
         item.align = c.align;
-        item.font = qint16(cc.font);
+        item.font = qint16(font);
         item.color = c.color.rgba();
         item.box = QRectF(x, lineTop, c.width, spacing);
         item.baseline = float(lineTop + ascent);
         item.text = line;
         item.pageCodes = pageCodes;
         if (!pageCodes) {
-            const double w = m_measure.width(cc.font, line);
+            const double w = m_measure.width(font, line);
             item.clip = w > innerWidth + kEpsilon;
+            if (item.clip)
+                noteCut(c, line);
             switch (c.align) {
             case Align::Left: item.x = float(innerLeft); break;
             case Align::Right: item.x = float(innerLeft + innerWidth - w); break;
@@ -475,21 +544,8 @@ void Paginator::emitText(const CControl &cc, const QString &text, const QStringL
         push(text, top, true);
         return;
     }
-    if (wrapped) {
-        for (int i = 0; i < wrapped->size(); ++i)
-            push(wrapped->at(i), top + i * spacing, false);
-        return;
-    }
-    // Most values fit their box on one line.
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
-        && m_measure.width(cc.font, text) <= innerWidth + kEpsilon) {
-        push(text, top, false);
-        return;
-    }
-    double growth;
-    const QStringList lines = linesOf(cc, text, &growth);
-    for (int i = 0; i < lines.size(); ++i)
-        push(lines.at(i), top + i * spacing, false);
+    for (int i = 0; i < lines->size(); ++i)
+        push(lines->at(i), top + i * spacing, false);
 }
 
 void Paginator::layoutBand(CSection &cs, const Scope &scope, Band &band)
@@ -497,6 +553,12 @@ void Paginator::layoutBand(CSection &cs, const Scope &scope, Band &band)
     band.items.clear();
     const Section &s = *cs.s;
     const size_t n = cs.controls.size();
+    // Texts that start on one line share one baseline, the lowest of their
+    // fonts'.
+    m_rowAscent.clear();
+    for (const CControl &cc : cs.controls)
+        if (cc.c->kind != ControlKind::Line && cc.c->kind != ControlKind::Box)
+            m_rowAscent[cc.c->top] = qMax(m_rowAscent.value(cc.c->top), m_measure.ascent(cc.font));
 
     if (!cs.anyGrow) {
         for (const CControl &cc : cs.controls) {
@@ -509,7 +571,7 @@ void Paginator::layoutBand(CSection &cs, const Scope &scope, Band &band)
                 item.color = c.color.rgba();
                 band.items.push_back(item);
             } else {
-                emitText(cc, textOf(cc, scope), nullptr, c.top, 0, band);
+                emitText(cc, textOf(cc, scope), nullptr, cc.font, c.top, 0, band);
             }
         }
         band.height = s.height;
@@ -521,6 +583,7 @@ void Paginator::layoutBand(CSection &cs, const Scope &scope, Band &band)
     std::vector<QString> texts(n);
     std::vector<QStringList> lines(n);
     std::vector<double> growth(n, 0.0);
+    std::vector<int> fonts(n, 0);
     std::vector<double> shift(n, 0.0);
     std::vector<size_t> order(n);
     for (size_t i = 0; i < n; ++i) {
@@ -529,8 +592,9 @@ void Paginator::layoutBand(CSection &cs, const Scope &scope, Band &band)
         if (cc.c->kind == ControlKind::Line || cc.c->kind == ControlKind::Box)
             continue;
         texts[i] = textOf(cc, scope);
+        fonts[i] = cc.font;
         if (!cc.pageCodes)
-            lines[i] = linesOf(cc, texts[i], &growth[i]);
+            lines[i] = linesOf(cc, texts[i], &growth[i], &fonts[i]);
     }
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return cs.controls[a].c->top < cs.controls[b].c->top; });
@@ -570,7 +634,7 @@ void Paginator::layoutBand(CSection &cs, const Scope &scope, Band &band)
             item.color = c.color.rgba();
             band.items.push_back(item);
         } else {
-            emitText(cc, texts[i], cc.pageCodes ? nullptr : &lines[i], c.top + shift[i], growth[i], band);
+            emitText(cc, texts[i], cc.pageCodes ? nullptr : &lines[i], fonts[i], c.top + shift[i], growth[i], band);
         }
     }
     band.height = s.height + extraHeight;
@@ -762,6 +826,8 @@ void Paginator::resolvePageCodes()
             const double innerWidth = qMax(1.0, item.box.width() - 2 * pad);
             const double w = m_measure.width(item.font, item.text);
             item.clip = w > innerWidth + kEpsilon;
+            if (item.clip)
+                m_model.cuts.append(QStringLiteral("\"%1\"").arg(item.text));
             switch (item.align) {
             case Align::Left: item.x = float(innerLeft); break;
             case Align::Right: item.x = float(innerLeft + innerWidth - w); break;

@@ -52,6 +52,10 @@ struct PageModel
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QList<QFont> fonts;           // pixel sizes in twips
     std::vector<Page> pages;
+    // Every text that did not print whole: a caption or value wider than
+    // its box, or with lines beyond its box's last ("field: text" or
+    // "\"caption\""). Text ended with "…" on purpose is not among them.
+    QStringList cuts;
 
     int pageCount() const { return int(pages.size()); }
     QPageLayout pageLayout() const; // US Letter, no margins (the items carry them)
@@ -70,6 +74,9 @@ struct PaginateOptions
 // box at least textWidth() + 2 * textPadding() wide.
 double textWidth(const QString &text, const Font &font);
 constexpr int textPadding() { return 30; }
+// A boxed text's distance from its box's rules, at the left and right and
+// above the first line.
+constexpr int boxMargin() { return 90; }
 
 // Lays out the rows through the definition. A pure function: no window,
 // no printer; the fonts are measured at one fixed resolution. Throws

@@ -79,7 +79,13 @@ struct Control
     std::optional<Font> font; // none: the report font
     QColor color = Qt::black;
     bool canGrow = false;    // the control grows downwards to show all its text
-    bool border = false;     // a text control drawn in a box
+    // Text that does not fit its box prints in a smaller font, at most down
+    // to this size (points); 0: never smaller.
+    double shrinkTo = 0;
+    // A growing control grows at most this many twips; text beyond ends its
+    // last line with "…". -1: no limit.
+    int growAtMost = -1;
+    bool border = false;     // a text control drawn in a box; its text keeps boxMargin() from the box
     int lineWidth = 15;      // lines, boxes and borders
     QString name;            // optional, to find the control again
 
@@ -89,6 +95,7 @@ struct Control
     Control &withFont(const Font &f) { font = f; return *this; }
     Control &withColor(const QColor &c) { color = c; return *this; }
     Control &growing(bool on = true) { canGrow = on; return *this; }
+    Control &shrinking(double smallest) { shrinkTo = smallest; return *this; }
     Control &boxed(bool on = true) { border = on; return *this; }
     Control &named(const QString &n) { name = n; return *this; }
 };

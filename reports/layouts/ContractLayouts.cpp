@@ -1,7 +1,12 @@
 #include "reports/layouts/ContractLayouts.h"
 
+#include "reports/engine/DataReport.h"
 #include "reports/engine/ReportRegistry.h"
 #include "reports/layouts/SheetLayoutsKit.h"
+#include "shared/modShared.h"
+#include "zelvo/DataComponent.h"
+
+#include <QRegularExpression>
 
 using namespace Report;
 using namespace Report::SheetKit;
@@ -226,7 +231,7 @@ ReportDef ContractLayouts::tourContract()
         for (const QString &text : {QStringLiteral("Hotel Check-In Times"), QStringLiteral("Sunday - Thursday      4:00 PM"),
                                     QStringLiteral("Friday - Saturday        4:00 PM"),
                                     QStringLiteral("Check-Out Time        11:00 AM")}) {
-            d.label(x, t, w, 255, text, normal, Align::Center);
+            d.label(x, t, w, 255, text, normal, Align::Center).named(QStringLiteral("lblCheckTimes"));
             t += 255;
         }
     }
@@ -306,7 +311,7 @@ ReportDef ContractLayouts::tourContract()
     y += 300;
     for (const QString &text : {QStringLiteral("%i"), QStringLiteral("Attn: Group Sales Department"),
                                 QStringLiteral("Address"), QStringLiteral("City, ST  Zip")}) {
-        d.label(600, y, 6000, 270, text, normal);
+        d.label(600, y, 6000, 270, text, normal).named(QStringLiteral("lblReturnAddress"));
         y += 270;
     }
     line(d, 7600, y - 270, {cap(QStringLiteral("Contract Number:"), 1800, smallPlain),
@@ -403,7 +408,7 @@ ReportDef ContractLayouts::tourContractNoHotel()
     y += 285;
     for (const QString &text : {QStringLiteral("%i"), QStringLiteral("Marketing -  Group Sales Department"),
                                 QStringLiteral("Address"), QStringLiteral("City, ST  ZIP")}) {
-        d.label(600, y, 6000, 255, text, small);
+        d.label(600, y, 6000, 255, text, small).named(QStringLiteral("lblReturnAddress"));
         y += 255;
     }
     line(d, 7300, y - 255, {cap(QStringLiteral("Contract Number:"), 1900, arial(9, Bold)),
@@ -452,9 +457,11 @@ ReportDef ContractLayouts::eventContract()
     int y = 30;
     // 1 to 5
     line(d, 0, y, {val(QStringLiteral("Company"), 5800, QString(), big)}, 255);
-    line(d, R, y, {cap(QStringLiteral("Telephone:"), 1200, big), val(QStringLiteral("Phone1"), 1500, QString(), big),
-                   cap(QStringLiteral("Ext:"), 500, big), val(QStringLiteral("Phone1Ext"), 1000, QString(), big)},
-         255);
+    line(d, R, y, {cap(QStringLiteral("Telephone:"), 1200, big),
+                   val(QStringLiteral("AreaCode"), 600, QStringLiteral("\"(\"0\")\""), big, Align::Right),
+                   val(QStringLiteral("Phone1"), 1300, QString(), big), cap(QStringLiteral("Ext:"), 500, big),
+                   val(QStringLiteral("Phone1Ext"), 900, QString(), big)},
+         255, 0);
     y += pitch;
     line(d, 0, y, {val(QStringLiteral("Add1"), 5800, QString(), big)}, 255);
     line(d, R, y, {cap(QStringLiteral("Fax Phone:"), 1200, big), val(QStringLiteral("Fax"), 3900, QString(), big)}, 255);
@@ -602,6 +609,96 @@ ReportDef ContractLayouts::eventContract()
     return report;
 }
 
+namespace {
+
+// ------------------------------------------------------ the casino record
+
+// The stored casino record as the contracts print it; an empty text keeps
+// the layout's placeholder.
+struct Casino
+{
+    QString name, phone, ext, fax, address, city, state, zip, checkInSunThu, checkInFriSat, checkOut;
+};
+
+Casino storedCasino()
+{
+    Casino c;
+    c.name = CasinoDisplayName.trimmed();
+    RowSet rows = rowsOrNone(QStringLiteral("Contract"), [] {
+        return DataComponent(DataReport::instance().databaseFile()).GetCasinoInfo();
+    });
+    if (rows.isEmpty())
+        return c;
+    rows.moveLast();
+    auto text = [&rows](const char *field) { return rows.text(QString::fromLatin1(field)).trimmed(); };
+    c.phone = text("Phone1");
+    c.ext = text("Ext1");
+    c.fax = text("Fax1");
+    c.address = text("Add1");
+    c.city = text("City1");
+    // The state is stored as its list entry, "NV - Nevada": the code prints.
+    c.state = text("State1").section(QLatin1Char(' '), 0, 0);
+    c.zip = text("Zip1");
+    c.checkInSunThu = text("CheckInST");
+    c.checkInFriSat = text("CheckInFS");
+    c.checkOut = text("CheckOutTime");
+    return c;
+}
+
+QString orPlaceholder(const QString &value, const QString &placeholder)
+{
+    return value.isEmpty() ? placeholder : value;
+}
+
+// A fixed text with its placeholders replaced by what the record holds.
+QString withCasino(const QString &caption, const Control &c, const Casino &casino)
+{
+    static const QRegularExpression checkTime(QStringLiteral("\\d{1,2}:\\d\\d [AP]M$"));
+    QString text = caption;
+    if (!casino.name.isEmpty())
+        text.replace(QStringLiteral("[Casino Name]"), casino.name);
+    if (text.startsWith(QLatin1String("Telephone: "))) {
+        const int ext = text.indexOf(QLatin1String("   Ext: "));
+        const QString phonePlaceholder = text.mid(11, ext < 0 ? -1 : ext - 11);
+        text = QStringLiteral("Telephone: ") + orPlaceholder(casino.phone, phonePlaceholder);
+        if (ext >= 0)
+            text += QStringLiteral("   Ext: ") + orPlaceholder(casino.ext, caption.mid(ext + 8));
+    } else if (text.startsWith(QLatin1String("FAX: "))) {
+        text = QStringLiteral("FAX: ") + orPlaceholder(casino.fax, text.mid(5));
+    } else if (c.name == QLatin1String("lblReturnAddress")) {
+        if (text == QLatin1String("Address"))
+            text = orPlaceholder(casino.address, text);
+        else if (text.startsWith(QLatin1String("City, ST")))
+            text = orPlaceholder(casino.city, QStringLiteral("City")) + QStringLiteral(", ")
+                   + orPlaceholder(casino.state, QStringLiteral("ST")) + QStringLiteral("  ")
+                   + orPlaceholder(casino.zip, text.right(3));
+    } else if (c.name == QLatin1String("lblCheckTimes")) {
+        const QString stored = text.startsWith(QLatin1String("Sunday")) ? casino.checkInSunThu
+                               : text.startsWith(QLatin1String("Friday")) ? casino.checkInFriSat
+                               : text.startsWith(QLatin1String("Check-Out")) ? casino.checkOut
+                                                                               : QString();
+        if (!stored.isEmpty())
+            text.replace(checkTime, stored);
+    }
+    return text;
+}
+
+// The contract's fixed texts with the casino's stored name, telephone, fax,
+// return address and hotel times.
+template<ReportDef (*layout)()>
+ReportDef withStoredCasino()
+{
+    ReportDef report = layout();
+    const Casino casino = storedCasino();
+    for (Section &s : report.sections)
+        for (Control &c : s.controls)
+            if (c.kind == ControlKind::Label)
+                c.caption = withCasino(c.caption, c, casino);
+    return report;
+}
+
+}
+
 namespace ContractLayouts {
 
 QString tourContractReport(const QString &hotelFlag)
@@ -612,9 +709,9 @@ QString tourContractReport(const QString &hotelFlag)
 
 void registerContractLayouts(ReportRegistry &registry)
 {
-    registry.add(QStringLiteral("rptContract"), &tourContract);
-    registry.add(QStringLiteral("rptContractNoHotel"), &tourContractNoHotel);
-    registry.add(QStringLiteral("rptEvent"), &eventContract);
+    registry.add(QStringLiteral("rptContract"), &withStoredCasino<&tourContract>);
+    registry.add(QStringLiteral("rptContractNoHotel"), &withStoredCasino<&tourContractNoHotel>);
+    registry.add(QStringLiteral("rptEvent"), &withStoredCasino<&eventContract>);
 }
 
 }

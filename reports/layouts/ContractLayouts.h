@@ -5,9 +5,11 @@
 
 class ReportRegistry;
 
-// The printed contracts. Their clauses are fixed text; where a clause names
-// the property it prints "[Casino Name]" as it stands, and the title line
-// ("%i") carries the casino's name. The card number line prints the stored
+// The printed contracts. Their clauses are fixed text naming the property
+// "[Casino Name]", and their heading and return address hold placeholders;
+// as registered, each prints the stored casino record instead (the name as
+// CasinoDisplayName), keeping a placeholder only where the record has no
+// value. The title line ("%i") carries the casino's name. The card number line prints the stored
 // masked number (FakeCardNo), never CardNumber.
 namespace ContractLayouts {
 

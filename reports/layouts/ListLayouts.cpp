@@ -384,20 +384,20 @@ ReportDef transCoGroups()
     g.name = QStringLiteral("rptTransCoGroups");
     g.displayName = QStringLiteral("Motor Coach Company With Groups");
     g.command = QStringLiteral("cmdTransCoGroups_Grouping");
-    g.page = PageSettings::portrait();
-    g.page.orientation = QPageLayout::Landscape;
+    g.page = PageSettings::landscape();
     g.frame.heading = QStringLiteral("GROUPS  BY  TRANSPORTATION  COMPANY");
-    g.headerLine = {value(QStringLiteral("TransCo"), 7000, big)};
+    g.headerLine = {value(QStringLiteral("TransCo"), g.page.reportWidth - 1500 - 120, big)};
     g.headerRight = {value(QStringLiteral("TransCoID"), 1500, big, {}, R)};
-    g.columns = {col(QStringLiteral("Group Name"), QStringLiteral("GroupName"), {}, 3000, L),
+    // The group's name takes what the other columns leave.
+    g.columns = {col(QStringLiteral("Group Name"), QStringLiteral("GroupName"), {}, 0, L),
                  col(QStringLiteral("GID"), QStringLiteral("GroupID"), {}, 1000),
                  col(QStringLiteral("Insurance"), QStringLiteral("Insurance"), {}, 1100),
                  col(QStringLiteral("Insurance Expires"), QStringLiteral("InsExpires"), QStringLiteral("M/d/yyyy"), 1800),
                  col(QStringLiteral("Visits"), QStringLiteral("Trips"), kWhole, 800),
-                 col(QStringLiteral("City"), QStringLiteral("Location"))};
+                 col(QStringLiteral("City"), QStringLiteral("Location"), {}, 3000)};
     g.columnsSpec = groupedColumns(arial(9.75, Bold));
     g.footerLine = {count(QStringLiteral("GroupID"), 700, small, kWhole, R), text(QStringLiteral("Groups using.:"), small),
-                    value(QStringLiteral("TransCo"), 5000, small)};
+                    value(QStringLiteral("TransCo"), 9000, small)};
     g.footerSecondLine = {text(QStringLiteral("Total Visits To Date - All Groups....:"), small),
                           Piece::function(Aggregate::Sum, QStringLiteral("Trips"), 900, kWhole, small, R)};
     g.footerEndsPage = false;
@@ -590,7 +590,7 @@ ReportDef coinInList(int thousands)
         name = QStringLiteral("rptTop5K");
         displayName = QStringLiteral("Groups With Coin In Over $1,000");
         command = QStringLiteral("cmdTop5K");
-        heading = QStringLiteral("GROUPS  WITH  COIN-IN BEWTEEN  $1,000 AND $9,999");
+        heading = QStringLiteral("GROUPS  WITH  COIN-IN BETWEEN  $1,000 AND $9,999");
         break;
     }
     FlatList l = flat(name, displayName, command, heading, arial(8.25, Bold), arial(8.25), PageSettings::portrait());

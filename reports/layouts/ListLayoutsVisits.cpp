@@ -1,10 +1,13 @@
 #include "reports/layouts/ListLayouts.h"
 
+#include "reports/engine/Paginator.h"
 #include "reports/engine/ReportRegistry.h"
 #include "reports/layouts/ListLayoutsKit.h"
 #include "shared/Format.h"
 
 #include "platform/Clock.h"
+
+#include <cmath>
 
 // The lists of visits, arrivals, schedules and departures, and the
 // one-visit sheets of the arrival windows.
@@ -47,8 +50,9 @@ void captionFont(ReportDef &r, const QString &caption, const Font &font)
 // The columns of the day schedules and the multi-visit schedule.
 QList<Column> scheduleColumns(bool bookDate)
 {
+    // The group's name takes the room the other columns leave.
     QList<Column> columns = {col(QStringLiteral("GID"), QStringLiteral("GroupID"), {}, 1000, L),
-                             col(QStringLiteral("Group Name"), QStringLiteral("GroupName"), {}, 3100, L),
+                             col(QStringLiteral("Group Name"), QStringLiteral("GroupName"), {}, 0, L),
                              col(QStringLiteral("Hotel"), QStringLiteral("Hotel"), {}, 700),
                              col(QStringLiteral("Conf. No."), QStringLiteral("ConfNo"), {}, 1000),
                              col(QStringLiteral("Visit Date"), QStringLiteral("NextVisit"), kVisitDate, 1200),
@@ -57,7 +61,7 @@ QList<Column> scheduleColumns(bool bookDate)
                              col(QStringLiteral("Buses"), QStringLiteral("Buses"), kWhole, 700)};
     if (bookDate)
         columns.append(col(QStringLiteral("Book Date"), QStringLiteral("AddDate"), QStringLiteral("M/d/yyyy"), 1100));
-    columns.append(col(QStringLiteral("Contact"), QStringLiteral("Contact")));
+    columns.append(col(QStringLiteral("Contact"), QStringLiteral("Contact"), {}, 3300));
     return columns;
 }
 
@@ -293,13 +297,13 @@ ReportDef departByDate()
     l.frame.dateLine = {caption, date};
     const Font arrival = arial(9.75, Bold);
     l.columns = {col(QStringLiteral("GID"), QStringLiteral("GroupID"), {}, 1100, C),
-                 col(QStringLiteral("Tour Group"), QStringLiteral("GroupName"), {}, 3300, L),
+                 col(QStringLiteral("Tour Group"), QStringLiteral("GroupName"), {}, 0, L), // takes the room left
                  col(QStringLiteral("Conf. No."), QStringLiteral("ConfNo"), {}, 1200),
                  col(QStringLiteral("Guests"), QStringLiteral("Patrons"), {}, 900),
-                 col(QStringLiteral("Depart Date"), QStringLiteral("DepartDate"), kVisitDate, 0, L),
-                 col(QStringLiteral("Depart Time"), QStringLiteral("DepartTime"), kTime, 0, L),
-                 col(QStringLiteral("Arrive Date"), QStringLiteral("ArriveDate"), kVisitDate, 0, L, arrival),
-                 col(QStringLiteral("Arrive Time"), QStringLiteral("ArriveTime"), kTime, 0, L, arrival)};
+                 col(QStringLiteral("Depart Date"), QStringLiteral("DepartDate"), kVisitDate, 1500, L),
+                 col(QStringLiteral("Depart Time"), QStringLiteral("DepartTime"), kTime, 1500, L),
+                 col(QStringLiteral("Arrive Date"), QStringLiteral("ArriveDate"), kVisitDate, 1500, L, arrival),
+                 col(QStringLiteral("Arrive Time"), QStringLiteral("ArriveTime"), kTime, 1500, L, arrival)};
     ReportDef r = buildFlatList(l);
     captionFont(r, QStringLiteral("Arrive Date"), arrival);
     captionFont(r, QStringLiteral("Arrive Time"), arrival);
@@ -408,14 +412,14 @@ ReportDef departureList(int days)
     if (days == 30)
         l.page.topMargin = 1440;
     l.columns = {col(QStringLiteral("GID"), QStringLiteral("GroupID"), {}, 1100, L),
-                 col(QStringLiteral("Tour Group"), QStringLiteral("GroupName"), {}, 3300, L),
+                 col(QStringLiteral("Tour Group"), QStringLiteral("GroupName"), {}, 0, L), // takes the room left
                  col(QStringLiteral("Hours"), QStringLiteral("StayLength"), kWhole, 800),
                  col(QStringLiteral("Guests"), QStringLiteral("Patrons"), kWhole, 800),
                  col(QStringLiteral("Confirm No."), QStringLiteral("ConfNo"), {}, 1200),
-                 col(QStringLiteral("Depart Date"), QStringLiteral("DepartDate"), kVisitDate, 0, R),
-                 col(QStringLiteral("Depart Time"), QStringLiteral("DepartTime"), kTime, 0, R),
-                 col(QStringLiteral("Arrive Date"), QStringLiteral("ArriveDate"), kVisitDate, 0, R),
-                 col(QStringLiteral("Arrive Time"), QStringLiteral("ArriveTime"), kTime, 0, R)};
+                 col(QStringLiteral("Depart Date"), QStringLiteral("DepartDate"), kVisitDate, 1500, R),
+                 col(QStringLiteral("Depart Time"), QStringLiteral("DepartTime"), kTime, 1500, R),
+                 col(QStringLiteral("Arrive Date"), QStringLiteral("ArriveDate"), kVisitDate, 1500, R),
+                 col(QStringLiteral("Arrive Time"), QStringLiteral("ArriveTime"), kTime, 1500, R)};
     ReportDef r = buildFlatList(l);
     addTotals(r,
               {{QStringLiteral("Total Departures.:"), Aggregate::RowCount, QStringLiteral("GroupID"), kWhole},
@@ -468,8 +472,12 @@ ReportDef hotelArrivals(bool byDate)
     const Font font = arial(9.75, Bold);
     int y = valuesTop + 360;
     const int half = width / 2;
+    // The left captions are as wide as the longest of them.
+    int leftCaptions = 2300;
+    for (const QString &caption : {QStringLiteral("Manifest Received.........."), QStringLiteral("Meeting Room Needed...")})
+        leftCaptions = qMax(leftCaptions, int(std::ceil(Report::textWidth(caption, font))) + 2 * Report::textPadding());
     auto line = [&](const QList<Pair> &left, const QList<Pair> &right = {}) {
-        pairColumn(d, 0, y, 2300, 3000, left, font);
+        pairColumn(d, 0, y, leftCaptions, qMin(3000, half - leftCaptions - 120), left, font);
         if (!right.isEmpty())
             pairColumn(d, half, y, 2700, 2200, right, font);
         y += 300;

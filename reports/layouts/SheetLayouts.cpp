@@ -264,17 +264,16 @@ ReportDef visitSheet(bool hotel)
         line(d, R, y14 + 2 * pitch, {cap(QStringLiteral("Contracted Stay (Hours).....:"), 2700),
                                      val(QStringLiteral("StayLength"), 700, Whole)});
     } else {
-        // Four lines in the room of three, between the left-hand lines.
-        const int step = (3 * pitch) / 4;
-        int r = y14 - pitch / 2;
-        line(d, R, r, {cap(QStringLiteral("Luggage Assistance:"), 2200), val(QStringLiteral("Luggage"), 700)}, 240);
-        r += step;
-        line(d, R, r, {cap(QStringLiteral("Leisure Group:"), 2200), val(QStringLiteral("Leisure"), 700)}, 240);
-        r += step;
-        line(d, R, r, {cap(QStringLiteral("Meeting Room:"), 2200), val(QStringLiteral("Meeting"), 700)}, 240);
-        r += step;
-        line(d, R, r, {cap(QStringLiteral("Contracted Hours:"), 2200), val(QStringLiteral("StayLength"), 700, Whole)},
-             240);
+        // Four lines at the sheet's spacing, from line 13 on.
+        int r = y14 - pitch;
+        for (const auto &[caption, value] : {std::pair{QStringLiteral("Luggage Assistance:"), val(QStringLiteral("Luggage"), 700)},
+                                            std::pair{QStringLiteral("Leisure Group:"), val(QStringLiteral("Leisure"), 700)},
+                                            std::pair{QStringLiteral("Meeting Room:"), val(QStringLiteral("Meeting"), 700)},
+                                            std::pair{QStringLiteral("Contracted Hours:"),
+                                                      val(QStringLiteral("StayLength"), 700, Whole)}}) {
+            line(d, R, r, {cap(caption, 2200), value});
+            r += pitch;
+        }
     }
     next();
     // 17

@@ -42,8 +42,9 @@ inline void line(Section &section, int x, int top, const QList<Piece> &pieces, i
     addLine(section, x, top, height, pieces, gap);
 }
 
-// A bound text in a box of fixed size: what does not fit is cut at the
-// box's end (the box never grows).
+// A bound text in a box. As registered, a one-page sheet's box prints its
+// text smaller when it must, grows into the room the page leaves and ends
+// with "…" what would need a second page.
 inline Control &notesBox(Section &section, int left, int top, int width, int height, const QString &field,
                          std::optional<Font> font = std::nullopt)
 {

@@ -1,12 +1,15 @@
 #pragma once
 // Shared by the report command tests: a data environment on a database of
-// one's own, and the rows of a run as short texts that a test compares.
+// one's own, the rows of a run as short texts that a test compares, and
+// parameters that give each command rows on the fixture.
 #include "reports/commands/ReportCommands.h"
 #include "reports/engine/DataReport.h"
 #include "support/TestSupport.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QLocale>
 #include <QStringList>
 #include <QTime>
 
@@ -71,6 +74,25 @@ inline QStringList parents(const ReportRows &set)
         out << cells.join(QLatin1Char('|'));
     }
     return out;
+}
+
+// Values for the commands that take parameters, chosen so that the
+// fixture has rows for them.
+inline QVariantList parametersOf(const QString &command)
+{
+    static const QHash<QString, QVariantList> values = {
+        {QStringLiteral("cmdPastVisitsDays"), {30}},
+        {QStringLiteral("cmdFutureVisits"), {60}},
+        {QStringLiteral("cmdHotelArrivalsDays"), {60}},
+        {QStringLiteral("cmdHotelArrivalsDate"), {T.addDays(1)}},
+        {QStringLiteral("cmdTransCoGroups_Grouping"), {QStringLiteral("8")}},
+        {QStringLiteral("cmdDepartByDate"), {T.addDays(-7)}},
+        {QStringLiteral("cmdSelectVisitsByGroup"), {QStringLiteral("B2.67")}},
+        {QStringLiteral("cmd180DayListByGroup_Grouping"), {QStringLiteral("A8.01")}},
+        {QStringLiteral("cmdArrivalProfileDays"), {60, QStringLiteral("A8.01"), QStringLiteral("15.12")}},
+        {QStringLiteral("cmdArrivalProfileDate"), {T.addDays(45), QStringLiteral("A8.01"), QStringLiteral("15.12")}},
+    };
+    return values.value(command);
 }
 
 } // namespace CommandTestKit

@@ -22,8 +22,8 @@ inline QString modelText(const Report::PageModel &model)
     return flat(QString(model.text()).replace(QLatin1Char('\f'), QLatin1Char(' ')));
 }
 
-// Every caption and every bound value (but those in boxes, which may be
-// cut at their end) of a one-record report prints whole: none is wrapped
+// Every caption and every bound value (but those in boxes, which may end
+// with "…" on a full page) of a one-record report prints whole: none is wrapped
 // into a box too narrow for it or cut at its end. Returns what did not.
 inline QStringList cutTexts(const QString &report, const QVariantList &key)
 {

@@ -23,7 +23,8 @@
 #include <memory>
 
 // The printed contracts: page counts, the masked card number, the fixed
-// clauses with their "[Casino Name]" placeholders, and the review previews.
+// clauses with the stored casino record in place of their placeholders,
+// and the review previews.
 class TestContracts : public QObject
 {
     Q_OBJECT
@@ -41,7 +42,9 @@ private slots:
     void printReadsTheStoredHotelFlag();
     void printsTheMaskedCardNumberOnly_data();
     void printsTheMaskedCardNumberOnly();
-    void placeholdersPrintUnchanged();
+    void casinoNameFillsTheClauses();
+    void storedCasinoRecordPrints_data();
+    void storedCasinoRecordPrints();
     void noHotelClausesPutTheBeforeThePlaceholder();
     void fixedLinesPrintAsGiven_data();
     void fixedLinesPrintAsGiven();
@@ -229,32 +232,80 @@ void TestContracts::printsTheMaskedCardNumberOnly()
     QVERIFY(!text.contains(QLatin1String("4111111111111111")));
 }
 
-// "[Casino Name]" stays as it is in the clauses; the title lines carry the name.
-void TestContracts::placeholdersPrintUnchanged()
+// The clauses name the casino as CasinoDisplayName holds it.
+void TestContracts::casinoNameFillsTheClauses()
 {
     CasinoDisplayName = QStringLiteral("Lucky Star Resort");
     const QString hotel = modelText(QStringLiteral("rptContract"), {QStringLiteral("3.52")});
     const QString noHotel = modelText(QStringLiteral("rptContractNoHotel"), {QStringLiteral("5.28")});
     const QString event = modelText(QStringLiteral("rptEvent"), {QStringLiteral("8.1")});
 
-    QVERIFY(hotel.contains(QLatin1String("If your reservation includes rooms at [Casino Name] Hotel, the deposit")));
-    QVERIFY(hotel.contains(QLatin1String("is subject to [Casino Name]'s Compliance Committee.")));
-    QVERIFY(hotel.contains(QLatin1String("(collectively, the \"Requested Information\"), in order for [Casino Name] to")));
+    QVERIFY(hotel.contains(QLatin1String("If your reservation includes rooms at Lucky Star Resort Hotel, the deposit")));
+    QVERIFY(hotel.contains(QLatin1String("is subject to Lucky Star Resort's Compliance Committee.")));
+    QVERIFY(hotel.contains(QLatin1String("(collectively, the \"Requested Information\"), in order for Lucky Star Resort to")));
     QVERIFY(hotel.contains(QLatin1String("Attn: Group Sales Department")));
-    QVERIFY(event.contains(QLatin1String("reimburse the [Casino Name] one hundred (100%) percent of the function value")));
+    QVERIFY(noHotel.contains(QLatin1String("promptly provide the Lucky Star Resort with all information")));
+    QVERIFY(event.contains(QLatin1String("reimburse the Lucky Star Resort one hundred (100%) percent of the function value")));
     for (const QString &text : {hotel, noHotel, event}) {
         QVERIFY(text.startsWith(QLatin1String("Lucky Star Resort ")));
         QVERIFY(!text.contains(QLatin1String("Silver Mesa")));
-        QVERIFY(!text.contains(QLatin1String("Lucky Star Resort Hotel")));
+        QVERIFY2(!text.contains(QLatin1String("[Casino Name]")), qPrintable(text));
     }
-    // The return address and the signature blocks carry the name too.
-    QCOMPARE(hotel.count(QLatin1String("Lucky Star Resort")), 4); // two headings, signature, return address
-    QCOMPARE(noHotel.count(QLatin1String("Lucky Star Resort")), 3);
-    QCOMPARE(event.count(QLatin1String("Lucky Star Resort")), 2); // heading, signature
+}
+
+void TestContracts::storedCasinoRecordPrints_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariantMap>("record");
+    QTest::addColumn<QStringList>("lines");
+
+    const QVariantMap full{{"Phone1", "800-555-0100"}, {"Ext1", "214"},          {"Fax1", "702-555-0199"},
+                           {"Add1", "4500 Mesa Boulevard"}, {"City1", "Las Vegas"}, {"State1", "NV - Nevada"},
+                           {"Zip1", "89109"},          {"CheckInST", "3:00 PM"},   {"CheckInFS", "5:00 PM"},
+                           {"CheckOutTime", "12:00 PM"}};
+    QTest::newRow("with hotel") << "rptContract" << "3.52" << full
+                                << QStringList{"Telephone: 800-555-0100", "FAX: 702-555-0199", "4500 Mesa Boulevard",
+                                               "Las Vegas, NV  89109", "Sunday - Thursday      3:00 PM",
+                                               "Friday - Saturday        5:00 PM", "Check-Out Time        12:00 PM"};
+    QTest::newRow("without hotel") << "rptContractNoHotel" << "5.28" << full
+                                   << QStringList{"Telephone: 800-555-0100   Ext: 214", "FAX: 702-555-0199",
+                                                  "4500 Mesa Boulevard", "Las Vegas, NV  89109"};
+    // What the record lacks keeps its placeholder.
+    QTest::newRow("no fax, no check-out")
+        << "rptContract" << "3.52" << QVariantMap{{"Phone1", "800-555-0100"}, {"City1", "Reno"}}
+        << QStringList{"Telephone: 800-555-0100", "FAX: 000 - 000 - 0000", "Reno, ST  Zip",
+                       "Check-Out Time        11:00 AM"};
+    QTest::newRow("no extension") << "rptContractNoHotel" << "5.28" << QVariantMap{{"Phone1", "800-555-0100"}}
+                                  << QStringList{"Telephone: 800-555-0100   Ext: 0000"};
+    // The event's own telephone with the area code its command selects.
+    QTest::newRow("event telephone") << "rptEvent" << "8.1" << QVariantMap{}
+                                     << QStringList{"Telephone: (702) 555-0200 Ext:"};
+}
+
+void TestContracts::storedCasinoRecordPrints()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, key);
+    QFETCH(QVariantMap, record);
+    QFETCH(QStringList, lines);
+    {
+        Fixture::Writer w(m_db);
+        for (auto it = record.cbegin(); it != record.cend(); ++it)
+            w.exec(QStringLiteral("UPDATE tblCasino SET %1 = ?").arg(it.key()), {it.value()});
+    }
+    const auto model = ReportProtocol::layOut(report, {key});
+    QStringList printed;
+    for (const Report::Page &page : model->pages)
+        printed += page.lines();
+    for (const QString &line : lines)
+        QVERIFY2(std::any_of(printed.cbegin(), printed.cend(), [&line](const QString &l) { return l.contains(line); }),
+                 qPrintable(line + QStringLiteral(" missing in: ") + printed.join(QLatin1Char('\n'))));
 }
 
 void TestContracts::noHotelClausesPutTheBeforeThePlaceholder()
 {
+    CasinoDisplayName.clear(); // no stored name: the placeholders stay
     const auto model = ReportProtocol::layOut(QStringLiteral("rptContractNoHotel"), {QStringLiteral("5.28")});
     const QString text = model->text();
     // Blanks are kept as printed within a line; lines are joined here.

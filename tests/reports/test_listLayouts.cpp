@@ -4,6 +4,8 @@
 #include "reports/ReportsModule.h"
 #include "support/TestSupport.h"
 
+#include "CommandTestKit.h"
+
 #include "platform/Printing.h"
 #include "reports/engine/DataReport.h"
 #include "reports/engine/Renderer.h"
@@ -27,24 +29,7 @@
 
 namespace {
 
-// Values for the commands that take parameters, chosen so that the
-// fixture has rows for them.
-QVariantList parametersOf(const QString &command)
-{
-    static const QHash<QString, QVariantList> values = {
-        {QStringLiteral("cmdPastVisitsDays"), {30}},
-        {QStringLiteral("cmdFutureVisits"), {60}},
-        {QStringLiteral("cmdHotelArrivalsDays"), {60}},
-        {QStringLiteral("cmdHotelArrivalsDate"), {T.addDays(1)}},
-        {QStringLiteral("cmdTransCoGroups_Grouping"), {QStringLiteral("8")}},
-        {QStringLiteral("cmdDepartByDate"), {QLocale::system().toString(T.addDays(-7), QLocale::ShortFormat)}},
-        {QStringLiteral("cmdSelectVisitsByGroup"), {QStringLiteral("B2.67")}},
-        {QStringLiteral("cmd180DayListByGroup_Grouping"), {QStringLiteral("A8.01")}},
-        {QStringLiteral("cmdArrivalProfileDays"), {60, QStringLiteral("A8.01"), QStringLiteral("15.12")}},
-        {QStringLiteral("cmdArrivalProfileDate"), {T.addDays(45), QStringLiteral("A8.01"), QStringLiteral("15.12")}},
-    };
-    return values.value(command);
-}
+using CommandTestKit::parametersOf;
 
 Report::ReportDef definitionOf(const QString &report)
 {
@@ -320,6 +305,12 @@ void TestListLayouts::coinInSummaryMatchesTheDatabase()
     const QString amount = ReportFormat::format(125000.0, QStringLiteral("\"$\"#,##0.00")); // $125,000.00 in en_US
     QVERIFY(text.contains(QStringLiteral("Total Coin In - All Groups ") + amount));
     QVERIFY(text.contains(QStringLiteral("Avg Coin In Per Group........ ") + amount));
+    QString top5k;
+    for (const Report::Section &section : definitionOf(QStringLiteral("rptTop5K")).sections)
+        for (const Report::Control &c : section.controls)
+            if (c.name == QLatin1String("lblHeading"))
+                top5k = simplified(c.caption);
+    QCOMPARE(top5k, QStringLiteral("GROUPS WITH COIN-IN BETWEEN $1,000 AND $9,999"));
     QVERIFY(text.contains(QStringLiteral("Sunset Seniors Club")));
     QVERIFY(!text.contains(QStringLiteral("Valley Bingo Friends")));
 }
@@ -352,6 +343,9 @@ void TestListLayouts::landscapeAndPortraitPages()
     const double width = m.captured(1).toDouble();
     const double height = m.captured(2).toDouble();
     QCOMPARE(width > height, landscape);
+    // The layout spends the paper's width.
+    QCOMPARE(def.page.reportWidth, landscape ? Report::PageSettings::landscape().reportWidth
+                                             : Report::PageSettings::portrait().reportWidth);
     // US Letter either way.
     QCOMPARE(qRound(qMax(width, height)), 792);
     QCOMPARE(qRound(qMin(width, height)), 612);

@@ -5,6 +5,7 @@
 #include "reports/engine/Paginator.h"
 #include "reports/engine/ReportError.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Report;
@@ -45,6 +46,16 @@ ReportDef listLayout()
                     column(QStringLiteral("Amount"), QStringLiteral("Amount"), QStringLiteral("0"), 2000)};
     list.totals = {{QStringLiteral("Total Rows:"), Aggregate::RowCount, QStringLiteral("Name"), QStringLiteral("0")}};
     return buildFlatList(list);
+}
+
+// A portrait report of one detail band of the given height.
+ReportDef oneBand(int height)
+{
+    ReportDef def;
+    def.command = QStringLiteral("cmdTest");
+    def.page = PageSettings::portrait();
+    def.section(SectionKind::Detail).height = height;
+    return def;
 }
 
 ReportRows numberedRows(int count)
@@ -130,6 +141,10 @@ private slots:
     void tallBandSplitsOverTwoPages();
     void keepTogetherMovesTheBand();
     void canGrowBoxGrowsItsBand();
+    void textThatDoesNotFit_data();
+    void textThatDoesNotFit();
+    void boxedTextKeepsItsMargin();
+    void textsOfOneLineShareABaseline();
     void totals();
     void groupTotals();
     void unknownFieldIsAnError();
@@ -374,6 +389,108 @@ void TestPaginator::canGrowBoxGrowsItsBand()
             QCOMPARE(ruleBottom, 800.0);
         }
     }
+}
+
+void TestPaginator::textThatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("grow");
+    QTest::addColumn<double>("shrinkTo");
+    QTest::addColumn<int>("growAtMost");
+    QTest::addColumn<QString>("printed");  // the text items joined by blanks
+    QTest::addColumn<double>("size");      // the size it printed in
+    QTest::addColumn<int>("cuts");         // entries in PageModel::cuts
+
+    const QString name = QStringLiteral("Knights of Columbus Council 4471 Social Committee");
+    // A box of 2000 × 240 twips holds one line of 8.25 pt: about 25 characters.
+    QTest::newRow("fits") << QStringLiteral("Short name") << false << 0.0 << -1 << QStringLiteral("Short name") << 8.25 << 0;
+    QTest::newRow("cut silently, recorded") << name << false << 0.0 << -1 << QStringLiteral("Knights of Columbus") << 8.25
+                                            << 1;
+    QTest::newRow("grows") << name << true << 0.0 << -1 << name << 8.25 << 0;
+    QTest::newRow("shrinks, then grows at 7 pt") << name << true << 7.0 << -1 << name << 7.0 << 0;
+    // 7.5 pt is the largest quarter-point size at which it fits one line.
+    QTest::newRow("shrinks only as far as it must")
+        << QStringLiteral("Knights of Columbus Council") << false << 7.0 << -1 << QStringLiteral("Knights of Columbus Council")
+        << 7.5 << 0;
+    QTest::newRow("grows at most one line, then an ellipsis")
+        << name << true << 0.0 << 240 << QStringLiteral("Knights of Columbus Council 4471 Social\u2026") << 8.25 << 0;
+}
+
+// A text wider than its box: cut (and recorded), grown, or shrunk to at
+// most the smallest size; a limited growth ends with "…".
+void TestPaginator::textThatDoesNotFit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, grow);
+    QFETCH(double, shrinkTo);
+    QFETCH(int, growAtMost);
+    QFETCH(QString, printed);
+    QFETCH(double, size);
+    QFETCH(int, cuts);
+
+    ReportDef def = oneBand(240);
+    Section &detail = def.section(SectionKind::Detail);
+    Control &box = detail.textBox(0, 0, 2000, 240, QStringLiteral("Name")).growing(grow).shrinking(shrinkTo);
+    box.growAtMost = growAtMost;
+    ReportRows rows({QStringLiteral("Name")});
+    rows.appendRow({text});
+
+    const PageModel model = layOut(def, rows);
+    QStringList texts;
+    double printedSize = 0;
+    for (const PageItem &item : model.pages[0].items) {
+        if (item.kind != PageItem::Kind::Text)
+            continue;
+        texts.append(item.text);
+        printedSize = model.fonts.at(item.font).pixelSize() / 20.0;
+        QVERIFY(!item.clip);
+    }
+    QCOMPARE(texts.join(QLatin1Char(' ')), printed);
+    QCOMPARE(printedSize, size);
+    QCOMPARE(model.cuts.size(), cuts);
+}
+
+// A boxed text keeps boxMargin() from its box's rules.
+void TestPaginator::boxedTextKeepsItsMargin()
+{
+    ReportDef def = oneBand(1000);
+    Section &detail = def.section(SectionKind::Detail);
+    detail.textBox(0, 0, 4000, 1000, QStringLiteral("Notes")).boxed();
+    ReportRows rows({QStringLiteral("Notes")});
+    rows.appendRow({QStringLiteral("Call the day before")});
+
+    const PageModel model = layOut(def, rows);
+    QRectF rule, text;
+    double x = 0;
+    for (const PageItem &item : model.pages[0].items) {
+        if (item.kind == PageItem::Kind::Rect)
+            rule = item.box;
+        else if (item.kind == PageItem::Kind::Text) {
+            text = item.box;
+            x = item.x;
+        }
+    }
+    QCOMPARE(x - rule.left(), double(boxMargin()));
+    QCOMPARE(text.top() - rule.top(), double(boxMargin()));
+}
+
+// Texts of different sizes that start on one line print on one baseline.
+void TestPaginator::textsOfOneLineShareABaseline()
+{
+    ReportDef def = oneBand(300);
+    Section &detail = def.section(SectionKind::Detail);
+    detail.textBox(0, 0, 3000, 300, QStringLiteral("Name"), {}, arial(9, Bold));
+    detail.textBox(3000, 0, 3000, 300, QStringLiteral("Arrives"), {}, arial(9.75, Bold));
+    detail.textBox(6000, 0, 1000, 300, QStringLiteral("Guests"), {}, arial(8.25));
+    ReportRows rows({QStringLiteral("Name"), QStringLiteral("Arrives"), QStringLiteral("Guests")});
+    rows.appendRow({QStringLiteral("Sunset Seniors"), QStringLiteral("12/15/2026"), 40});
+
+    const PageModel model = layOut(def, rows);
+    QSet<float> baselines;
+    for (const PageItem &item : model.pages[0].items)
+        if (item.kind == PageItem::Kind::Text)
+            baselines.insert(item.baseline);
+    QCOMPARE(baselines.size(), 1);
 }
 
 void TestPaginator::totals()

@@ -33,11 +33,12 @@ private slots:
 
     void printsOnePage_data();
     void printsOnePage();
-    void longNotesAreCutAtTheirBox_data();
-    void longNotesAreCutAtTheirBox();
+    void longNotesEndWithAnEllipsis_data();
+    void longNotesEndWithAnEllipsis();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
     void titleFollowsCasinoName();
+    void hotelCopyRightLinesKeepTheSheetSpacing();
     void eachSheetShowsItsOwnRecord();
     void departureSheetFindsTheDepartedVisit();
     void noPrinterReachesTheCaller();
@@ -159,7 +160,7 @@ void TestSheets::printsOnePage()
     QVERIFY(!ReportProtocol::isLoaded(report));
 }
 
-void TestSheets::longNotesAreCutAtTheirBox_data()
+void TestSheets::longNotesEndWithAnEllipsis_data()
 {
     QTest::addColumn<QString>("report");
     QTest::addColumn<QString>("update");
@@ -174,7 +175,9 @@ void TestSheets::longNotesAreCutAtTheirBox_data()
     QTest::newRow("departure") << "rptDepartureUpDate" << visit;
 }
 
-void TestSheets::longNotesAreCutAtTheirBox()
+// Notes that would need a second page fill the room the page has and end
+// with "…", never cut silently.
+void TestSheets::longNotesEndWithAnEllipsis()
 {
     QFETCH(QString, report);
     QFETCH(QString, update);
@@ -191,7 +194,31 @@ void TestSheets::longNotesAreCutAtTheirBox()
     const QString text = pdfText(files.first());
     QVERIFY(text.contains(QLatin1String("START word0 word1")));
     QVERIFY(!text.contains(QLatin1String("FINISH")));
+    QVERIFY(text.contains(QChar(0x2026)));
     QVERIFY(flat(text).contains(QLatin1String("Page: 1 of 1")));
+}
+
+// The hotel copy's right-hand lines 13 to 16 stand as far apart as the
+// left-hand lines.
+void TestSheets::hotelCopyRightLinesKeepTheSheetSpacing()
+{
+    const auto model = ReportProtocol::layOut(QStringLiteral("rptHotelDataSheet"),
+                                              {QString(Fixture::Ids::ValleyBingo), QStringLiteral("10.08")});
+    auto baseline = [&model](const QString &caption) {
+        for (const Report::PageItem &item : model->pages.front().items)
+            if (item.text == caption)
+                return double(item.baseline);
+        return -1.0;
+    };
+    const double pitch = baseline(QStringLiteral("Insurance Verified...:")) - baseline(QStringLiteral("Tax Form Received.:"));
+    QVERIFY(pitch > 0);
+    const QStringList right{QStringLiteral("Luggage Assistance:"), QStringLiteral("Leisure Group:"),
+                            QStringLiteral("Meeting Room:"), QStringLiteral("Contracted Hours:")};
+    QCOMPARE(baseline(right.first()), baseline(QStringLiteral("Manifest Received...:"))); // line 13
+    for (int i = 1; i < right.size(); ++i) {
+        QVERIFY2(baseline(right.at(i)) > 0, qPrintable(right.at(i)));
+        QCOMPARE(baseline(right.at(i)) - baseline(right.at(i - 1)), pitch);
+    }
 }
 
 void TestSheets::captionsFitTheirBoxes_data()

@@ -137,7 +137,10 @@ RowSet DataComponent::GetGroupList(const QString &) const
                                 "m.TransCoID FROM tblMain m LEFT JOIN tblNewVisits n ON n.rowid = "
                                 "(SELECT v.rowid FROM tblNewVisits v WHERE v.GroupID = m.GroupID AND %1 "
                                 "ORDER BY v.NextVisit LIMIT 1) "
-                                "ORDER BY m.GroupName").arg(Selections::Cancellable),
+                                // The groups are read in their stored order and sorted
+                                // after: walking the name index would read them one
+                                // scattered page at a time. Ties stay in key order.
+                                "ORDER BY +m.GroupName, m.rowid").arg(Selections::Cancellable),
                  {Clock::today()});
 }
 

@@ -19,17 +19,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
-# The locales the tests run under (US, British and German dates and numbers).
-locales=(en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8)
+# The locales the tests run under (US, British and German dates and
+# numbers), with --test-locales only: the program itself needs none of them.
 absent=()
-for l in "${locales[@]}"; do
-  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || absent+=("$l")
-done
-if [ ${#absent[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing locales: ${absent[*]} (run as root to generate them)" >&2
-    exit 1
-  fi
+if [ "${1:-}" = "--test-locales" ]; then
+  for l in en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8; do
+    locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || absent+=("$l")
+  done
+fi
+if [ ${#absent[@]} -gt 0 ] && [ "$(id -u)" -ne 0 ]; then
+  echo "Locales not generated: ${absent[*]} (run as root to generate them); the tests read their formats from Qt all the same" >&2
+elif [ ${#absent[@]} -gt 0 ]; then
   if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q "install ok installed"; then
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq locales

@@ -39,10 +39,7 @@ frmAddNewGroup::frmAddNewGroup(QWidget *parent) : QWidget(parent), ui(std::make_
     setObjectName(QStringLiteral("frmAddNewGroup"));
 
     // The date picker: the system's short date with a four-digit year.
-    QString dateFormat = ReportFormat::locale().dateFormat(QLocale::ShortFormat);
-    if (!dateFormat.contains(QLatin1String("yyyy")))
-        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    ui->datBox->setDisplayFormat(dateFormat);
+    ui->datBox->setDisplayFormat(ReportFormat::shortDateFormat());
 
     EntryForm::setUp(this, {
         .font = arialFont(8.25, true),

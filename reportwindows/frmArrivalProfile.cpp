@@ -7,6 +7,7 @@
 #include "reports/engine/ReportProtocol.h"
 #include "reportwindows/DayCount.h"
 #include "reportwindows/ReportWindowKit.h"
+#include "shared/Format.h"
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
 #include "shell/FocusColours.h"
@@ -27,6 +28,8 @@ const QString kLoadTitle = QStringLiteral("Load Arrivals Procedure");
 frmArrivalProfile::frmArrivalProfile(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmArrivalProfile>())
 {
     ui->setupUi(this);
+    // The date picker shows the system's short date, as the reports print it.
+    ui->datBox->setDisplayFormat(ReportFormat::shortDateFormat());
     setObjectName(QStringLiteral("frmArrivalProfile"));
     EntryForm::fixedSingleBorder(this);
     setFont(arialFont(9.75, true));

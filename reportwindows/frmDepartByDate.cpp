@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "reports/engine/ReportProtocol.h"
 #include "reportwindows/ReportWindowKit.h"
+#include "shared/Format.h"
 #include "shared/modShared.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
@@ -14,6 +15,8 @@
 frmDepartByDate::frmDepartByDate(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmDepartByDate>())
 {
     ui->setupUi(this);
+    // The date picker shows the system's short date, as the reports print it.
+    ui->datBox->setDisplayFormat(ReportFormat::shortDateFormat());
     setObjectName(QStringLiteral("frmDepartByDate"));
     ui->cmdReport->setAutoDefault(true);
     ui->cmdExit->setAutoDefault(true);

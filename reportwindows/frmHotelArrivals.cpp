@@ -7,6 +7,7 @@
 #include "reports/engine/ReportProtocol.h"
 #include "reportwindows/DayCount.h"
 #include "reportwindows/ReportWindowKit.h"
+#include "shared/Format.h"
 #include "shared/modShared.h"
 #include "shell/FocusColours.h"
 #include "shell/WindowRegistry.h"
@@ -23,6 +24,8 @@ const QString kLogTitle = QStringLiteral("Hotel Arrivals Report Procedure");
 frmHotelArrivals::frmHotelArrivals(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmHotelArrivals>())
 {
     ui->setupUi(this);
+    // The date picker shows the system's short date, as the reports print it.
+    ui->datBox->setDisplayFormat(ReportFormat::shortDateFormat());
     setObjectName(QStringLiteral("frmHotelArrivals"));
 
     FocusColours::highlight(ui->txtBox, {.label = ui->lblDays, .button = ui->cmdDays});

@@ -673,17 +673,20 @@ QLocale ReportFormat::locale()
     return chosen;
 }
 
+QString ReportFormat::shortDateFormat()
+{
+    QString f = locale().dateFormat(QLocale::ShortFormat);
+    // A two-digit year is ambiguous on paper: always four digits.
+    if (!f.contains(QLatin1String("yyyy")))
+        f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return f;
+}
+
 QString ReportFormat::shortDate(const QDate &date)
 {
     if (!date.isValid())
         return QString();
-    static const QString pattern = [] {
-        QString f = locale().dateFormat(QLocale::ShortFormat);
-        // A two-digit year is ambiguous on paper: always print four digits.
-        if (!f.contains(QLatin1String("yyyy")))
-            f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-        return f;
-    }();
+    static const QString pattern = shortDateFormat();
     return locale().toString(date, pattern);
 }
 

@@ -28,6 +28,7 @@ namespace ReportFormat {
 // when the system has none (the "C" locale).
 QLocale locale();
 
+QString shortDateFormat();               // the pattern of shortDate, for date pickers
 QString shortDate(const QDate &date);    // the system short date, four-digit year
 QString longDate(const QDate &date);     // the system long date
 QString longTime(const QTime &time);     // h:mm:ss AM

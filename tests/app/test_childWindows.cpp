@@ -2,6 +2,7 @@
 // main window as its menu entry opens it, on the standard test database.
 #include "app/Modules.h"
 #include "platform/MessageBox.h"
+#include "shared/Format.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 #include "shell/WindowRegistry.h"
@@ -10,6 +11,7 @@
 #include "zelvo/testing/Fixture.h"
 
 #include <QAbstractButton>
+#include <QDateEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -69,6 +71,29 @@ private slots:
         QVERIFY(main.isVisible());
         QVERIFY(MsgBox::Script::shown().isEmpty());
         WindowRegistry::unloadAll();
+    }
+
+    // Every date picker shows the system's short date (day first under
+    // en_GB), as the reports print it.
+    void datePickersFollowTheLocale()
+    {
+        TestEnv env;
+        DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), QDate(2026, 12, 15)));
+        frmMain main;
+        main.show();
+        int pickers = 0;
+        for (const QString &name : childWindows()) {
+            QWidget *child = WindowRegistry::show(name);
+            QVERIFY2(child, qPrintable(name));
+            for (const QDateEdit *picker : child->findChildren<QDateEdit *>()) {
+                QVERIFY2(picker->displayFormat() == ReportFormat::shortDateFormat(),
+                         qPrintable(name + QLatin1String(": ") + picker->displayFormat()));
+                ++pickers;
+            }
+            WindowRegistry::unloadAll();
+        }
+        QVERIFY(pickers >= 4);
+        QVERIFY(MsgBox::Script::shown().isEmpty());
     }
 
     // Without a child window the menu bar keeps Alt+X: the program ends.

@@ -5,6 +5,7 @@
 #include "platform/Cursor.h"
 #include "platform/MessageBox.h"
 #include "reports/PrintSheets.h"
+#include "shared/ErrorLog.h"
 #include "shared/Format.h"
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
@@ -159,23 +160,32 @@ QRadioButton *frmUpdateGroup::optButton(int index) const
 // ---- Opening ----
 
 // Hourglass, caption, a fresh DataAccess, the lists in their order, the
-// groups. Every input empty, "Bus Group" chosen. A list that cannot be read
-// is passed over (and logged); the group list's failure is shown.
+// groups. Every input empty, "Bus Group" chosen. The lists share one
+// component, so a busy database is waited for once; a list that still
+// cannot be read is logged and said in the common box, and the groups are
+// not read after it (the group list's own failure is shown by its fill).
 void frmUpdateGroup::Form_Load()
 {
     HourglassGuard hourglass;
     setWindowTitle(QStringLiteral("Update Group Records"));
-    DataAccess.reset();
-    passOver(kLoadTitle, [this] { ListLoaders::LoadStates(cboBox(0)); });
-    passOver(kLoadTitle, [this] { ListLoaders::LoadProvinces(cboBox(0)); });
-    passOver(kLoadTitle, [this] { ListLoaders::LoadSchedules(cboBox(6)); });
-    passOver(kLoadTitle, [this] { ListLoaders::LoadAgents(cboBox(1)); });
-    cboBox(1)->model()->sort(0);
-    passOver(kLoadTitle, [this] { ListLoaders::LoadTransCos(cboBox(5)); });
+    ErrorHandler onError;
+    onError.logTitle = kLoadTitle;
+    onError.wording = BoxWording::InTheCodeModule;
+    onError.procedureName = QStringLiteral("Form_Load");
+    const bool loaded = runGuarded(onError, this, [this] {
+        CreateDataAccess();
+        ListLoaders::LoadStates(cboBox(0));
+        ListLoaders::LoadProvinces(cboBox(0));
+        ListLoaders::LoadSchedules(cboBox(6));
+        ListLoaders::LoadAgents(cboBox(1));
+        cboBox(1)->model()->sort(0);
+        ListLoaders::LoadTransCos(cboBox(5));
+    });
     for (int index = 0; index <= 6; ++index)
         cboBox(index)->setCurrentIndex(-1);
     optButton(0)->setChecked(true);
-    m_select->fill();
+    if (loaded)
+        m_select->fill();
 }
 
 // ---- The row click ----

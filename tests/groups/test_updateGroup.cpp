@@ -20,6 +20,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 using namespace GroupTestKit;
 using Setup = std::function<void(QWidget *)>;
@@ -493,6 +495,35 @@ private slots:
         QCOMPARE(win.list()->topLevelItemCount(), 5);
         QCOMPARE(win.label("lblID")->text(), QString());
         QVERIFY(Printing::Script::printedFiles().isEmpty());
+    }
+
+    // Another program holds the database locked while the window loads: the
+    // lists wait once, then the failure is logged and said in one common
+    // box; the window stays open with nothing listed.
+    void lockedDatabaseIsSaidOnce()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), Clock::today());
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+        {
+            other.setDatabaseName(file);
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            MsgBox::Script::answers({MsgBox::Answer::Ok});
+            Window win(file);
+            const QList<MsgBox::Box> shown = MsgBox::Script::shown();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown.first().icon, MsgBox::Icon::Critical);
+            QVERIFY2(shown.first().text.endsWith(QLatin1String("\nProcedure: Form_Load")), qPrintable(shown.first().text));
+            QVERIFY(logText().contains(QLatin1String("Update Group Load Procedure")));
+            QVERIFY(win->isVisible());
+            QCOMPARE(win.list()->topLevelItemCount(), 0);
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            other.close();
+        }
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other program"));
     }
 
     void menuEntries_data()

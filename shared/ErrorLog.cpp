@@ -108,11 +108,31 @@ void reportError(const ErrorHandler &handler, const AppError &error, const QWidg
     if (!handler.showsBox)
         return;
     ErrorProcedureName = handler.procedureName;
+    if (handler.printerBox && error.number() == ErrorNumber::PrinterError) {
+        printerNotFoundBox();
+        return;
+    }
     const QString text = handler.fixedBoxText.isEmpty()
         ? errorBoxText(error.number(), error.description(), handler.wording,
                        window ? window->windowTitle() : QString(), ErrorProcedureName)
         : errorBoxText(error.number(), error.description(), handler.fixedBoxText, ErrorProcedureName);
     MsgBox::ok(text, MsgBox::Icon::Critical);
+}
+
+QString printerNotFoundText()
+{
+    return QStringList{
+        QStringLiteral("Unable to determine if there is a printer installed for this "),
+        QStringLiteral("computer.  Please check all printer connections and also the "),
+        QStringLiteral("printer settings of the desktop (Settings > Printers). Orvanta "),
+        QStringLiteral("requires a printer connection when printing the various "),
+        QStringLiteral("data sheets, reports, etc."),
+    }.join(QLatin1Char('\n'));
+}
+
+void printerNotFoundBox()
+{
+    MsgBox::ok(printerNotFoundText(), MsgBox::Icon::Exclamation, QStringLiteral("  PRINTER NOT FOUND"));
 }
 
 bool runGuarded(const ErrorHandler &handler, const QWidget *window, const std::function<void()> &body)

@@ -42,7 +42,13 @@ struct ErrorHandler
     QString procedureName;       // put into ErrorProcedureName
     QList<int> skip;             // error numbers a step may skip
     QString fixedBoxText;        // replaces the window line (lead, caption, tail) when set
+    bool printerBox = false;     // a printer error shows printerNotFoundBox() instead of the box
 };
+
+// The box a save shows when its data sheet finds no printer: the
+// exclamation icon, the title "  PRINTER NOT FOUND" and five lines.
+QString printerNotFoundText();
+void printerNotFoundBox();
 
 // Handles an error as the handler says: pointer back to the default, log
 // entry, then the box naming the window's caption.

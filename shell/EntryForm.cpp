@@ -14,10 +14,13 @@
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QRegularExpression>
 #include <QShortcut>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -328,6 +331,74 @@ double EntryForm::number(const QString &text)
 int EntryForm::wholeNumber(const QString &text)
 {
     const double whole = std::nearbyint(number(text));
+    if (!(whole >= -32768.0 && whole <= 32767.0))
+        throw AppError(OverflowError, QStringLiteral("Overflow"));
+    return int(whole);
+}
+
+void EntryForm::limitNotes(QTextEdit *box, int limit)
+{
+    box->setAcceptRichText(false);
+    QObject::connect(box, &QTextEdit::textChanged, box, [box, limit] {
+        const QString text = box->toPlainText();
+        if (text.size() <= limit)
+            return;
+        QTextCursor cursor = box->textCursor();
+        const int position = std::min<int>(cursor.position(), limit);
+        QSignalBlocker quiet(box);
+        QString kept = text.left(limit);
+        if (kept.size() && kept.back().isHighSurrogate())
+            kept.chop(1);
+        box->setPlainText(kept);
+        cursor = box->textCursor();
+        cursor.setPosition(std::min<int>(position, kept.size()));
+        box->setTextCursor(cursor);
+    });
+}
+
+QString EntryForm::notesText(const QTextEdit *box)
+{
+    QString text = box->toPlainText();
+    return StripCarriageReturns(text);
+}
+
+double EntryForm::leadingNumber(const QString &text)
+{
+    QString digits;
+    bool point = false;
+    bool any = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+            continue;
+        if (!any && digits.isEmpty() && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
+            digits.append(c);
+            continue;
+        }
+        if (c.isDigit() && c.unicode() < 128) {
+            digits.append(c);
+            any = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            digits.append(c);
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any)
+        return 0.0;
+    bool ok = false;
+    const double value = digits.toDouble(&ok); // C locale: "." always
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+double EntryForm::valueOf(const QString &text)
+{
+    return isNumeric(text) ? number(text) : leadingNumber(text);
+}
+
+int EntryForm::countOf(const QString &text)
+{
+    const double whole = std::nearbyint(valueOf(text));
     if (!(whole >= -32768.0 && whole <= 32767.0))
         throw AppError(OverflowError, QStringLiteral("Overflow"));
     return int(whole);

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -120,6 +121,15 @@ QString oneLine(const QString &text, int limit);
 // designed maximum length counted in characters.
 void oneLineBoxes(QWidget *window);
 
+// ---- Notes boxes ----
+
+// A notes box of the reference windows: plain text only, at most `limit`
+// characters whether typed or pasted (what goes beyond is cut, the cursor
+// kept at the end of what was inserted). Read it with notesText.
+void limitNotes(QTextEdit *box, int limit = 254);
+// The box's text as it is stored: carriage returns taken out.
+QString notesText(const QTextEdit *box);
+
 // ---- Numbers from texts ----
 
 // Error numbers of the conversions below.
@@ -140,6 +150,21 @@ double number(const QString &text);
 // (12.5 gives 12, 13.5 gives 14). Throws AppError(TypeMismatch) when the text
 // is not numeric and AppError(OverflowError) outside -32768..32767.
 int wholeNumber(const QString &text);
+
+// The number at the start of a text, as a value typed into a box is read
+// where it is no number as a whole: blanks anywhere are skipped, then a
+// sign, digits and one "." (whatever the locale); reading stops at the
+// first other character. "12abc" gives 12, " -3.5x" -3.5, "1 000" 1000,
+// "abc" and "" 0.
+double leadingNumber(const QString &text);
+// The one reading of a typed amount or count, for rules, calculators and
+// saves alike: the number isNumeric reads when the text passes it ("1,000"
+// 1000, "$79" 79, "79,50" 79.5 under a comma-decimal locale), else its
+// leading number.
+double valueOf(const QString &text);
+// valueOf as a 16-bit count, halves going to the even neighbour. Throws
+// AppError(OverflowError) outside -32768..32767.
+int countOf(const QString &text);
 
 // ---- The set-up of a window ----
 

@@ -32,6 +32,12 @@ struct Rule
     QString title{};        // the box's title ("": the application title)
     bool beeps = false;     // a beep before the box
     bool keepsFocus = false; // the focus stays where it is (control unused)
+    // A question answered Yes runs this; false ends the check there (the
+    // answer stands for the rest), true goes on with the next rule.
+    std::function<bool()> onYes{};
+    // A rule that mends instead of stopping: when it fails this runs, no box
+    // is shown and the check goes on.
+    std::function<void()> fills{};
 };
 
 // How a failing rule is shown (the rule without its test).
@@ -73,8 +79,16 @@ bool validate(QWidget *window, const QList<Rule<Input>> &rules, const Input &inp
     Cursor::hourglass();
     for (int i = firstBroken(rules, input); i >= 0; i = firstBroken(rules, input, i + 1)) {
         const Rule<Input> &rule = rules.at(i);
+        if (rule.fills) {
+            rule.fills();
+            continue;
+        }
         if (!answer(window, {rule.message, rule.control, rule.asks, rule.icon, rule.title, rule.beeps, rule.keepsFocus}))
             return false;
+        if (rule.onYes && !rule.onYes()) {
+            Cursor::reset();
+            return false;
+        }
         Cursor::hourglass();
     }
     Cursor::reset();

@@ -31,12 +31,22 @@ MsgBox::Box EntrySave::warning(const QString &text)
 
 EntrySave::Result EntrySave::run(const Pattern &save, const QWidget *window)
 {
+    if (save.beforeConfirm && !save.beforeConfirm())
+        return Result::NotConfirmed;
     if (save.confirmBeforeValidation && !confirmed(save.confirm))
         return Result::NotConfirmed;
     if (save.validate && !save.validate())
         return Result::NotValid;
     if (!save.confirmBeforeValidation && !confirmed(save.confirm))
         return Result::NotConfirmed;
+
+    if (save.check) {
+        bool passed = false;
+        if (!runGuarded(save.onError, window, [&] { passed = save.check(); }))
+            return Result::Failed;
+        if (!passed)
+            return Result::NotValid;
+    }
 
     bool stored = false;
     const bool ran = runGuarded(save.onError, window, [&] {
@@ -47,10 +57,14 @@ EntrySave::Result EntrySave::run(const Pattern &save, const QWidget *window)
         return Result::Failed;
     if (!stored) {
         MsgBox::show(save.refused);
+        if (save.afterRefusal)
+            save.afterRefusal();
         return Result::Refused;
     }
 
-    if (save.saved)
+    if (save.savedMessage)
+        MsgBox::show(save.savedMessage());
+    else if (save.saved)
         MsgBox::show(*save.saved);
     if (save.print && (!save.offerPrint || MsgBox::show(*save.offerPrint) == MsgBox::Answer::Yes)) {
         runGuarded(save.onError, window, [&] {
@@ -58,6 +72,8 @@ EntrySave::Result EntrySave::run(const Pattern &save, const QWidget *window)
             save.print();
         });
     }
+    if (save.afterPrint)
+        save.afterPrint();
     if (save.offerAnother && MsgBox::show(*save.offerAnother) == MsgBox::Answer::Yes) {
         if (save.another)
             save.another();

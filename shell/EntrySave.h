@@ -22,24 +22,39 @@ namespace EntrySave {
 
 struct Pattern
 {
+    // Runs before anything else (trimming, a selection that must exist, a
+    // question of its own); false ends the save with nothing stored. Optional.
+    std::function<bool()> beforeConfirm;
     // Checks the inputs, showing its own message and putting the focus on
     // the input to mend; false ends the save. Optional.
     std::function<bool()> validate;
     // Asked before anything is stored; any answer but Yes ends the save.
     std::optional<MsgBox::Box> confirm;
     bool confirmBeforeValidation = false;
+    // A check after the rules that needs the data component (a name already
+    // on record): runs under onError, shows its own message and puts the
+    // focus where the user mends it; false ends the save. Optional.
+    std::function<bool()> check;
     // Reads the inputs into the record and hands it to the data component in
     // one call; true when the record was stored. Runs under the hourglass;
     // an AppError it lets through is reported through onError.
     std::function<bool()> write;
-    // Shown when write returns false.
+    // Shown when write returns false; then afterRefusal runs (the window
+    // reads its list again, its inputs stay).
     MsgBox::Box refused;
-    // Shown after a stored record. Optional.
+    std::function<void()> afterRefusal;
+    // Shown after a stored record. Optional. savedMessage, when set, builds
+    // the box after the write (a message naming the key just drawn) and
+    // replaces saved.
     std::optional<MsgBox::Box> saved;
+    std::function<MsgBox::Box()> savedMessage;
     // The printout of the stored record: run when offerPrint is answered Yes,
     // or at once when there is no offerPrint. Throws AppError on failure.
     std::function<void()> print;
     std::optional<MsgBox::Box> offerPrint;
+    // Runs after the print step, whether the printout was made, declined or
+    // failed, before the offer of another record. Optional.
+    std::function<void()> afterPrint;
     // Asked last: Yes runs another (clear the window for the next record),
     // any other answer finish (close it). Without the question finish runs.
     std::optional<MsgBox::Box> offerAnother;

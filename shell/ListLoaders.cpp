@@ -1,5 +1,6 @@
 #include "shell/ListLoaders.h"
 
+#include "platform/Clock.h"
 #include "shared/modShared.h"
 #include "zelvo/DataComponent.h"
 
@@ -77,6 +78,21 @@ void ListLoaders::LoadTransCos(QComboBox *box, QProgressBar *bar)
         box->addItem(rows.text(QStringLiteral("TransCo")));
         box->setItemData(box->count() - 1, rows.text(QStringLiteral("TransCoID")), TransCoIdRole);
         box->setItemData(box->count() - 1, rows.date(QStringLiteral("InsEnds")), InsEndsRole);
+        stepBar(bar);
+    }
+}
+
+void ListLoaders::LoadPackages(QComboBox *box, QProgressBar *bar)
+{
+    RowSet rows = dataAccess().GetPackageList();
+    startBar(bar, std::max(rows.recordCount(), 1));
+    const QDate today = Clock::today();
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QDate expires = rows.date(QStringLiteral("Expires"));
+        if (expires.isValid() && expires >= today) {
+            box->addItem(rows.text(QStringLiteral("Package")));
+            box->setItemData(box->count() - 1, rows.text(QStringLiteral("PackageID")), PackageIdRole);
+        }
         stepBar(bar);
     }
 }

@@ -14,6 +14,7 @@ namespace ListLoaders {
 inline constexpr int TransCoIdRole = Qt::UserRole;
 inline constexpr int InsEndsRole = Qt::UserRole + 1;
 inline constexpr int AgentIdRole = Qt::UserRole;
+inline constexpr int PackageIdRole = Qt::UserRole;
 
 // The sales-tax rate (a fraction), 0 when none is stored.
 double LoadTaxRate();
@@ -29,5 +30,9 @@ void LoadProvinces(QComboBox *box, QProgressBar *bar = nullptr);
 // One entry per company, its TransCoID and its insurance end date (a QDate,
 // invalid when none is stored) as item data. A bar counts the companies.
 void LoadTransCos(QComboBox *box, QProgressBar *bar = nullptr);
+// The packages on offer: those whose end date is today or later by the
+// program's clock (none without a date), by name, each with its PackageID
+// as item data. A bar counts every package read.
+void LoadPackages(QComboBox *box, QProgressBar *bar = nullptr);
 
 } // namespace ListLoaders

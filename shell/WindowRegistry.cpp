@@ -15,7 +15,7 @@ namespace {
 
 struct WindowEntry
 {
-    WindowRegistry::Factory factory;
+    WindowRegistry::ArgumentFactory factory;
     WindowRegistry::Kind kind = WindowRegistry::Kind::Child;
     QPointer<QWidget> open;
 };
@@ -66,9 +66,9 @@ QWidget *openWindow(const WindowEntry &entry)
 }
 
 // Builds the window and puts it where its kind says, hidden.
-QWidget *build(const QString &name, WindowEntry &entry)
+QWidget *build(const QString &name, WindowEntry &entry, const QVariantMap &arguments = {})
 {
-    QWidget *window = entry.factory();
+    QWidget *window = entry.factory(arguments);
     if (!window)
         return nullptr;
     if (window->objectName().isEmpty())
@@ -239,6 +239,12 @@ WindowRegistry &WindowRegistry::instance()
 
 void WindowRegistry::registerWindow(const QString &name, Factory factory, Kind kind)
 {
+    registerWindow(name, ArgumentFactory([factory = std::move(factory)](const QVariantMap &) { return factory(); }),
+                   kind);
+}
+
+void WindowRegistry::registerWindow(const QString &name, ArgumentFactory factory, Kind kind)
+{
     WindowEntry &entry = windowTable()[name];
     entry.factory = std::move(factory);
     entry.kind = kind;
@@ -268,11 +274,16 @@ QWidget *WindowRegistry::load(const QString &name)
 
 QWidget *WindowRegistry::show(const QString &name)
 {
+    return show(name, QVariantMap());
+}
+
+QWidget *WindowRegistry::show(const QString &name, const QVariantMap &arguments)
+{
     auto it = windowTable().find(name);
     if (it == windowTable().end())
         return nullptr;
     if (it->kind == Kind::Modal) {
-        QPointer<QWidget> dialog = build(name, *it);
+        QPointer<QWidget> dialog = build(name, *it, arguments);
         if (!dialog)
             return nullptr;
         if (auto *modal = qobject_cast<QDialog *>(dialog.data()))
@@ -282,7 +293,7 @@ QWidget *WindowRegistry::show(const QString &name)
     }
     QWidget *window = openWindow(*it);
     if (!window)
-        window = build(name, *it);
+        window = build(name, *it, arguments);
     if (window)
         bringToFront(window);
     return window;

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 
 class QMdiArea;
@@ -63,12 +64,15 @@ public:
         Modal,    // a modal dialog (a QDialog): show() waits until it closes, then releases it
     };
     using Factory = std::function<QWidget *()>;
+    // A factory of a window that is told what to show (a record's keys).
+    using ArgumentFactory = std::function<QWidget *(const QVariantMap &)>;
     using Handler = std::function<void()>;
 
     static WindowRegistry &instance();
 
     // Windows ---------------------------------------------------------------
     static void registerWindow(const QString &name, Factory factory, Kind kind);
+    static void registerWindow(const QString &name, ArgumentFactory factory, Kind kind);
     static bool isRegistered(const QString &name);
     static QStringList windows(); // every registered window, by name, sorted
     static Kind kindOf(const QString &name); // Child when not registered
@@ -82,6 +86,9 @@ public:
     // modal dialog, which has closed and been released when show returns,
     // and for a window that is not registered).
     static QWidget *show(const QString &name);
+    // The same, handing the arguments to the factory when the window is
+    // loaded (an open window is only brought to the front).
+    static QWidget *show(const QString &name, const QVariantMap &arguments);
     // The open window of that name, or nullptr.
     static QWidget *find(const QString &name);
     static bool isLoaded(const QString &name) { return find(name) != nullptr; }

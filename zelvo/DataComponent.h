@@ -62,6 +62,10 @@ public:
 
     QString file() const;
 
+    // How much of a selection a member reads: every row, or only the first
+    // (a pre-check that asks whether there is anything to show).
+    enum class Read { All, FirstRow };
+
     // ---- Pre-check and count members (menu entries; emptiness or count) ----
 
     // groupId "" gives every group, otherwise that one group.
@@ -233,6 +237,24 @@ public:
     // cancellations and contracts stay.
     bool DeleteGroup(const QString &groupId, QString &groupName);
 
+    // ---- Visits: booking (DataVisits.cpp) ----
+
+    // Every package, the placeholder included: PackageID, Package, Starts,
+    // Expires, PackageValue, Contents, PackageCode; by name, as GetPackageRows.
+    RowSet GetPackageList() const;
+
+    // ---- Visits: departures, cancellations, manifests (DataDepartures.cpp) ----
+
+    // ---- Tour-operator contracts (DataContracts.cpp) ----
+
+    // ---- Event contracts and contract deletion (DataEvents.cpp) ----
+
+    // ---- Sales agents (DataAgents.cpp) ----
+
+    // ---- Packages and transportation companies (DataCompanies.cpp) ----
+
+    // ---- Tax rate and casino information (DataProperty.cpp) ----
+
     // ---- Write members ----
 
     bool AddAgent(const QString &agentName, const QString &agentId, const QString &dept, const QString &notes);
@@ -240,6 +262,13 @@ public:
     bool DeleteAgent(const QString &agentId);
 
 private:
+    // The visit rule every write on visits keeps, run inside its transaction:
+    // the group's NextVisit becomes the date of its earliest visit dated
+    // today or later that is neither cancelled nor departed (Null when none).
+    void refreshNextVisit(const QString &groupId, const QString &member);
+    // The statement reading only its first row when asked to.
+    static QString limitedTo(const QString &sql, Read read);
+
     RowSet query(const QString &member, const QString &sql, const QVariantList &values = {},
                  const QHash<QString, RowSet::Kind> &kinds = {}) const;
     int execute(const QString &member, const QString &sql, const QVariantList &values = {});

@@ -259,6 +259,60 @@ private slots:
         QLocale::setDefault(before);
     }
 
+    void valueReadings_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("leading");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("count"); // -2: overflow
+        QTest::newRow("number then letters") << "en_US" << "12abc" << 12.0 << 12.0 << 12;
+        QTest::newRow("blanks and a sign") << "en_US" << " -3.5x" << -3.5 << -3.5 << -4;
+        QTest::newRow("letters") << "en_US" << "abc" << 0.0 << 0.0 << 0;
+        QTest::newRow("empty") << "en_US" << "" << 0.0 << 0.0 << 0;
+        QTest::newRow("blanks between digits") << "en_US" << "1 000" << 1000.0 << 1000.0 << 1000;
+        QTest::newRow("digit groups") << "en_US" << "1,000" << 1.0 << 1000.0 << 1000;
+        QTest::newRow("currency sign") << "en_US" << "$79" << 0.0 << 79.0 << 79;
+        QTest::newRow("half to even") << "en_US" << "2.5" << 2.5 << 2.5 << 2;
+        QTest::newRow("comma decimal") << "de_DE" << "79,50" << 79.0 << 79.5 << 80;
+        QTest::newRow("point whatever the locale") << "de_DE" << "7.5kg" << 7.5 << 7.5 << 8;
+        QTest::newRow("beyond 16 bits") << "en_US" << "40000" << 40000.0 << 40000.0 << -2;
+    }
+
+    void valueReadings()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, leading);
+        QFETCH(double, value);
+        QFETCH(int, count);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(EntryForm::leadingNumber(text), leading);
+        QCOMPARE(EntryForm::valueOf(text), value);
+        try {
+            QCOMPARE(EntryForm::countOf(text), count);
+        } catch (const AppError &error) {
+            QCOMPARE(count, -2);
+            QCOMPARE(error.number(), EntryForm::OverflowError);
+        }
+        QLocale::setDefault(before);
+    }
+
+    void notesKeepTheirLimit()
+    {
+        QTextEdit box;
+        EntryForm::limitNotes(&box, 10);
+        box.setFocus();
+        QTest::keyClicks(&box, QStringLiteral("abcdefghijKLM"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("abcdefghij"));
+        box.clear();
+        box.insertPlainText(QStringLiteral("line one\r\nline two"));
+        QCOMPARE(box.toPlainText().size(), 10);
+        box.setPlainText(QStringLiteral("a\r\nb"));
+        QCOMPARE(EntryForm::notesText(&box), QStringLiteral("a\nb"));
+    }
+
     void rulesFindTheFirstBroken()
     {
         const QList<EntryRules::Rule<Input>> rules = {
@@ -429,6 +483,78 @@ private slots:
         QVERIFY(log.readAll().contains("Test Save Procedure"));
         QCOMPARE(s.finishes + s.others, 0);
         QVERIFY(!Cursor::isHourglass());
+    }
+
+    void hooksRunInTheirPlaces()
+    {
+        TestEnv env;
+        Steps s;
+        QStringList order;
+        EntrySave::Pattern save = s.pattern();
+        save.beforeConfirm = [&] { order << "before"; return true; };
+        save.validate = [&] { order << "validate"; return true; };
+        save.check = [&] { order << "check"; return true; };
+        save.write = [&] { order << "write"; return true; };
+        save.savedMessage = [&] { order << "message"; return EntrySave::warning(QStringLiteral("Key A2")); };
+        save.print = [&] { order << "print"; };
+        save.afterPrint = [&] { order << "afterPrint"; };
+        save.another = [&] { order << "another"; };
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok, MsgBox::Answer::Yes, MsgBox::Answer::Yes});
+        QCOMPARE(EntrySave::run(save, nullptr), EntrySave::Result::Stored);
+        QCOMPARE(order, QStringList({"before", "validate", "check", "write", "message", "print", "afterPrint", "another"}));
+        QCOMPARE(MsgBox::Script::shown().at(1).text, QStringLiteral("Key A2"));
+    }
+
+    void hooksThatStopTheSave()
+    {
+        TestEnv env;
+        Steps s;
+        EntrySave::Pattern save = s.pattern();
+        save.beforeConfirm = [] { return false; };
+        QCOMPARE(EntrySave::run(save, nullptr), EntrySave::Result::NotConfirmed);
+        QVERIFY(MsgBox::Script::shown().isEmpty());
+
+        save = s.pattern();
+        save.check = [] { return false; };
+        MsgBox::Script::answer(MsgBox::Answer::Yes);
+        QCOMPARE(EntrySave::run(save, nullptr), EntrySave::Result::NotValid);
+
+        save = s.pattern();
+        save.check = []() -> bool { throw AppError(ErrorNumber::DatabaseError, QStringLiteral("locked")); };
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
+        QCOMPARE(EntrySave::run(save, nullptr), EntrySave::Result::Failed);
+        QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Critical);
+
+        int reloads = 0;
+        save = s.pattern();
+        s.stored = false;
+        save.afterRefusal = [&] { ++reloads; };
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
+        QCOMPARE(EntrySave::run(save, nullptr), EntrySave::Result::Refused);
+        QCOMPARE(reloads, 1);
+        QCOMPARE(s.writes, 1);
+    }
+
+    void printerBoxForAMissingPrinter()
+    {
+        TestEnv env;
+        Steps s;
+        int after = 0;
+        EntrySave::Pattern save = s.pattern();
+        save.onError.printerBox = true;
+        save.afterPrint = [&] { ++after; };
+        s.failPrint = [] { throw AppError(ErrorNumber::PrinterError, QStringLiteral("No printer")); };
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Yes, MsgBox::Answer::Ok, MsgBox::Answer::No});
+        QCOMPARE(EntrySave::run(save, nullptr), EntrySave::Result::Stored);
+        const MsgBox::Box box = MsgBox::Script::shown().at(2);
+        QCOMPARE(box.title, QStringLiteral("  PRINTER NOT FOUND"));
+        QCOMPARE(box.icon, MsgBox::Icon::Exclamation);
+        QCOMPARE(box.text.count(QLatin1Char('\n')), 4);
+        QVERIFY(box.text.startsWith(QStringLiteral("Unable to determine if there is a printer installed for this \n")));
+        QFile log(ErrorLog::path());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Test Save Procedure"));
+        QCOMPARE(after, 1);
     }
 
     void printFailureGoesOnToAnother()

@@ -234,6 +234,29 @@ private slots:
         QCOMPARE(child.unloads, 1);
     }
 
+    // A window told what to show: the arguments reach its factory when it
+    // loads; an open window is only raised.
+    void argumentsReachTheFactory()
+    {
+        TestEnv env;
+        QVariantMap seen;
+        int loads = 0;
+        WindowRegistry::registerWindow(QStringLiteral("frmProbeWorksheet"), [&](const QVariantMap &arguments) {
+            seen = arguments;
+            ++loads;
+            auto *dialog = new QDialog;
+            QTimer::singleShot(0, dialog, &QDialog::accept);
+            return dialog;
+        }, WindowRegistry::Kind::Modal);
+        WindowRegistry::show(QStringLiteral("frmProbeWorksheet"),
+                             {{QStringLiteral("GroupID"), QStringLiteral("B2.67")}, {QStringLiteral("ConfNo"), QStringLiteral("3.36")}});
+        QCOMPARE(loads, 1);
+        QCOMPARE(seen.value(QStringLiteral("GroupID")).toString(), QStringLiteral("B2.67"));
+        QCOMPARE(seen.value(QStringLiteral("ConfNo")).toString(), QStringLiteral("3.36"));
+        WindowRegistry::show(QStringLiteral("frmProbeWorksheet"));
+        QVERIFY(seen.isEmpty());
+    }
+
     void windowMenuListsOpenChildren()
     {
         TestEnv env;

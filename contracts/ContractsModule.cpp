@@ -1,0 +1,5 @@
+#include "contracts/ContractsModule.h"
+
+void registerContracts()
+{
+}

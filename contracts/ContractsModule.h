@@ -1,0 +1,5 @@
+#pragma once
+
+// The contract windows (tour-operator and event contracts, their review and deletion) and their menu entries: registers them with the window registry.
+// Calling it again changes nothing.
+void registerContracts();

@@ -1,0 +1,5 @@
+#include "property/PropertyModule.h"
+
+void registerProperty()
+{
+}

@@ -1,0 +1,5 @@
+#include "reference/ReferenceModule.h"
+
+void registerReference()
+{
+}

@@ -1,0 +1,5 @@
+#include "visits/VisitsModule.h"
+
+void registerVisits()
+{
+}

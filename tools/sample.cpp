@@ -1,7 +1,9 @@
 // zelvo-sample: writes the large sample database for benchmarks.
 //   zelvo-sample <folder> [--groups N] [--visits N] [--agents N] [--companies N]
 //                         [--packages N] [--contracts N] [--events N] [--deleted N]
-//                         [--today YYYY-MM-DD]
+//                         [--today YYYY-MM-DD] [--standard]
+// --standard writes the small standard database of the tests instead
+// (six groups, their visits and contracts), dated from today.
 #include "platform/Error.h"
 #include "zelvo/testing/Fixture.h"
 
@@ -19,6 +21,7 @@ int main(int argc, char *argv[])
     QString folder;
     Fixture::Sizes sizes;
     QDate today = QDate::currentDate();
+    bool standard = false;
     const std::pair<const char *, int *> options[] = {
         {"--groups", &sizes.groups}, {"--visits", &sizes.visits}, {"--agents", &sizes.agents},
         {"--companies", &sizes.companies}, {"--packages", &sizes.packages}, {"--contracts", &sizes.contracts},
@@ -38,13 +41,17 @@ int main(int argc, char *argv[])
             today = QDate::fromString(args.at(++i), QStringLiteral("yyyy-MM-dd"));
             known = today.isValid();
         }
+        if (!known && a == QLatin1String("--standard")) {
+            standard = true;
+            known = true;
+        }
         if (!known && !a.startsWith(QLatin1String("--")) && folder.isEmpty()) {
             folder = a;
             known = true;
         }
         if (!known) {
             err << "Usage: zelvo-sample <folder> [--groups N] [--visits N] [--agents N] [--companies N] "
-                   "[--packages N] [--contracts N] [--events N] [--deleted N] [--today YYYY-MM-DD]\n";
+                   "[--packages N] [--contracts N] [--events N] [--deleted N] [--today YYYY-MM-DD] [--standard]\n";
             return 2;
         }
     }
@@ -55,6 +62,10 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     try {
+        if (standard) {
+            out << "Wrote " << Fixture::build(folder, today) << "\n";
+            return 0;
+        }
         const QString path = Fixture::buildLarge(folder, today, sizes);
         out << "Wrote " << path << " in " << timer.elapsed() << " ms (" << sizes.groups << " groups, " << sizes.visits
             << " visits)\n";

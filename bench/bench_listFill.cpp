@@ -6,6 +6,7 @@
 
 #include "groups/frmDeleteGroup.h"
 #include "groups/frmUpdateGroup.h"
+#include "visits/frmAddVisit.h"
 
 #include "reportwindows/frmMultiVisitList.h"
 #include "reportwindows/frmSelectVisitsByGroup.h"
@@ -150,6 +151,20 @@ private slots:
         QCOMPARE(t.rows, 20000);
         QVERIFY2(t.query < kFillLimitMs, qPrintable(QString::number(t.query)));
         QVERIFY2(t.fill < kFillLimitMs, qPrintable(QString::number(t.fill)));
+    }
+
+    // "Add New Visit": every group, 15 columns, in name order until a
+    // header is clicked.
+    void bookingList()
+    {
+        frmAddVisit window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const Timing t = timeFill(window.list(), [] { return DataAccess->GetGroupsForVisit(); });
+        qInfo("booking list: %d rows, query %lld ms, fill %lld ms (limit %lld for both)", t.rows, t.query, t.fill,
+              kFillLimitMs);
+        QCOMPARE(t.rows, 20000);
+        QVERIFY2(t.query + t.fill < kFillLimitMs, qPrintable(QString::number(t.query + t.fill)));
     }
 };
 

@@ -425,6 +425,8 @@ int ListViewFill::fill(RowSet &rows)
     const int added = fillCells(rows);
     if (!m_keptFields.isEmpty())
         keepValues(rows, added);
+    if (m_list && m_startColumn >= 0 && m_sortColumn < 0)
+        m_list->sortItems(m_startColumn, Qt::AscendingOrder);
     return added;
 }
 
@@ -662,6 +664,15 @@ QList<QStringList> ListViewFill::texts() const
         result.append(row);
     }
     return result;
+}
+
+void ListViewFill::startSortedBy(int column)
+{
+    if (!m_list || column < 0 || column >= m_columns.size())
+        return;
+    m_startColumn = column;
+    m_order = Qt::AscendingOrder;
+    m_list->sortItems(column, Qt::AscendingOrder);
 }
 
 void ListViewFill::sortByColumn(int column)

@@ -123,6 +123,10 @@ public:
     static QStringList rowTexts(const QTreeWidgetItem *row);
     QList<QStringList> texts() const;
 
+    // Until the first header click the rows stand sorted by the column,
+    // ascending, after every fill too; that first click then sorts the
+    // other way (descending).
+    void startSortedBy(int column);
     // A header click: the order reversed, the rows sorted by the column.
     void sortByColumn(int column);
     Qt::SortOrder sortOrder() const { return m_order; }
@@ -154,5 +158,6 @@ private:
     // first click, so that click sorts ascending.
     Qt::SortOrder m_order = Qt::DescendingOrder;
     int m_sortColumn = -1;
+    int m_startColumn = -1;
     QStringList m_keptFields;
 };

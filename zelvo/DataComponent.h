@@ -1,5 +1,6 @@
 #pragma once
 #include "zelvo/Keys.h"
+#include "zelvo/NewVisit.h"
 #include "zelvo/RowSet.h"
 
 #include <QDate>
@@ -242,6 +243,19 @@ public:
     // Every package, the placeholder included: PackageID, Package, Starts,
     // Expires, PackageValue, Contents, PackageCode; by name, as GetPackageRows.
     RowSet GetPackageList() const;
+    // The group's visits on that day that are not cancelled: GroupID,
+    // GroupName, ConfNo, NextVisit. Any row means the group is booked then.
+    // The group name is not used: the key names the group.
+    RowSet FindVisit(const QString &groupId, const QString &groupName, const QDate &visitDate) const;
+    // Books the visit: one tblNewVisits row under its GroupID and ConfNo,
+    // with AddDate today, the group's address, profile and insurance copied
+    // from tblMain and the package's code, value and end date from
+    // tblPackages as they stand now, Manifest, Contract and Cancel "NO";
+    // a card number is kept as twelve asterisks and its last four
+    // characters. The group's NextVisit follows. False, with nothing
+    // stored, when the group, the agent (AgentID) or the package (PackageID)
+    // is gone, or the confirmation or hotel number exists already.
+    bool AddVisit(const NewVisit &visit);
 
     // ---- Visits: departures, cancellations, manifests (DataDepartures.cpp) ----
 

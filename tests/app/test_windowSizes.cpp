@@ -33,6 +33,7 @@ struct Designed
 constexpr Designed kDesigned[] = {
     {"frmAbout", 7200, 6300, true},
     {"frmAddNewGroup", 10500, 6540, true},
+    {"frmAddVisit", 14400, 8400, true},
     {"frmArrivalProfile", 10215, 6585, true},
     {"frmChartDayType", 9675, 6210, false},
     {"frmChartLastVisit", 9675, 6210, false},

@@ -206,6 +206,36 @@ private slots:
         QCOMPARE(w.list->sortOrder(), Qt::AscendingOrder);
     }
 
+    // A list that starts sorted by a column stays so through its fills
+    // until a header is clicked; that first click sorts descending, and
+    // fills after it keep the set's order.
+    void startsSortedByAColumn()
+    {
+        TestEnv env;
+        ListWindow w;
+        const auto group = [](const char *id, const char *name) {
+            return row(QString::fromLatin1(id), QString::fromLatin1(name), 1, QDate(2027, 1, 1));
+        };
+        w.list->setKeyField(QStringLiteral("GroupID"));
+        w.list->startSortedBy(1);
+        RowSet first(kFields, {group("B2.67", "beta"), group("B5.34", "Alpha")});
+        w.list->fill(first);
+        QCOMPARE(w.column(0), (QStringList{"B5.34", "B2.67"}));
+        w.list->clear();
+        RowSet again(kFields, {group("B2.67", "beta"), group("B8.01", "Gamma"), group("B5.34", "Alpha")});
+        w.list->fill(again);
+        QCOMPARE(w.column(0), (QStringList{"B5.34", "B2.67", "B8.01"}));
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.clickHeader(1);
+        QCOMPARE(w.list->sortOrder(), Qt::DescendingOrder);
+        QCOMPARE(w.column(0), (QStringList{"B8.01", "B2.67", "B5.34"}));
+        w.list->clear();
+        RowSet later(kFields, {group("B2.67", "beta"), group("B5.34", "Alpha")});
+        w.list->fill(later);
+        QCOMPARE(w.column(0), (QStringList{"B2.67", "B5.34"}));
+    }
+
     // A column whose field the row set lacks is an error naming the field.
     void missingFieldIsAnError()
     {

@@ -1,5 +1,8 @@
 #include "contracts/ContractsModule.h"
 
+#include "contracts/TourContractsModule.h"
+
 void registerContracts()
 {
+    registerTourContracts();
 }

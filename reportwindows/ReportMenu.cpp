@@ -119,7 +119,7 @@ QList<Entry> makeEntries()
             QStringLiteral("No departures showing for the past %1 days! ").arg(n));
     }
     add("mnuArrivalsNoContract", "rptNoContract",
-        anyOf({check([](DataComponent &d) { return d.GetGroupsNeedingContract(); }),
+        anyOf({check([](DataComponent &d) { return d.GetGroupsNeedingContract(DataComponent::Read::FirstRow); }),
                check([](DataComponent &d) { return d.GetVisitsWithoutContract(today().addDays(-1), today().addDays(121)); },
                      [](const RowSet &r) { return r.date(QStringLiteral("NextVisit")) >= today(); })}),
         QStringLiteral("No records were found indicating a contract has \n"

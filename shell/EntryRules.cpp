@@ -4,17 +4,23 @@
 
 #include <QWidget>
 
-bool EntryRules::answer(QWidget *window, const Refusal &refusal)
+bool EntryRules::answer(QWidget *window, const Refusal &refusal, bool *saidYes)
 {
     Cursor::reset();
     if (refusal.beeps)
         Sound::beep();
-    if (refusal.asks
-        && MsgBox::ask(refusal.message, MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 2, refusal.title)
-               == MsgBox::Answer::Yes)
-        return true;
-    if (!refusal.asks)
+    if (refusal.asks) {
+        const int preselected = refusal.preselected == MsgBox::Answer::Yes ? 1 : 2;
+        const bool yes = MsgBox::ask(refusal.message, MsgBox::Buttons::YesNo, MsgBox::Icon::Question, preselected,
+                                     refusal.title)
+                         == MsgBox::Answer::Yes;
+        if (saidYes)
+            *saidYes = yes;
+        if (yes || refusal.noGoesOn)
+            return true;
+    } else {
         MsgBox::ok(refusal.message, refusal.icon, refusal.title);
+    }
     if (refusal.keepsFocus)
         return false;
     if (QWidget *target = window ? window->findChild<QWidget *>(refusal.control) : nullptr)

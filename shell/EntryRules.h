@@ -35,6 +35,10 @@ struct Rule
     // A question answered Yes runs this; false ends the check there (the
     // answer stands for the rest), true goes on with the next rule.
     std::function<bool()> onYes{};
+    // A question's preselected answer, and whether its No goes on with the
+    // next rule (the focus untouched) instead of ending the check.
+    MsgBox::Answer preselected = MsgBox::Answer::No;
+    bool noGoesOn = false;
     // A rule that mends instead of stopping: when it fails this runs, no box
     // is shown and the check goes on.
     std::function<void()> fills{};
@@ -50,6 +54,8 @@ struct Refusal
     QString title{};
     bool beeps = false;
     bool keepsFocus = false;
+    MsgBox::Answer preselected = MsgBox::Answer::No;
+    bool noGoesOn = false;
 };
 
 // The index of the first rule from `from` on that fails, or -1.
@@ -64,11 +70,12 @@ int firstBroken(const QList<Rule<Input>> &rules, const Input &input, int from = 
 
 // What the window shows for a failing rule: the refusal (its icon, the
 // exclamation by default, and OK) or the question (question icon, Yes and
-// No, No preselected), with the default pointer and the beep a rule asks
+// No, No preselected unless the rule says Yes), with the default pointer and the beep a rule asks
 // for; then the focus on the rule's control (for a question only when the
 // answer is No; never for a rule that keeps the focus). Returns true when
-// the check may go on (Yes to a question).
-bool answer(QWidget *window, const Refusal &refusal);
+// the check may go on (Yes to a question, or No to one whose No goes on).
+// saidYes, when given, tells whether a question was answered Yes.
+bool answer(QWidget *window, const Refusal &refusal, bool *saidYes = nullptr);
 
 // The window's check: the hourglass while the rules run, and at the first
 // rule that fails its message and focus (see answer). True when every rule
@@ -83,9 +90,13 @@ bool validate(QWidget *window, const QList<Rule<Input>> &rules, const Input &inp
             rule.fills();
             continue;
         }
-        if (!answer(window, {rule.message, rule.control, rule.asks, rule.icon, rule.title, rule.beeps, rule.keepsFocus}))
+        bool yes = false;
+        if (!answer(window,
+                    {rule.message, rule.control, rule.asks, rule.icon, rule.title, rule.beeps, rule.keepsFocus,
+                     rule.preselected, rule.noGoesOn},
+                    &yes))
             return false;
-        if (rule.onYes && !rule.onYes()) {
+        if (yes && rule.onYes && !rule.onYes()) {
             Cursor::reset();
             return false;
         }

@@ -130,6 +130,9 @@ public:
     // A header click: the order reversed, the rows sorted by the column.
     void sortByColumn(int column);
     Qt::SortOrder sortOrder() const { return m_order; }
+    // The order the next header click reverses (descending at the start, so
+    // that the first click sorts ascending; ascending makes it sort descending).
+    void setSortOrder(Qt::SortOrder order) { m_order = order; }
     int sortColumn() const { return m_sortColumn; } // -1 before the first sort
 
 signals:

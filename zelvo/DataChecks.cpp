@@ -35,9 +35,9 @@ RowSet DataComponent::GetGroupRowsForVisit() const
     return query(QStringLiteral("GetGroupRowsForVisit"), groupsWhere(QStringLiteral("1 = 1")));
 }
 
-RowSet DataComponent::GetGroupsNeedingContract() const
+RowSet DataComponent::GetGroupsNeedingContract(Read read) const
 {
-    return query(QStringLiteral("GetGroupsNeedingContract"), visitsWhere(Selections::NeedingContract),
+    return query(QStringLiteral("GetGroupsNeedingContract"), limitedTo(visitsWhere(Selections::NeedingContract), read),
                  {Clock::today()});
 }
 

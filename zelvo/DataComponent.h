@@ -1,4 +1,5 @@
 #pragma once
+#include "zelvo/ContractRecord.h"
 #include "zelvo/Keys.h"
 #include "zelvo/NewVisit.h"
 #include "zelvo/RowSet.h"
@@ -75,7 +76,7 @@ public:
     // Groups that can be booked; agrees with GetGroupsForVisit.
     RowSet GetGroupRowsForVisit() const;
     // Visits that need a tour-operator contract; agrees with GetVisitsNeedingContract("", "").
-    RowSet GetGroupsNeedingContract() const;
+    RowSet GetGroupsNeedingContract(Read read = Read::All) const;
     // Visits dated today through today + days, cancelled ones included, as the
     // advance schedules list them: days is 7, 30, 60, 90 or 180 for the 7, 30,
     // 60, 90 and 180 day schedules and the 180 day advance list; 180 also
@@ -261,6 +262,21 @@ public:
 
     // ---- Tour-operator contracts (DataContracts.cpp) ----
 
+    // The contracts already stored for the visit of that confirmation
+    // number: ContractID, GroupID, ConfNo.
+    RowSet FindContract(const QString &confNo) const;
+    // Store the contract of the worksheet (the cells of ContractRecord.h)
+    // under contractId, and mark its visit (confNo, with text cell GroupID)
+    // as having a contract. Text values are stored without surrounding
+    // blanks; GroupID, ConfNo, TransCoID, PackageID and Hotel also in upper
+    // case. False, with nothing written, when the key is empty or exists,
+    // the visit is gone or cancelled, or it has a contract already.
+    bool AddContract(const QStringList &texts, const QList<int> &counts, const QList<double> &amounts,
+                     const QVariantList &dates, const QString &package, const QString &notes, double taxRate,
+                     const QString &contractId, const QString &confNo, const QString &hotel);
+    // The same for the print worksheet shown after a booking.
+    bool AddPrintedContract(const QStringList &texts, const PrintedContract &contract);
+
     // ---- Event contracts and contract deletion (DataEvents.cpp) ----
 
     // ---- Sales agents (DataAgents.cpp) ----
@@ -280,6 +296,8 @@ private:
     // the group's NextVisit becomes the date of its earliest visit dated
     // today or later that is neither cancelled nor departed (Null when none).
     void refreshNextVisit(const QString &groupId, const QString &member);
+    // The one write of both contract adds.
+    bool addContractRow(const QString &member, const QStringList &texts, const PrintedContract &contract);
     // The statement reading only its first row when asked to.
     static QString limitedTo(const QString &sql, Read read);
 

@@ -204,7 +204,7 @@ QList<CommandDef> groupReportCommands()
                               "Nights, %2 AS Date1, %3 AS Date2, %4 AS Date3, BagFee, ROUND(Patrons * BagFee, 2) AS Porterage, "
                               "TaxAmt, TotalAmt, BalanceDue, TotalRoomAmt, TotalTax, TaxRate, RoomAfterTax, "
                               "(Rooms + CompRooms) AS TotalRooms, ContractID, %5 FROM tblContract WHERE ContractID = :CID")
-                   .arg(maskedCard(QStringLiteral("CardNumber")), dateMinus(QStringLiteral("ArriveDate"), 10),
+                   .arg(maskedCard(QStringLiteral("CardNumber")), dateMinus(QStringLiteral("ArriveDate"), 7),
                         dateMinus(QStringLiteral("ArriveDate"), 14), dateMinus(QStringLiteral("ArriveDate"), 30),
                         maskedCard(QStringLiteral("FakeCardNo"))),
                {text("CID")});
@@ -214,7 +214,7 @@ QList<CommandDef> groupReportCommands()
                               "ArriveTime, Agent, Package, Patrons, StayLength, Buses, DepartDate, DepartTime, PayType, %1, "
                               "CheckNumber, ExpDate, NameOnCard, CardType, Notes, DepositAmt, %2 AS Date1, %3 AS Date2, "
                               "ContractID, %4 FROM tblContract WHERE ContractID = :CID")
-                   .arg(maskedCard(QStringLiteral("CardNumber")), dateMinus(QStringLiteral("ArriveDate"), 10),
+                   .arg(maskedCard(QStringLiteral("CardNumber")), dateMinus(QStringLiteral("ArriveDate"), 7),
                         dateMinus(QStringLiteral("ArriveDate"), 14), maskedCard(QStringLiteral("FakeCardNo"))),
                {text("CID")});
 

@@ -575,12 +575,13 @@ void TestCommands::computedValues()
                  .first(),
              QStringLiteral("0"));
 
-    // The contract: arrival less 10, 14 and 30 days; porterage recomputed.
+    // The contract: the manifest due a week before arrival (as the contract's
+    // own clause says), then arrival less 14 and 30 days; porterage recomputed.
     writer().exec(QStringLiteral("UPDATE tblContract SET BagFee = 3 WHERE ContractID = '3.52'"));
     QCOMPARE(rows(run(QStringLiteral("cmdContract"), {"3.52"}),
                   words("Date1 Date2 Date3 Porterage TotalRooms CardNumber"))
                  .first(),
-             QStringLiteral("%1|%2|%3|120|21|________________").arg(day(-9), day(-13), day(-29)));
+             QStringLiteral("%1|%2|%3|120|21|________________").arg(day(-6), day(-13), day(-29)));
 
     // A group never paid shows 0 commission in its profile.
     const ReportRows profiles = run(QStringLiteral("cmdProfiles_Grouping"));

@@ -1,5 +1,8 @@
 #include "reference/ReferenceModule.h"
 
+#include "reference/AgentWindows.h"
+
 void registerReference()
 {
+    registerAgents();
 }

@@ -281,6 +281,23 @@ public:
 
     // ---- Sales agents (DataAgents.cpp) ----
 
+    // AgentID, AgentName, Dept, Notes of every agent, by name; the
+    // placeholder only when asked for.
+    RowSet GetAgentList(bool withPlaceholder = false) const;
+    // The agent of that key takes the name, department and notes, and every
+    // group that names the agent (by key, or lacking a key by the old name)
+    // takes the new name and the key; visits, contracts and events keep the
+    // name they were written with. False, with nothing changed, for the
+    // placeholder, a key that matches nothing, or a name another agent holds
+    // in any case.
+    bool UpdateAgent(const QString &agentId, const QString &agentName, const QString &dept, const QString &notes);
+    // Hands every group of the agent named oldName (case ignored) to the
+    // agent newId, who must hold newName: the groups take newId and that
+    // agent's stored name. Groups lacking a key go by the old name. False,
+    // with nothing changed, when either agent is gone, both are one, or no
+    // group moves. No agent is renamed or deleted; visits keep their copies.
+    bool ReassignAgent(const QString &oldName, const QString &newName, const QString &newId);
+
     // ---- Packages and transportation companies (DataCompanies.cpp) ----
 
     // ---- Tax rate and casino information (DataProperty.cpp) ----

@@ -32,6 +32,7 @@ struct Designed
 
 constexpr Designed kDesigned[] = {
     {"frmAbout", 7200, 6300, true},
+    {"frmAddAgent", 7335, 3630, true},
     {"frmAddNewGroup", 10500, 6540, true},
     {"frmAddVisit", 14400, 8400, true},
     {"frmArrivalProfile", 10215, 6585, true},
@@ -40,14 +41,17 @@ constexpr Designed kDesigned[] = {
     {"frmChartScheduleType", 9675, 6210, false},
     {"frmChartTimeType", 9675, 6210, false},
     {"frmChartTripType", 9675, 6210, false},
+    {"frmDeleteAgent", 9615, 4815, true},
     {"frmDepartByDate", 5175, 1935, false},
     {"frmFutureVisits", 5295, 2235, false},
     {"frmHotelArrivals", 6975, 2955, false},
     {"frmMultiVisitList", 11175, 6975, true},
     {"frmPastVisits", 5295, 2235, false},
+    {"frmReplaceAgent", 7410, 5115, true},
     {"frmSelectVisitsByGroup", 10335, 7035, true},
     {"frmTips", 6300, 3750, true},
     {"frmTransCoReport", 10575, 6975, false},
+    {"frmUpdateAgent", 9630, 4830, true},
     {"frmZipLookUp", 4500, 5130, true},
 };
 

@@ -17,7 +17,6 @@
 #include "zelvo/DataComponent.h"
 #include "zelvo/Money.h"
 
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTreeWidget>
@@ -55,7 +54,8 @@ frmAddVisit::frmAddVisit(QWidget *parent) : QWidget(parent), ui(std::make_unique
     EntryForm::nameIndexedControls(this);
     setObjectName(QStringLiteral("frmAddVisit"));
 
-    datPik(0)->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    // The date picker: the system's short date with a four-digit year.
+    datPik(0)->setDisplayFormat(ReportFormat::shortDateFormat());
     datPik(1)->setDisplayFormat(QStringLiteral("h:mm AP"));
     ui->rtBox->setAcceptRichText(false);
     cboBox(3)->addItems({QStringLiteral("Visa"), QStringLiteral("Master Card"), QStringLiteral("Am Express"),

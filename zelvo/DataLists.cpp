@@ -120,7 +120,9 @@ RowSet DataComponent::GetGroupsForVisit() const
 {
     return query(QStringLiteral("GetGroupsForVisit"),
                  QStringLiteral("SELECT GroupID, GroupName, Add1, Add2, City, State, Zip, AreaCode, Phone1, Fax, Contact, "
-                                "TaxID, InsExpires, TransCo, Schedule, Agent, Miles, TransCoID FROM tblMain ORDER BY GroupName"));
+                                "TaxID, InsExpires, TransCo, Schedule, Agent, Miles, TransCoID FROM tblMain "
+                                // Read in stored order and sorted after (see GetGroupList).
+                                "ORDER BY +GroupName, rowid"));
 }
 
 RowSet DataComponent::GetGroupList(const QString &) const

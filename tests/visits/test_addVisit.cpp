@@ -24,6 +24,7 @@
 #include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
+#include <QAbstractSpinBox>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QMdiSubWindow>
@@ -242,6 +243,24 @@ private slots:
         QCOMPARE(win.list()->topLevelItemCount(), 0);
     }
 
+    // A group list that cannot be read: logged and said in the error box,
+    // the window open with the other lists filled.
+    void loadFailure()
+    {
+        TestEnv env;
+        const QString file = bookingDatabase(env.dataDir());
+        Fixture::Writer(file).exec(QStringLiteral("ALTER TABLE tblMain RENAME COLUMN Schedule TO Schedule2"));
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        Window win(file);
+        const MsgBox::Box box = MsgBox::Script::last();
+        QCOMPARE(box.icon, MsgBox::Icon::Critical);
+        QVERIFY2(box.text.contains(QStringLiteral("\nSee the Add New Visit code module\nProcedure: Load Groups")),
+                 qPrintable(box.text));
+        QVERIFY(logText().contains(QStringLiteral("Load Groups Procedure")));
+        QVERIFY(win->isVisible());
+        QVERIFY(items(cboBox(win.get(), 1)).contains(QStringLiteral("GOLD PLAY")));
+    }
+
     void groupClickFlags_data()
     {
         QTest::addColumn<QString>("taxId");
@@ -316,6 +335,34 @@ private slots:
         QCOMPARE(cboBox(win.get(), 3)->currentIndex(), -1);
         win.option(0)->setChecked(true);
         QCOMPARE(cboBox(win.get(), 3)->currentText(), QStringLiteral("Visa"));
+    }
+
+    // Enter walks the inputs in their order from the agent to the card's
+    // expiry, where it stops.
+    void enterChain()
+    {
+        TestEnv env;
+        Window win(bookingDatabase(env.dataDir()));
+        win.click(kGroup);
+        const auto focused = [] {
+            QWidget *w = QApplication::focusWidget();
+            // A date picker's focus is its inner text box.
+            if (w && qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+                w = w->parentWidget();
+            return w ? w->objectName() : QString();
+        };
+        QStringList seen{focused()};
+        for (int i = 0; i < 24; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            seen << focused();
+        }
+        QCOMPARE(seen, (QStringList{"cboBox(0)", "cboBox(1)", "txtBox(0)", "txtBox(1)", "datPik(0)", "datPik(1)",
+                                    "txtBox(12)", "chkBox(0)", "chkBox(1)", "chkBox(2)", "chkBox(3)", "txtBox(2)",
+                                    "txtBox(3)", "txtBox(4)", "txtBox(5)", "txtBox(6)", "txtBox(7)", "txtBox(8)",
+                                    "txtBox(9)", "optbutton(0)", "cboBox(3)", "txtBox(10)", "txtBox(11)", "mskBox",
+                                    "mskBox"}));
+        QCOMPARE(FocusColours::foreColour(win.label(QStringLiteral("lblExpDate"))), EntryForm::Red);
+        QCOMPARE(FocusColours::foreColour(win.label(QStringLiteral("lblAgent"))), FocusColours::Black);
     }
 
     void calculators_data()

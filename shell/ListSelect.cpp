@@ -32,7 +32,7 @@ bool ListSelect::fill()
     });
     if (!read)
         return false;
-    if (listed == 0) {
+    if (listed == 0 && !m_setup.emptyWarning.isEmpty()) {
         hourglass.release();
         MsgBox::ok(m_setup.emptyWarning, MsgBox::Icon::Exclamation);
     }

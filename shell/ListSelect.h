@@ -29,7 +29,7 @@ class QWidget;
 //     });
 //
 // fill() empties the list and fills it under the hourglass with its progress
-// bar; an empty list shows the window's warning, a read that fails is logged
+// bar; an empty list shows the window's warning (none when it is ""), a read that fails is logged
 // and shown in the error box (never taken for an empty list). A click on a
 // line puts its key into the selection label, copies the named fields of its
 // kept values into the labels and runs `picked`. An action first asks

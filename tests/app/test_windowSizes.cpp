@@ -33,12 +33,16 @@ struct Designed
 constexpr Designed kDesigned[] = {
     {"frmAbout", 7200, 6300, true},
     {"frmAddNewGroup", 10500, 6540, true},
+    {"frmAddPackage", 7890, 4275, true},
+    {"frmAddTransport", 8655, 4815, true},
     {"frmArrivalProfile", 10215, 6585, true},
     {"frmChartDayType", 9675, 6210, false},
     {"frmChartLastVisit", 9675, 6210, false},
     {"frmChartScheduleType", 9675, 6210, false},
     {"frmChartTimeType", 9675, 6210, false},
     {"frmChartTripType", 9675, 6210, false},
+    {"frmDeletePackage", 10650, 5235, true},
+    {"frmDeleteTransport", 10650, 7155, true},
     {"frmDepartByDate", 5175, 1935, false},
     {"frmFutureVisits", 5295, 2235, false},
     {"frmHotelArrivals", 6975, 2955, false},
@@ -47,6 +51,8 @@ constexpr Designed kDesigned[] = {
     {"frmSelectVisitsByGroup", 10335, 7035, true},
     {"frmTips", 6300, 3750, true},
     {"frmTransCoReport", 10575, 6975, false},
+    {"frmUpdatePackage", 9645, 5580, true},
+    {"frmUpdateTransCo", 10890, 5670, true},
     {"frmZipLookUp", 4500, 5130, true},
 };
 

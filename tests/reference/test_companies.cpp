@@ -1,43 +1,11 @@
 // The writes on offer packages and transportation companies: what each
 // stores, what each refuses (leaving everything as it was), and the copies
 // groups, visits and contracts keep.
-#include "support/TestSupport.h"
+#include "CompanyTestKit.h"
 
-#include "platform/Clock.h"
-#include "zelvo/DataComponent.h"
-#include "zelvo/SqlConnection.h"
-#include "zelvo/testing/Fixture.h"
-
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QtTest>
+using namespace CompanyTestKit;
 
 namespace {
-
-// Every row a query selects, each as its columns' texts joined by "|".
-QStringList rows(const QString &file, const QString &sql, const QVariantList &values = {})
-{
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(sql, values, QStringLiteral("test"));
-    QStringList out;
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-QStringList packages(const QString &file)
-{
-    return rows(file, QStringLiteral("SELECT * FROM tblPackages ORDER BY PackageID"));
-}
-
-QStringList companies(const QString &file)
-{
-    return rows(file, QStringLiteral("SELECT * FROM tblTransCo ORDER BY TransCoID"));
-}
 
 // What groups, visits and contracts hold of packages and companies.
 QStringList copies(const QString &file)

@@ -68,6 +68,8 @@ private slots:
         QCOMPARE(win.date("datPik(0)")->date(), T);
         QCOMPARE(win.date("datPik(1)")->date(), T.addDays(30));
         QVERIFY(!win.date("datPik(1)")->isEnabled());
+        // The click lowered the pickers' first date to the stored one; Clear puts today back.
+        QCOMPARE(win.date("datPik(0)")->minimumDate(), T);
         QCOMPARE(win.list("lvPackages")->topLevelItemCount(), 4);
     }
 

@@ -290,6 +290,19 @@ ListViewFill::Format ListViewFill::asLongDate()
     return asDate(&ReportFormat::longDate);
 }
 
+ListViewFill::Format ListViewFill::asAmount(const QString &pattern)
+{
+    const auto compiled = std::make_shared<ReportFormat::Pattern>(pattern);
+    return [compiled](const QVariantList &values) -> std::optional<Cell> {
+        const QVariant &value = values.value(0);
+        if (isNull(value))
+            return std::nullopt;
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        return Cell{compiled->apply(value), ok ? QVariant(number) : QVariant()};
+    };
+}
+
 ListViewFill::Format ListViewFill::asTime(const QString &pattern)
 {
     const auto compiled = std::make_shared<ReportFormat::Pattern>(pattern);

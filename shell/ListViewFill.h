@@ -78,6 +78,9 @@ public:
     static Format asLongDate();
     // A time of day in a Format pattern such as "h:mm AMPM", sorted by time.
     static Format asTime(const QString &pattern);
+    // A number in a Format pattern such as "###,##0.00" or "\"$\"####0.00",
+    // sorted by value. Null leaves the cell.
+    static Format asAmount(const QString &pattern);
     // The fields' texts joined by the separator, a Null field counting as
     // empty text (so two Nulls still give the separator).
     static Format joined(const QString &separator);

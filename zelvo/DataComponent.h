@@ -300,6 +300,48 @@ public:
 
     // ---- Packages and transportation companies (DataCompanies.cpp) ----
 
+    // PackageID of each package whose name or code equals the argument,
+    // letter case ignored.
+    RowSet FindPackage(const QString &package, const QString &packageCode) const;
+    // Adds a package, its value rounded to cents (note the order: the end
+    // date comes before the start date). False, with nothing stored, when
+    // the key is taken or another package has that name or code.
+    bool AddPackage(const QString &package, double packageValue, const QDate &expires, const QDate &starts,
+                    const QString &contents, const QString &packageCode, const QString &packageId);
+    // Writes a package's name, value (rounded to cents), dates, contents and
+    // code. False, with nothing written, for the placeholder, a key that
+    // matches nothing, the placeholder's name, or a name or code that
+    // another package holds. Visits and contracts keep their copies.
+    bool UpdatePackage(const QString &packageId, const QString &package, double packageValue, const QDate &starts,
+                       const QDate &expires, const QString &contents, const QString &packageCode);
+    // Deletes a package. False for the placeholder, a key that matches
+    // nothing, or a package that a visit dated today or later and not
+    // cancelled names. Older visits and contracts keep their copied name,
+    // code and value; their key to the package is cleared.
+    bool DeletePackage(const QString &packageId);
+
+    // Adds a company. False, with nothing stored, when the key is taken or
+    // the name is the placeholder's (blanks around it and case ignored).
+    // An invalid date stores none.
+    bool AddTransCo(const QString &transCo, const QString &transCoId, const QString &add1, const QDate &insBegins,
+                    const QDate &insEnds, const QString &add2, const QString &city, const QString &state,
+                    const QString &zip, const QString &phone, const QString &email, const QString &contact,
+                    const QString &fax, const QString &url, const QString &notes);
+    // Writes a company's values (the web address stays). The groups that
+    // name it take its new name and, when its insurance end date changed,
+    // that date as theirs; visits keep their copies. False, with nothing
+    // written, for the placeholder, a key that matches nothing or the
+    // placeholder's name.
+    bool UpdateTransCo(const QString &transCoId, const QString &transCo, const QString &add1, const QDate &insBegins,
+                       const QDate &insEnds, const QString &add2, const QString &city, const QString &state,
+                       const QString &zip, const QString &phone, const QString &email, const QString &contact,
+                       const QString &fax, const QString &notes);
+    // Deletes a company; the groups that name it go to the placeholder
+    // company with no insurance end date; visits keep their copies. False
+    // for the placeholder or a key that matches nothing. The name is the
+    // one the window shows; the key alone decides.
+    bool DeleteTransCo(const QString &transCoId, const QString &transCo);
+
     // ---- Tax rate and casino information (DataProperty.cpp) ----
 
     // ---- Write members ----

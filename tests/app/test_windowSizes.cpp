@@ -35,6 +35,8 @@ constexpr Designed kDesigned[] = {
     {"frmAddAgent", 7335, 3630, true},
     {"frmAddNewGroup", 10500, 6540, true},
     {"frmAddVisit", 14400, 8400, true},
+    {"frmAddPackage", 7890, 4275, true},
+    {"frmAddTransport", 8655, 4815, true},
     {"frmArrivalProfile", 10215, 6585, true},
     {"frmChartDayType", 9675, 6210, false},
     {"frmChartLastVisit", 9675, 6210, false},
@@ -42,6 +44,8 @@ constexpr Designed kDesigned[] = {
     {"frmChartTimeType", 9675, 6210, false},
     {"frmChartTripType", 9675, 6210, false},
     {"frmDeleteAgent", 9615, 4815, true},
+    {"frmDeletePackage", 10650, 5235, true},
+    {"frmDeleteTransport", 10650, 7155, true},
     {"frmDepartByDate", 5175, 1935, false},
     {"frmFutureVisits", 5295, 2235, false},
     {"frmHotelArrivals", 6975, 2955, false},
@@ -52,6 +56,8 @@ constexpr Designed kDesigned[] = {
     {"frmTips", 6300, 3750, true},
     {"frmTransCoReport", 10575, 6975, false},
     {"frmUpdateAgent", 9630, 4830, true},
+    {"frmUpdatePackage", 9645, 5580, true},
+    {"frmUpdateTransCo", 10890, 5670, true},
     {"frmZipLookUp", 4500, 5130, true},
 };
 

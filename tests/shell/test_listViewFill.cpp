@@ -236,6 +236,29 @@ private slots:
         QCOMPARE(w.column(0), (QStringList{"B2.67", "B5.34"}));
     }
 
+    void amounts_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("group separators") << "###,##0.00" << QVariant(1234.5) << "1,234.50";
+        QTest::newRow("dollars, no separator") << "\"$\"####0.00" << QVariant(1000.5) << "$1000.50";
+        QTest::newRow("whole dollars") << "\"$\"####0.00" << QVariant(5) << "$5.00";
+    }
+
+    // An amount in its pattern, sorted by its value; Null leaves the cell.
+    void amounts()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QVariant, value);
+        const ListViewFill::Format format = ListViewFill::asAmount(pattern);
+        const std::optional<ListViewFill::Cell> cell = format({value});
+        QVERIFY(cell);
+        QTEST(cell->text, "text");
+        QCOMPARE(cell->sortValue, QVariant(value.toDouble()));
+        QVERIFY(!format({QVariant()}));
+    }
+
     // A column whose field the row set lacks is an error naming the field.
     void missingFieldIsAnError()
     {

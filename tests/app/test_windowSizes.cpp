@@ -32,6 +32,7 @@ struct Designed
 
 constexpr Designed kDesigned[] = {
     {"frmAbout", 7200, 6300, true},
+    {"frmAddCasino", 12300, 6300, true},
     {"frmAddNewGroup", 10500, 6540, true},
     {"frmArrivalProfile", 10215, 6585, true},
     {"frmChartDayType", 9675, 6210, false},
@@ -44,9 +45,11 @@ constexpr Designed kDesigned[] = {
     {"frmHotelArrivals", 6975, 2955, false},
     {"frmMultiVisitList", 11175, 6975, true},
     {"frmPastVisits", 5295, 2235, false},
+    {"frmSelectTax", 7200, 4950, true},
     {"frmSelectVisitsByGroup", 10335, 7035, true},
     {"frmTips", 6300, 3750, true},
     {"frmTransCoReport", 10575, 6975, false},
+    {"frmUpdateCasino", 12300, 6300, true},
     {"frmZipLookUp", 4500, 5130, true},
 };
 

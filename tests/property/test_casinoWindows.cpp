@@ -391,6 +391,7 @@ private slots:
         QTest::newRow("fresh") << "fresh" << true;
         QTest::newRow("name of blanks") << "blanks" << true;
         QTest::newRow("fixture") << "fixture" << false;
+        QTest::newRow("name unreadable") << "broken" << false;
     }
     // Offered beside the main window, which stays usable; Esc closes it
     // without a box or a write.
@@ -405,12 +406,15 @@ private slots:
             Fixture::Writer(file).setCasinoName(QStringLiteral("   "));
             Fixture::Writer(file).setTaxRate(0);
         }
+        if (database == QLatin1String("broken"))
+            Fixture::Writer(file).exec(QStringLiteral("ALTER TABLE tblCasino RENAME TO tblCasinoGone"));
         DataComponent::setDatabaseFile(file);
         frmMain frame;
         frame.show();
         OfferCasinoEntry();
         QWidget *entry = WindowRegistry::find(QStringLiteral("frmAddCasino"));
         QCOMPARE(entry != nullptr, offered);
+        QVERIFY(MsgBox::Script::shown().isEmpty());
         if (!offered)
             return;
         QVERIFY(entry->isVisible());

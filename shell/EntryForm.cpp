@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -178,6 +179,16 @@ void EntryForm::fixedSingleBorder(QWidget *window)
     window->setFixedSize(window->size());
     window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | frameHints);
     window->installEventFilter(new ChildFrameFixer(window, frameHints));
+}
+
+void EntryForm::centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    QRect centred = window->frameGeometry();
+    centred.moveCenter(screen->availableGeometry().center());
+    window->move(centred.topLeft());
 }
 
 void EntryForm::enterChain(const QList<Link> &links)

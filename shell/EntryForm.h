@@ -59,6 +59,10 @@ Control *indexed(const QWidget *window, const char *name, int index)
 // Call it from the constructor, after the controls are set up.
 void fixedSingleBorder(QWidget *window);
 
+// Moves a window of its own to the middle of its screen's free area (its
+// frame counted). Call it when the window is shown.
+void centreOnScreen(QWidget *window);
+
 // ---- Keys ----
 
 struct Link

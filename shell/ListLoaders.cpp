@@ -35,6 +35,18 @@ void addCodes(QComboBox *box, QProgressBar *bar, RowSet rows)
     }
 }
 
+// "XX - StateFull" entries, each into every box.
+void addNames(const QList<QComboBox *> &boxes, QProgressBar *bar, RowSet rows)
+{
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QString entry = rows.text(QStringLiteral("State")) + QStringLiteral(" - ")
+                            + rows.text(QStringLiteral("StateFull"));
+        for (QComboBox *box : boxes)
+            box->addItem(entry);
+        stepBar(bar);
+    }
+}
+
 } // namespace
 
 double ListLoaders::LoadTaxRate()
@@ -68,6 +80,22 @@ void ListLoaders::LoadProvinces(QComboBox *box, QProgressBar *bar)
 {
     startBar(bar, 12);
     addCodes(box, bar, dataAccess().GetProvinces());
+}
+
+void ListLoaders::LoadStateNames(const QList<QComboBox *> &boxes, QProgressBar *bar)
+{
+    const auto canada = qScopeGuard([&boxes] {
+        for (QComboBox *box : boxes)
+            box->addItem(QStringLiteral("-Canada-"));
+    });
+    const RowSet rows = dataAccess().GetStates();
+    startBar(bar, std::max(rows.recordCount(), 1));
+    addNames(boxes, bar, rows);
+}
+
+void ListLoaders::LoadProvinceNames(const QList<QComboBox *> &boxes)
+{
+    addNames(boxes, nullptr, dataAccess().GetProvinces());
 }
 
 void ListLoaders::LoadTransCos(QComboBox *box, QProgressBar *bar)

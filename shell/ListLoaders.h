@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <Qt>
 
 class QComboBox;
@@ -27,6 +28,12 @@ void LoadAgents(QComboBox *box);
 void LoadStates(QComboBox *box, QProgressBar *bar = nullptr);
 // The Canadian province codes, appended. A bar counts to 12.
 void LoadProvinces(QComboBox *box, QProgressBar *bar = nullptr);
+// The same lists with names, "NV - Nevada", each entry into every box:
+// the states, then "-Canada-" (added even when the states cannot be read);
+// a bar counts the states read.
+void LoadStateNames(const QList<QComboBox *> &boxes, QProgressBar *bar = nullptr);
+// The provinces, appended.
+void LoadProvinceNames(const QList<QComboBox *> &boxes);
 // One entry per company, its TransCoID and its insurance end date (a QDate,
 // invalid when none is stored) as item data. A bar counts the companies.
 void LoadTransCos(QComboBox *box, QProgressBar *bar = nullptr);

@@ -14,6 +14,7 @@
 #include "shell/frmLocateDataBase.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
+#include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
 
 #include <QApplication>
@@ -289,10 +290,20 @@ StartupResult Startup()
     }
 }
 
+void OfferCasinoEntry()
+{
+    bool unnamed = false;
+    passOver(QStringLiteral("Casino Entry Procedure"),
+             [&unnamed] { unnamed = TrimBlanks(dataAccess().casinoName()).isEmpty(); });
+    if (unnamed)
+        WindowRegistry::show(QStringLiteral("frmAddCasino"));
+}
+
 int Main()
 {
     switch (Startup()) {
     case StartupResult::Running: {
+        OfferCasinoEntry();
         const int code = QApplication::exec();
         ShutDown();
         return code;

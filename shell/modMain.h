@@ -19,7 +19,12 @@ enum class StartupResult {
 // the event loop, so tests can drive it with scripted boxes.
 StartupResult Startup();
 
-// The program's entry point: Startup, then the event loop. Returns the
+// After a running start: when no casino name is stored (or only blanks),
+// the casino's first-entry window "frmAddCasino" is shown beside the main
+// window. A name that cannot be read offers nothing.
+void OfferCasinoEntry();
+
+// The program's entry point: Startup, the first-entry offer, then the event loop. Returns the
 // process's exit code where the process is not ended by ShutDown.
 int Main();
 

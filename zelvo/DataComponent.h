@@ -344,6 +344,21 @@ public:
 
     // ---- Tax rate and casino information (DataProperty.cpp) ----
 
+    // The texts of the casino record as the casino windows hand them over:
+    // CasinoName ... Email2 in the order of GetCasinoInfo.
+    static constexpr int CasinoTextCount = 26;
+    static const QStringList &casinoFields();
+    // The sales-tax rate becomes `rate` (a fraction). False, with nothing
+    // written, for a rate below 0 or from 1 on.
+    bool SetTaxRate(double rate);
+    // The casino record becomes the 26 texts and the two amounts (rounded to
+    // cents); Hotel is "YES" while the hotel name, without blanks around it,
+    // is not empty, "NO" otherwise. False, with nothing written, unless there
+    // are 26 texts.
+    bool UpdateCasinoInfo(const QStringList &texts, double bagFee, double depAmt);
+    // The same from 27 texts, the last one the Hotel flag as given.
+    bool AddCasinoInfo(const QStringList &texts, double bagFee, double depAmt);
+
     // ---- Write members ----
 
     bool AddAgent(const QString &agentName, const QString &agentId, const QString &dept, const QString &notes);
@@ -351,6 +366,9 @@ public:
     bool DeleteAgent(const QString &agentId);
 
 private:
+    // Replaces the one casino row (Id 1), writing it when missing.
+    bool writeCasino(const QString &member, const QStringList &texts, const QString &hotel, double bagFee,
+                     double depAmt);
     // The visit rule every write on visits keeps, run inside its transaction:
     // the group's NextVisit becomes the date of its earliest visit dated
     // today or later that is neither cancelled nor departed (Null when none).

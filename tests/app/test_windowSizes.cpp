@@ -32,6 +32,7 @@ struct Designed
 
 constexpr Designed kDesigned[] = {
     {"frmAbout", 7200, 6300, true},
+    {"frmAddContract", 13200, 9000, true},
     {"frmAddNewGroup", 10500, 6540, true},
     {"frmArrivalProfile", 10215, 6585, true},
     {"frmChartDayType", 9675, 6210, false},
@@ -44,6 +45,7 @@ constexpr Designed kDesigned[] = {
     {"frmHotelArrivals", 6975, 2955, false},
     {"frmMultiVisitList", 11175, 6975, true},
     {"frmPastVisits", 5295, 2235, false},
+    {"frmPrintContract", 11400, 6900, true},
     {"frmSelectVisitsByGroup", 10335, 7035, true},
     {"frmTips", 6300, 3750, true},
     {"frmTransCoReport", 10575, 6975, false},

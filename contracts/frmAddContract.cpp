@@ -105,7 +105,6 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
                        {txtBox(9), ui->rtBox}, {txtBox(11), txtBox(3)}},
     });
     EntryForm::limitNotes(ui->rtBox, 250);
-    ui->lblPayType->setAlignment(Qt::AlignCenter);
 
     using L = ListViewFill;
     const auto text = [](const char *caption, const char *field, Qt::Alignment align = Qt::AlignLeft) {

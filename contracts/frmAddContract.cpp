@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTime>
 
 namespace {
@@ -247,8 +248,11 @@ void frmAddContract::Form_Load()
     if (loaded)
         LoadVisitsNeedingContracts();
     optionsOff();
-    for (int index = 0; index <= 3; ++index)
+    // Nothing chosen, without the hotel handling: the captions stay as designed.
+    for (int index = 0; index <= 3; ++index) {
+        const QSignalBlocker quiet(cboBox(index));
         cboBox(index)->setCurrentIndex(-1);
+    }
 }
 
 // Every package, expired ones and the placeholder included, in the

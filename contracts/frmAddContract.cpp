@@ -17,6 +17,8 @@
 #include "zelvo/DataComponent.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTime>
 
 namespace {
@@ -48,6 +50,15 @@ ListViewFill::Format amountAs(const QString &pattern)
             return std::nullopt;
         return ListViewFill::Cell{ReportFormat::format(values.first(), pattern), values.first().toDouble()};
     };
+}
+
+// How a list of visits that cannot be read is logged and said.
+ErrorHandler visitsReadError()
+{
+    ErrorHandler handler;
+    handler.logTitle = QStringLiteral("Load Visits Needing Contracts Procedure");
+    handler.procedureName = QStringLiteral("LoadVisitsNeedingContracts");
+    return handler;
 }
 
 void setChecked(QRadioButton *option, bool on)
@@ -95,7 +106,6 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
                        {txtBox(9), ui->rtBox}, {txtBox(11), txtBox(3)}},
     });
     EntryForm::limitNotes(ui->rtBox, 250);
-    ui->lblPayType->setAlignment(Qt::AlignCenter);
 
     using L = ListViewFill;
     const auto text = [](const char *caption, const char *field, Qt::Alignment align = Qt::AlignLeft) {
@@ -142,19 +152,32 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
     m_list->setKeptFields(kRowFields);
     m_list->setSortOrder(Qt::AscendingOrder);
 
-    ErrorHandler readError;
-    readError.logTitle = QStringLiteral("Load Visits Needing Contracts Procedure");
-    readError.procedureName = QStringLiteral("LoadVisitsNeedingContracts");
     m_select = new ListSelect(this, {
         .list = m_list,
         .selection = ui->lblConfNo,
-        .read = [] { return dataAccess().GetVisitsNeedingContract(QString(), QString()); },
+        .read = [this] {
+            m_visitsRead = 0;
+            return readVisits(PageRows);
+        },
         .emptyWarning = QStringLiteral("No more visits needing contracts!  "),
-        .readError = readError,
+        .readError = visitsReadError(),
         .noSelection = QString(),
         .picked = [this] { lvBusCo_Click(); },
     });
 
+    connect(ui->lvBusCo->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        const QScrollBar *bar = ui->lvBusCo->verticalScrollBar();
+        if (m_moreVisits && value >= bar->maximum() - bar->pageStep())
+            showMoreVisits(PageRows);
+    });
+    // A sort takes in every visit, then sorts them all in the order chosen.
+    connect(m_list, &ListViewFill::sorted, this, [this](int column, Qt::SortOrder order) {
+        if (!m_moreVisits)
+            return;
+        showMoreVisits(-1);
+        m_list->setSortOrder(order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+        m_list->sortByColumn(column);
+    });
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmAddContract::cmdSave_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmAddContract::cmdClear_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmAddContract::cmdExit_Click);
@@ -225,8 +248,11 @@ void frmAddContract::Form_Load()
     if (loaded)
         LoadVisitsNeedingContracts();
     optionsOff();
-    for (int index = 0; index <= 3; ++index)
+    // Nothing chosen, without the hotel handling: the captions stay as designed.
+    for (int index = 0; index <= 3; ++index) {
+        const QSignalBlocker quiet(cboBox(index));
         cboBox(index)->setCurrentIndex(-1);
+    }
 }
 
 // Every package, expired ones and the placeholder included, in the
@@ -253,6 +279,27 @@ void frmAddContract::LoadTaxRate()
 void frmAddContract::LoadVisitsNeedingContracts()
 {
     m_select->fill();
+}
+
+// The next `count` visits (-1: all the rest).
+RowSet frmAddContract::readVisits(int count)
+{
+    RowSet rows = dataAccess().GetVisitsNeedingContractPage(m_visitsRead, count);
+    m_visitsRead += rows.recordCount();
+    m_moreVisits = count >= 0 && rows.recordCount() == count;
+    return rows;
+}
+
+// A page more at the end of the list (its sort order is not kept); a read
+// that fails is logged and said like the list's.
+void frmAddContract::showMoreVisits(int count)
+{
+    HourglassGuard hourglass;
+    if (!runGuarded(visitsReadError(), this, [this, count] {
+            RowSet rows = readVisits(count);
+            m_list->fill(rows);
+        }))
+        m_moreVisits = false;
 }
 
 // Every payment option off, without their handling; their texts black.

@@ -1,6 +1,7 @@
 #pragma once
 #include "contracts/TourContract.h"
 #include "shared/ErrorLog.h"
+#include "zelvo/RowSet.h"
 
 #include <QWidget>
 #include <memory>
@@ -46,6 +47,10 @@ public:
 
     ListViewFill *list() const { return m_list; }
     double taxRate() const { return m_TaxRate; }
+    // The visits are read a page at a time as the list scrolls towards its
+    // end; a header click reads them all first.
+    static constexpr int PageRows = 100;
+    bool hasMoreVisits() const { return m_moreVisits; }
 
     void cmdSave_Click();
     void cmdClear_Click();
@@ -57,6 +62,8 @@ private:
     void LoadAgents();
     void LoadTaxRate();
     void LoadVisitsNeedingContracts();
+    RowSet readVisits(int count);
+    void showMoreVisits(int count);
     void lvBusCo_Click();
     void cboBox_Click(int index);
     void optbutton_Click(int index);
@@ -89,4 +96,7 @@ private:
     // The record of the save under way and the key it was stored under.
     std::optional<TourContract::Record> m_record;
     QString m_contractId;
+    // The visits read so far, and whether more may follow.
+    int m_visitsRead = 0;
+    bool m_moreVisits = false;
 };

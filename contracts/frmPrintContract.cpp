@@ -87,6 +87,9 @@ void frmPrintContract::Form_Load(const QString &groupId, const QString &confNo)
 
 void frmPrintContract::LoadVisitForContract(const QString &groupId, const QString &confNo)
 {
+    // Told no visit, it shows none (both keys empty would ask for every visit).
+    if (groupId.isEmpty() || confNo.isEmpty())
+        return;
     RowSet visit = dataAccess().GetVisitsNeedingContract(groupId, confNo);
     if (visit.isEmpty())
         return;

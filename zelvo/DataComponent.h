@@ -262,6 +262,10 @@ public:
 
     // ---- Tour-operator contracts (DataContracts.cpp) ----
 
+    // GetVisitsNeedingContract("", "") a page at a time: `count` rows (-1:
+    // all the rest) from row `first` (0-based) on, in the same order.
+    RowSet GetVisitsNeedingContractPage(int first, int count) const;
+
     // The contracts already stored for the visit of that confirmation
     // number: ContractID, GroupID, ConfNo.
     RowSet FindContract(const QString &confNo) const;

@@ -2,6 +2,8 @@
 // two adds, from the worksheet and from the print worksheet after a booking.
 #include "zelvo/DataComponent.h"
 
+#include "platform/Clock.h"
+#include "zelvo/Selections.h"
 #include "zelvo/SqlConnection.h"
 
 #include <QSqlQuery>
@@ -36,7 +38,34 @@ T at(const QList<T> &values, int index)
     return index < values.size() ? values.at(index) : T();
 }
 
+const QString VisitFields = QStringLiteral(
+    "SELECT v.GroupID, v.GroupName, v.Add1, v.Add2, v.City, v.State, v.Zip, v.AreaCode, v.Phone1, v.Fax, v.TransCo, "
+    "v.TransCoID, v.Patrons, v.Buses, v.NextVisit, v.ArriveTime, v.Package, v.Agent, v.Rooms, v.CompRooms, "
+    "v.CompRate, v.Email, v.Contact, v.Hotel, v.LuggageFee, v.ConfNo, (v.Rooms + v.CompRooms) AS TotalRooms, "
+    "v.Nights, v.PackageID, v.PayType, v.CardType, v.CardNumber, v.CardExpDate, v.NameOnCard, v.DepartTime, "
+    "v.DepAmt, v.StayLength, v.DepartDate FROM tblNewVisits v ");
+
+// Every visit needing a contract, in the order of the arrivals index (which
+// serves it, so a page is read without sorting them all).
+const QString NeedingContractInOrder = VisitFields
+    + QStringLiteral("WHERE %1 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName, v.ConfNo").arg(Selections::NeedingContract);
+
 } // namespace
+
+RowSet DataComponent::GetVisitsNeedingContract(const QString &groupId, const QString &confNo) const
+{
+    if (groupId.isEmpty() && confNo.isEmpty())
+        return query(QStringLiteral("GetVisitsNeedingContract"), NeedingContractInOrder, {Clock::today()});
+    // One visit, whatever its flags: the one a booking has just stored.
+    return query(QStringLiteral("GetVisitsNeedingContract"), VisitFields + QStringLiteral("WHERE v.GroupID = ? AND v.ConfNo = ?"),
+                 {groupId, confNo});
+}
+
+RowSet DataComponent::GetVisitsNeedingContractPage(int first, int count) const
+{
+    return query(QStringLiteral("GetVisitsNeedingContract"), NeedingContractInOrder + QStringLiteral(" LIMIT ? OFFSET ?"),
+                 {Clock::today(), count, first});
+}
 
 RowSet DataComponent::FindContract(const QString &confNo) const
 {

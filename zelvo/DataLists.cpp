@@ -153,22 +153,6 @@ RowSet DataComponent::GetGroupDeleteList() const
                                 "Phone1, Agent, AgentID, Email, Trips, TotalPaidPerHead FROM tblMain ORDER BY GroupName"));
 }
 
-RowSet DataComponent::GetVisitsNeedingContract(const QString &groupId, const QString &confNo) const
-{
-    const QString fields = QStringLiteral(
-        "SELECT v.GroupID, v.GroupName, v.Add1, v.Add2, v.City, v.State, v.Zip, v.AreaCode, v.Phone1, v.Fax, v.TransCo, "
-        "v.TransCoID, v.Patrons, v.Buses, v.NextVisit, v.ArriveTime, v.Package, v.Agent, v.Rooms, v.CompRooms, "
-        "v.CompRate, v.Email, v.Contact, v.Hotel, v.LuggageFee, v.ConfNo, (v.Rooms + v.CompRooms) AS TotalRooms, "
-        "v.Nights, v.PackageID, v.PayType, v.CardType, v.CardNumber, v.CardExpDate, v.NameOnCard, v.DepartTime, "
-        "v.DepAmt, v.StayLength, v.DepartDate FROM tblNewVisits v ");
-    if (groupId.isEmpty() && confNo.isEmpty())
-        return query(QStringLiteral("GetVisitsNeedingContract"),
-                     fields + QStringLiteral("WHERE %1 ORDER BY v.NextVisit, v.GroupName").arg(Selections::NeedingContract),
-                     {Clock::today()});
-    return query(QStringLiteral("GetVisitsNeedingContract"),
-                 fields + QStringLiteral("WHERE v.GroupID = ? AND v.ConfNo = ?"), {groupId, confNo});
-}
-
 RowSet DataComponent::GetDepartureCandidates(const QDate &today, const QDate &since, const QString &groupId) const
 {
     QString where = Selections::DepartureCandidates;

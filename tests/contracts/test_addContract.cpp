@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextEdit>
@@ -263,6 +264,33 @@ private slots:
         QCOMPARE(column(visits(win.get()), 22).first(), QStringLiteral("8.4"));
     }
 
+    // A long list comes a page at a time as it scrolls; a header click
+    // takes in the rest and sorts every visit.
+    void longListInPages()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        {
+            Fixture::Writer w(file);
+            w.begin();
+            for (int i = 0; i < 250; ++i)
+                w.add(Fixture::Visit{.groupId = Fixture::Ids::SunsetSeniors, .confNo = QStringLiteral("900.%1").arg(i),
+                                     .date = T.addDays(30), .patrons = 1 + i});
+            w.commit();
+        }
+        Window win(file);
+        QTreeWidget *list = visits(win.get());
+        QCOMPARE(list->topLevelItemCount(), frmAddContract::PageRows);
+        QVERIFY(win->hasMoreVisits());
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QCOMPARE(list->topLevelItemCount(), 2 * frmAddContract::PageRows);
+        clickHeader(list, 9);
+        QCOMPARE(list->topLevelItemCount(), 256);
+        QVERIFY(!win->hasMoreVisits());
+        QCOMPARE(list->topLevelItem(0)->text(9), QStringLiteral("250"));
+        QCOMPARE(list->topLevelItem(255)->text(9), QStringLiteral("1"));
+    }
+
     // The save of visit 11.76: one row under the key drawn, the amounts,
     // trimmed cells, the card masked; the contract printed with the hotel
     // charges; the visit off the list; the full number nowhere.
@@ -336,6 +364,43 @@ private slots:
         // Another contract: the worksheet cleared, its list without the visit.
         QCOMPARE(labelText(win.get(), QStringLiteral("lblData(0)")), QString());
         QVERIFY(!column(visits(win.get()), 22).contains(QStringLiteral("16.8")));
+    }
+
+    // Questions that stop the save with nothing stored: the deposit of a
+    // hotel stay left at 0 (its No goes on), a depart time at the current
+    // minute, an offer whose terms belong in the notes.
+    void questionsStopTheSave()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        Fixture::Writer(file).add(Fixture::Package{.id = QStringLiteral("P9.6"), .name = QStringLiteral("SEE NOTES")});
+        Window win(file);
+        fillLakeside(win.get());
+
+        type(win.get(), QStringLiteral("txtBox(8)"), QStringLiteral("0"));
+        MsgBox::Script::answer(Answer::Yes);
+        win->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        QCOMPARE(MsgBox::Script::last().defaultButton, 1);
+        QCOMPARE(focusName(), QStringLiteral("txtBox(8)"));
+        MsgBox::Script::clearShown();
+        MsgBox::Script::answers({Answer::No, Answer::No});
+        win->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Is all the information correct?   "));
+
+        picker(win.get(), 3)->setTime(Clock::now().time());
+        MsgBox::Script::answers({Answer::No, Answer::Yes, Answer::Yes});
+        win->cmdSave_Click();
+        QVERIFY(MsgBox::Script::last().text.startsWith(QLatin1String("The Depart Time is showing the same")));
+        QCOMPARE(focusName(), QStringLiteral("datBox(3)"));
+
+        picker(win.get(), 3)->setTime(QTime(16, 0));
+        pick(cboBox(win.get(), 0), QStringLiteral("SEE NOTES"));
+        MsgBox::Script::answers({Answer::No, Answer::Yes, Answer::Ok});
+        win->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Enter Promotion Offer information in the NOTES field below"));
+        QCOMPARE(focusName(), QStringLiteral("rtBox"));
+        QCOMPARE(contractCount(file), 2);
     }
 
     // Declined print: where to find the contract later.

@@ -151,6 +151,17 @@ private slots:
         QCOMPARE(data.GetGroupsNeedingContract(DataComponent::Read::FirstRow).recordCount(), 1);
         QCOMPARE(data.GetGroupsNeedingContract().recordCount(),
                  data.GetVisitsNeedingContract(QString(), QString()).recordCount());
+        // Read a page at a time, the list is the same, in the same order.
+        const auto confNos = [](RowSet rows) {
+            QStringList keys;
+            for (rows.moveFirst(); !rows.isEmpty() && !rows.eof(); rows.moveNext())
+                keys << rows.text(QStringLiteral("ConfNo"));
+            return keys;
+        };
+        const QStringList all = confNos(data.GetVisitsNeedingContract(QString(), QString()));
+        QCOMPARE(all, (QStringList{"8.4", "11.76", "20.16", "15.12", "16.8", "18.48"}));
+        QCOMPARE(confNos(data.GetVisitsNeedingContractPage(0, 4)) + confNos(data.GetVisitsNeedingContractPage(4, 4)), all);
+        QCOMPARE(confNos(data.GetVisitsNeedingContractPage(2, -1)), all.mid(2));
         {
             Fixture::Writer w(file);
             w.exec(QStringLiteral("UPDATE tblNewVisits SET Contract = 'YES'"));

@@ -425,6 +425,12 @@ int ListViewFill::fill(RowSet &rows)
     const int added = fillCells(rows);
     if (!m_keptFields.isEmpty())
         keepValues(rows, added);
+    if (m_startingColumn >= 0 && m_list) {
+        m_order = Qt::AscendingOrder;
+        m_sortColumn = m_startingColumn;
+        m_list->sortItems(m_startingColumn, Qt::AscendingOrder);
+        m_list->header()->setSortIndicatorShown(false);
+    }
     return added;
 }
 

@@ -123,6 +123,12 @@ public:
     static QStringList rowTexts(const QTreeWidgetItem *row);
     QList<QStringList> texts() const;
 
+    // The order the rows stand in after each fill, until a header click:
+    // sorted ascending by this column (as a header click sorts), so that the
+    // next header click sorts descending. -1 (the default): the order of the
+    // set, and the first header click sorts ascending.
+    void setStartingOrder(int column) { m_startingColumn = column; }
+
     // A header click: the order reversed, the rows sorted by the column.
     void sortByColumn(int column);
     Qt::SortOrder sortOrder() const { return m_order; }
@@ -154,5 +160,6 @@ private:
     // first click, so that click sorts ascending.
     Qt::SortOrder m_order = Qt::DescendingOrder;
     int m_sortColumn = -1;
+    int m_startingColumn = -1;
     QStringList m_keptFields;
 };

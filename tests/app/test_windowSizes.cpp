@@ -32,6 +32,7 @@ struct Designed
 
 constexpr Designed kDesigned[] = {
     {"frmAbout", 7200, 6300, true},
+    {"frmAddEvent", 13500, 9600, true},
     {"frmAddNewGroup", 10500, 6540, true},
     {"frmArrivalProfile", 10215, 6585, true},
     {"frmChartDayType", 9675, 6210, false},
@@ -39,11 +40,15 @@ constexpr Designed kDesigned[] = {
     {"frmChartScheduleType", 9675, 6210, false},
     {"frmChartTimeType", 9675, 6210, false},
     {"frmChartTripType", 9675, 6210, false},
+    {"frmDeleteContract", 10800, 6600, true},
+    {"frmDeleteEvent", 10800, 6600, true},
     {"frmDepartByDate", 5175, 1935, false},
     {"frmFutureVisits", 5295, 2235, false},
     {"frmHotelArrivals", 6975, 2955, false},
     {"frmMultiVisitList", 11175, 6975, true},
     {"frmPastVisits", 5295, 2235, false},
+    {"frmReviewContracts", 10800, 6600, true},
+    {"frmReviewEvents", 10800, 6600, true},
     {"frmSelectVisitsByGroup", 10335, 7035, true},
     {"frmTips", 6300, 3750, true},
     {"frmTransCoReport", 10575, 6975, false},

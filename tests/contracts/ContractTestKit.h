@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
+#include "zelvo/Schema.h"
 #include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
@@ -53,6 +54,38 @@ inline void clickLine(QTreeWidget *list, const QString &key)
     const QList<QTreeWidgetItem *> found = list->findItems(key, Qt::MatchExactly, keyColumn);
     if (found.isEmpty() || !clickRow(list, found.first()->text(0)))
         qFatal("no line %s", qPrintable(key));
+}
+
+// An empty database with one agent and a tax rate of 0.08.
+inline QString emptyDatabase(const QString &folder)
+{
+    const QString file = Schema::createDatabase(folder);
+    Fixture::Writer w(file);
+    w.add(Fixture::Agent{.id = QStringLiteral("A2"), .name = QStringLiteral("Maria Lopez")});
+    w.setTaxRate(0.08);
+    return file;
+}
+
+// Fills the event worksheet with the example stay that passes every rule:
+// 2 paid rooms, 1 comp'd, 3 nights at 100, no block or notes.
+inline void fillExampleStay(QWidget *w)
+{
+    txtBox(w, 0)->setText(QStringLiteral("Acme Corp"));
+    txtBox(w, 1)->setText(QStringLiteral("1 Main St"));
+    txtBox(w, 3)->setText(QStringLiteral("Reno"));
+    pick(cboBox(w, 0), QStringLiteral("NV"));
+    txtBox(w, 4)->setText(QStringLiteral("89501"));
+    mskBox(w, 0)->setText(QStringLiteral("702-555-0123"));
+    pick(cboBox(w, 3), QStringLiteral("Maria Lopez"));
+    txtBox(w, 8)->setText(QStringLiteral("Pat Jones"));
+    txtBox(w, 10)->setText(QStringLiteral("Holiday Party"));
+    txtBox(w, 11)->setText(QStringLiteral("Ballroom"));
+    txtBox(w, 18)->setText(QStringLiteral("150"));
+    chkBox(w, 0)->setChecked(true);
+    txtBox(w, 14)->setText(QStringLiteral("100"));
+    txtBox(w, 15)->setText(QStringLiteral("3"));
+    txtBox(w, 12)->setText(QStringLiteral("2"));
+    txtBox(w, 13)->setText(QStringLiteral("1"));
 }
 
 } // namespace ContractTestKit

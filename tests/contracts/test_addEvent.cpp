@@ -8,6 +8,8 @@
 #include "reports/ReportsModule.h"
 #include "reports/engine/ReportProtocol.h"
 #include "shared/modShared.h"
+#include "shell/EntryForm.h"
+#include "shell/FocusColours.h"
 #include "zelvo/Schema.h"
 
 #include <QDateEdit>
@@ -27,16 +29,6 @@ const QString kLater = QStringLiteral("You can review and print the contract lat
 const QString kSentence = QStringLiteral("2 rooms for 3 night(s) @ $100.00 each = $648.00 (Includes 8.0% Tax) with 1 "
                                          "room(s) comp'd.  Room Block: NONE");
 
-// An empty database with one agent and a tax rate of 0.08.
-QString emptyDatabase(const QString &folder)
-{
-    const QString file = Schema::createDatabase(folder);
-    Fixture::Writer w(file);
-    w.add(Fixture::Agent{.id = QStringLiteral("A2"), .name = QStringLiteral("Maria Lopez")});
-    w.setTaxRate(0.08);
-    return file;
-}
-
 struct Window
 {
     std::unique_ptr<frmAddEvent> w;
@@ -52,27 +44,7 @@ struct Window
     QLineEdit *txt(int i) const { return txtBox(w.get(), i); }
     QComboBox *cbo(int i) const { return cboBox(w.get(), i); }
 
-    // The example stay: 2 paid rooms, 1 comp'd, 3 nights at 100, no block or notes.
-    void fill() const
-    {
-        QWidget *f = w.get();
-        txt(0)->setText(QStringLiteral("Acme Corp"));
-        txt(1)->setText(QStringLiteral("1 Main St"));
-        txt(3)->setText(QStringLiteral("Reno"));
-        pick(cbo(0), QStringLiteral("NV"));
-        txt(4)->setText(QStringLiteral("89501"));
-        mskBox(f, 0)->setText(QStringLiteral("702-555-0123"));
-        pick(cbo(3), QStringLiteral("Maria Lopez"));
-        txt(8)->setText(QStringLiteral("Pat Jones"));
-        txt(10)->setText(QStringLiteral("Holiday Party"));
-        txt(11)->setText(QStringLiteral("Ballroom"));
-        txt(18)->setText(QStringLiteral("150"));
-        chkBox(f, 0)->setChecked(true);
-        txt(14)->setText(QStringLiteral("100"));
-        txt(15)->setText(QStringLiteral("3"));
-        txt(12)->setText(QStringLiteral("2"));
-        txt(13)->setText(QStringLiteral("1"));
-    }
+    void fill() const { fillExampleStay(w.get()); }
 };
 
 QVariantMap eventRow(const QString &file, const QString &acctNo)
@@ -162,6 +134,51 @@ private slots:
         QCOMPARE(win.datBox(6)->date(), T.addDays(5));
         win.datBox(0)->setDate(T.addDays(-1));
         QCOMPARE(win.datBox(0)->date(), T);
+    }
+
+    void enterChain_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("sponsor") << "txtBox(0)" << "txtBox(1)";
+        QTest::newRow("city") << "txtBox(3)" << "cboBox(0)";
+        QTest::newRow("telephone") << "mskBox(0)" << "txtBox(22)";
+        QTest::newRow("in charge") << "txtBox(9)" << "datBox(0)";
+        QTest::newRow("rate amount") << "txtBox(19)" << "cboBox(0)";
+        QTest::newRow("block") << "txtBox(20)" << "cboBox(1)";
+        QTest::newRow("bartenders") << "txtBox(21)" << "rtBox(0)";
+        QTest::newRow("menu amount") << "txtBox(23)" << "rtBox(2)";
+        QTest::newRow("a check box keeps it") << "chkBox(0)" << "chkBox(0)";
+    }
+
+    // Enter moves along the chain, swallowed; a check box has no Enter of its own.
+    void enterChain()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        TestEnv env;
+        Window win(Fixture::build(env.dataDir(), T));
+        QWidget *box = child<QWidget>(win.w.get(), from);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(focusName(), to);
+    }
+
+    // While the menu amount has the focus its caption is red and the menu
+    // heading blue; both black after.
+    void menuAmountCaptions()
+    {
+        TestEnv env;
+        Window win(Fixture::build(env.dataDir(), T));
+        auto *caption = child<QLabel>(win.w.get(), QStringLiteral("lblLabel(38)"));
+        auto *heading = child<QLabel>(win.w.get(), QStringLiteral("lblLabel(26)"));
+        win.txt(23)->setFocus();
+        QCOMPARE(FocusColours::foreColour(caption), EntryForm::Red);
+        QCOMPARE(FocusColours::foreColour(heading), FocusColours::Blue);
+        win.txt(0)->setFocus();
+        QCOMPARE(FocusColours::foreColour(caption), FocusColours::Black);
+        QCOMPARE(FocusColours::foreColour(heading), FocusColours::Black);
+        QCOMPARE(FocusColours::foreColour(child<QLabel>(win.w.get(), QStringLiteral("lblLabel(0)"))), FocusColours::Blue);
     }
 
     // Clear: "00.00" in the two amounts, the lists kept with nothing chosen,

@@ -8,6 +8,7 @@
 #include "contracts/frmDeleteEvent.h"
 #include "contracts/frmReviewContracts.h"
 #include "contracts/frmReviewEvents.h"
+#include "platform/Printing.h"
 #include "reports/ReportsModule.h"
 #include "reports/engine/ReportPreview.h"
 #include "reports/engine/ReportProtocol.h"
@@ -380,6 +381,42 @@ private slots:
             QCOMPARE(win.label("lblAcct"), QStringLiteral("8.1"));
         }
         QCOMPARE(win.list()->topLevelItemCount(), fails ? 2 : 1);
+    }
+
+    // As a new user would: write an event contract and print it, find it in
+    // the review list and preview it, then delete it.
+    void aNewUsersRound()
+    {
+        TestEnv env;
+        DataComponent::setDatabaseFile(emptyDatabase(env.dataDir()));
+        frmMain frame;
+        frame.show();
+        QVERIFY(trigger(&frame, QStringLiteral("mnuAddFunction")));
+        QWidget *sheet = WindowRegistry::find(QStringLiteral("frmAddEvent"));
+        QVERIFY(sheet);
+        fillExampleStay(sheet);
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Yes});
+        QTest::mouseClick(button(sheet, QStringLiteral("cmdSave")), Qt::LeftButton);
+        QCOMPARE(Printing::Script::printedFiles().size(), 1);
+        QVERIFY(pdfText(Printing::Script::printedFiles().first()).contains(QLatin1String("Holiday Party")));
+
+        QVERIFY(trigger(&frame, QStringLiteral("mnuReviewEvents")));
+        QWidget *review = WindowRegistry::find(QStringLiteral("frmReviewEvents"));
+        QVERIFY(review);
+        clickLine(child<QTreeWidget>(review, QStringLiteral("lvEvents")), QStringLiteral("8.1"));
+        QTest::mouseClick(button(review, QStringLiteral("cmdPreview")), Qt::LeftButton);
+        QPointer<ReportPreview> preview = ReportProtocol::previewOf(QStringLiteral("rptEvent"));
+        QVERIFY(preview && preview->model().text().contains(QLatin1String("Acme Corp")));
+
+        QVERIFY(trigger(&frame, QStringLiteral("mnuReviewDeleteEvent")));
+        QWidget *remove = WindowRegistry::find(QStringLiteral("frmDeleteEvent"));
+        QVERIFY(remove);
+        clickLine(child<QTreeWidget>(remove, QStringLiteral("lvEvents")), QStringLiteral("8.1"));
+        MsgBox::Script::answers({MsgBox::Answer::Ok, MsgBox::Answer::Ok});
+        QTest::mouseClick(button(remove, QStringLiteral("cmdDelete")), Qt::LeftButton);
+        QCOMPARE(MsgBox::Script::last().text, kAllDeleted);
+        QCOMPARE(MsgBox::Script::shown().size(), 4);
+        ReportProtocol::unload(QStringLiteral("rptEvent"));
     }
 
     void menuEntries_data()

@@ -32,7 +32,7 @@ struct Designed
 
 constexpr Designed kDesigned[] = {
     {"frmAbout", 7200, 6300, true},
-    {"frmAddEvent", 13500, 9600, true},
+    {"frmAddEvent", 13500, 10200, true},
     {"frmAddNewGroup", 10500, 6540, true},
     {"frmArrivalProfile", 10215, 6585, true},
     {"frmChartDayType", 9675, 6210, false},

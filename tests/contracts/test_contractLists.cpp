@@ -250,6 +250,49 @@ private slots:
             QCOMPARE(win.label(label), QString());
     }
 
+    void failedReview_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("broken");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("boxEnd");
+        QTest::addColumn<QString>("logTitle");
+        QTest::newRow("tour contract") << "frmReviewContracts"
+                                       << "ALTER TABLE tblContract RENAME COLUMN FakeCardNo TO Gone" << "3.52"
+                                       << "In the: Review Tour Operator Contracts code module\nProcedure: cmdReview"
+                                       << "Review Contract Procedure";
+        QTest::newRow("event contract") << "frmReviewEvents" << "ALTER TABLE tblEvents RENAME COLUMN MenuTotal TO Gone"
+                                        << "8.1"
+                                        << "In the: Review Function / Event Contracts code module\nProcedure: cmdPreview"
+                                        << "Review Event Procedure";
+    }
+
+    // A review that cannot run is logged and said; the window stays with its choice.
+    void failedReview()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, broken);
+        QFETCH(QString, key);
+        QFETCH(QString, boxEnd);
+        QFETCH(QString, logTitle);
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        Fixture::Writer(file).exec(broken);
+        DataComponent::setDatabaseFile(file);
+        std::unique_ptr<QWidget> w(make(window));
+        showActive(w.get());
+        clickLine(w->findChild<QTreeWidget *>(), key);
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        QTest::mouseClick(button(w.get(), window == QLatin1String("frmReviewEvents") ? QStringLiteral("cmdPreview")
+                                                                                  : QStringLiteral("cmdReview")),
+                          Qt::LeftButton);
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Critical);
+        QVERIFY2(MsgBox::Script::last().text.endsWith(boxEnd), qPrintable(MsgBox::Script::last().text));
+        QVERIFY(logText().contains(logTitle));
+        QVERIFY(w->isVisible());
+    }
+
     // Without a question; the number said, the visit back in the
     // worksheet's list; Yes to another reads the list again.
     void deletesAContract()

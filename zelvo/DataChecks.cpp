@@ -74,19 +74,21 @@ RowSet DataComponent::GetVisitsWithoutManifest(const QDate &from, const QDate &t
     return query(QStringLiteral("GetVisitsWithoutManifest"), visitsWhere(Selections::ManifestMissing), {from, to});
 }
 
-RowSet DataComponent::GetContractRows() const
+RowSet DataComponent::GetContractRows(Read read) const
 {
     return query(QStringLiteral("GetContractRows"),
-                 QStringLiteral("SELECT ContractID, GroupID, GroupName, ConfNo FROM tblContract ORDER BY ArriveDate, GroupName"));
+                 limitedTo(QStringLiteral("SELECT ContractID, GroupID, GroupName, ConfNo FROM tblContract "
+                                          "ORDER BY ArriveDate, GroupName"), read));
 }
 
-RowSet DataComponent::GetEventList(const QDate &startsAfter) const
+RowSet DataComponent::GetEventList(const QDate &startsAfter, Read read) const
 {
     const QString fields = QStringLiteral("SELECT EventID, AcctNo, Company, PartyStart, Guests, Agent FROM tblEvents ");
     const QString order = QStringLiteral(" ORDER BY PartyStart, Company");
     if (!startsAfter.isValid())
-        return query(QStringLiteral("GetEventList"), fields + order);
-    return query(QStringLiteral("GetEventList"), fields + QStringLiteral("WHERE PartyStart > ?") + order, {startsAfter});
+        return query(QStringLiteral("GetEventList"), limitedTo(fields + order, read));
+    return query(QStringLiteral("GetEventList"), limitedTo(fields + QStringLiteral("WHERE PartyStart > ?") + order, read),
+                 {startsAfter});
 }
 
 RowSet DataComponent::GetAgentRows() const

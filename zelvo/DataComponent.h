@@ -24,6 +24,28 @@ enum : int {
 };
 }
 
+// The cells of an event/function contract as the event worksheet hands it
+// over (AddEventContract): 23 texts, 7 counts, 9 dates and times, 7 notes.
+// Texts City, State and Zip make FullCity; the cells not named carry
+// nothing the component keeps.
+namespace EventCell {
+enum : int {
+    Company = 0, Add1 = 1, Add2 = 2, City = 3, State = 4, Zip = 5, Phone1 = 6, Fax = 7, Contact1 = 8, Contact2 = 9,
+    PartyType = 10, Location = 11, RoomBlock = 12, BarTender = 13, Security = 14, Trans = 15, AcctNo = 16,
+    Email = 17, Hotel = 18, BevTip = 19, FoodTip = 20, Phone1Ext = 21,
+    Texts = 23
+};
+// Counts.
+enum : int { AreaCode = 0, PaidRooms = 1, CompRooms = 2, Guests = 3, NightsInHotel = 4, NoOfBarTenders = 5, Counts = 7 };
+// Dates (QDate) and times of day (QTime).
+enum : int {
+    PartyStart = 0, PartyEnd = 1, PartyStartTime = 2, PartyEndTime = 3, BeginBar = 4, EndBar = 5, PubSetUpDate = 6,
+    PubSetUpTime = 7, Dates = 9
+};
+// Notes, each into the column the printed contract heads with it.
+enum : int { BevNeed = 0, PublicNeed = 1, Menu = 2, SpecialNeed = 3, HotelNeed = 4, Notes = 5, NoteCells = 7 };
+}
+
 // The data-access component: every business read and write of the windows
 // goes through it (the report commands read the file themselves). Each
 // instance opens the located database file on its own connection and closes
@@ -91,11 +113,11 @@ public:
     // Visits not cancelled whose manifest is missing, dated within the window.
     RowSet GetVisitsWithoutManifest(const QDate &from, const QDate &to) const;
     // Every tour-operator contract; agrees with GetContractList.
-    RowSet GetContractRows() const;
+    RowSet GetContractRows(Read read = Read::All) const;
     // Every event/function contract; with startsAfter, only those whose first
     // day is later (the 12-month review passes today - 366).
     // Fields: EventID, AcctNo, Company, PartyStart, Guests, Agent.
-    RowSet GetEventList(const QDate &startsAfter = QDate()) const;
+    RowSet GetEventList(const QDate &startsAfter = QDate(), Read read = Read::All) const;
     // Every agent, package, company, the placeholder included (exact counts).
     RowSet GetAgentRows() const;
     RowSet GetPackageRows() const;
@@ -282,6 +304,22 @@ public:
     bool AddPrintedContract(const QStringList &texts, const PrintedContract &contract);
 
     // ---- Event contracts and contract deletion (DataEvents.cpp) ----
+
+    // Adds the event/function contract of the cells (EventCell below) under
+    // its account number (texts cell AcctNo): the texts, counts, dates and
+    // times and notes with the amounts, the agent's name and "City, ST  ZIP".
+    // Its EventID is the highest on record + 1. False, with nothing stored,
+    // when the account number is empty or on record already.
+    bool AddEventContract(const QStringList &texts, const QList<int> &counts, const QVariantList &dates,
+                          double roomRate, double bevTipPercent, double foodTipPercent, const QStringList &notes,
+                          double eventRate, double roomAfterTax, double roomsTotal, double taxRate,
+                          const QString &agent, const QString &fullCity, double menuTotal);
+    // Deletes the event/function contract. False when there is none.
+    bool DeleteEventContract(const QString &acctNo);
+    // Deletes the tour-operator contract of that number and group. When no
+    // other contract of its visit remains, the visit needs one again (its
+    // Contract flag goes back to "NO"). False when there is no such contract.
+    bool DeleteContract(const QString &contractId, const QString &groupId);
 
     // ---- Sales agents (DataAgents.cpp) ----
 

@@ -1,0 +1,206 @@
+#include "contracts/EventEntry.h"
+
+#include "shared/Format.h"
+#include "shell/EntryForm.h"
+#include "zelvo/DataComponent.h"
+#include "zelvo/Money.h"
+
+#include <cmath>
+
+namespace EventRules {
+
+namespace {
+
+using Rule = EntryRules::Rule<EventEntry>;
+
+bool empty(const QString &text)
+{
+    return text.isEmpty();
+}
+
+// Empty, not a number, or a leading number of 0.
+bool noCount(const QString &text)
+{
+    return text.isEmpty() || !EntryForm::isNumeric(text) || EntryForm::leadingNumber(text) == 0;
+}
+
+bool missingFee(bool charged, const QString &percentText)
+{
+    return charged && (percentText.isEmpty() || !isFeePercent(percentText));
+}
+
+} // namespace
+
+const QList<Rule> &rules()
+{
+    static const QList<Rule> all = {
+        {[](const EventEntry &e) { return empty(e.sponsor); }, QStringLiteral("Enter a Sponsor or Company name!   "),
+         QStringLiteral("txtBox(0)")},
+        {[](const EventEntry &e) { return empty(e.add1); },
+         QStringLiteral("Enter Sponsor's address in first Address field!   "), QStringLiteral("txtBox(1)")},
+        {[](const EventEntry &e) { return empty(e.city); }, QStringLiteral("Enter a City name!   "),
+         QStringLiteral("txtBox(3)")},
+        {[](const EventEntry &e) { return e.state.startsWith(QLatin1Char('-')); },
+         QStringLiteral("Please reselect the State or Province"), QStringLiteral("cboBox(0)")},
+        {[](const EventEntry &e) { return empty(e.state); }, QStringLiteral("Select a State or Province!   "),
+         QStringLiteral("cboBox(0)")},
+        {[](const EventEntry &e) { return empty(e.zip); }, QStringLiteral("Enter a Postal ZIP Code!   "),
+         QStringLiteral("txtBox(4)")},
+        {[](const EventEntry &e) { return empty(e.agent); }, QStringLiteral("Please select a Sales Person!   "),
+         QStringLiteral("cboBox(3)")},
+        {[](const EventEntry &e) { return empty(e.contact); }, QStringLiteral("Enter a Contact name!   "),
+         QStringLiteral("txtBox(8)")},
+        {[](const EventEntry &e) { return empty(e.functionType); }, QStringLiteral("Enter an Event Type!   "),
+         QStringLiteral("txtBox(10)")},
+        {[](const EventEntry &e) { return empty(e.location); },
+         QStringLiteral("Enter room name or location for this event!   "), QStringLiteral("txtBox(11)")},
+        {[](const EventEntry &e) { return noCount(e.guests); },
+         QStringLiteral("Enter the number of guests expected!   "), QStringLiteral("txtBox(18)")},
+        {[](const EventEntry &e) { return !e.eventRate.isEmpty() && !EntryForm::isNumeric(e.eventRate); },
+         QStringLiteral("Enter an Event Charge amount!   "), QStringLiteral("txtBox(19)")},
+        {[](const EventEntry &e) { return e.hotel && noCount(e.paidRooms); },
+         QStringLiteral("Enter the number of Hotel rooms!   "), QStringLiteral("txtBox(12)")},
+        // A rate that is no number would be stored as nothing.
+        {[](const EventEntry &e) { return e.hotel && !EntryForm::isNumeric(e.roomRate); },
+         QStringLiteral("Enter the Hotel Room Rate!   "), QStringLiteral("txtBox(14)")},
+        {[](const EventEntry &e) { return e.hotel && !EntryForm::isNumeric(e.nights); },
+         QStringLiteral("Enter the number of nights in the Hotel!   "), QStringLiteral("txtBox(15)")},
+        {[](const EventEntry &e) { return e.hotel && EntryForm::leadingNumber(e.nights) == 0; },
+         QStringLiteral("Enter the number nights in the Hotel!   "), QStringLiteral("txtBox(15)")},
+        {[](const EventEntry &e) { return missingFee(e.barFee, e.barPercent); },
+         QStringLiteral("Select the Beverage Service Fee Percent!   "), QStringLiteral("cboBox(1)")},
+        {[](const EventEntry &e) { return missingFee(e.foodFee, e.foodPercent); },
+         QStringLiteral("Select the Food Service Fee Percent!   "), QStringLiteral("cboBox(2)")},
+        {[](const EventEntry &e) {
+             return e.bartender && (e.bartenders.isEmpty() || !EntryForm::isNumeric(e.bartenders));
+         },
+         QStringLiteral("Enter number of Bartenders needed!   "), QStringLiteral("txtBox(21)")},
+        // With menu items, an amount that is given must be a number of 0 or more.
+        {[](const EventEntry &e) {
+             return !e.notes.value(EventCell::Menu).isEmpty()
+                 && (EntryForm::leadingNumber(e.menuAmount) < 0
+                     || (!e.menuAmount.isEmpty() && !EntryForm::isNumeric(e.menuAmount)));
+         },
+         QStringLiteral("Enter Menu Amount or 0.00 for No-Charge!   "), QStringLiteral("txtBox(23)")},
+    };
+    return all;
+}
+
+double percent(const QString &text)
+{
+    const double value = EntryForm::leadingNumber(text);
+    return value >= 1 && value <= 100 ? value / 100 : value;
+}
+
+bool isFeePercent(const QString &text)
+{
+    // Compared in whole hundredths, so that .30 typed as 30 is still in range.
+    const double hundredths = std::round(percent(text) * 10000) / 100;
+    return hundredths >= 10 && hundredths <= 30;
+}
+
+QString flag(bool set)
+{
+    return set ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
+} // namespace EventRules
+
+EventCharges eventCharges(double roomRate, double taxRate, int paidRooms, int nights)
+{
+    EventCharges c;
+    c.roomAfterTax = Money::roundToCents(roomRate + roomRate * taxRate);
+    const double rooms = double(paidRooms) * roomRate * nights;
+    c.roomsTotal = Money::roundToCents(rooms + double(paidRooms) * roomRate * taxRate * nights);
+    return c;
+}
+
+namespace {
+
+double amount(const QString &text)
+{
+    return Money::roundToCents(EntryForm::valueOf(text));
+}
+
+// The area code: the telephone's first three characters when they are a number.
+int areaCode(const QString &phone)
+{
+    bool ok = false;
+    const int code = phone.left(3).toInt(&ok);
+    return ok ? code : 0;
+}
+
+} // namespace
+
+EventRecord eventRecord(const EventEntry &e)
+{
+    using EventRules::flag;
+    EventRecord r;
+    r.agent = e.agent;
+    r.texts = QStringList(EventCell::Texts);
+    r.texts[EventCell::Company] = e.sponsor;
+    r.texts[EventCell::Add1] = e.add1;
+    r.texts[EventCell::Add2] = e.add2;
+    r.texts[EventCell::City] = e.city;
+    r.texts[EventCell::State] = e.state;
+    r.texts[EventCell::Zip] = e.zip;
+    r.fullCity = e.city + QStringLiteral(", ") + e.state + QStringLiteral("  ") + e.zip;
+    r.texts[EventCell::Phone1] = e.phone;
+    r.texts[EventCell::Fax] = e.fax;
+    r.texts[EventCell::Contact1] = e.contact;
+    r.texts[EventCell::Contact2] = e.inCharge.isEmpty() ? e.contact : e.inCharge;
+    r.texts[EventCell::PartyType] = e.functionType;
+    r.texts[EventCell::Location] = e.location;
+    r.texts[EventCell::RoomBlock] = e.block.isEmpty() ? QStringLiteral("NONE ") : e.block.toUpper();
+    r.texts[EventCell::Email] = e.email.toLower();
+    r.texts[EventCell::Phone1Ext] = e.extension.toUpper();
+    r.texts[EventCell::Hotel] = flag(e.hotel);
+    r.texts[EventCell::BevTip] = flag(e.barFee);
+    r.texts[EventCell::FoodTip] = flag(e.foodFee);
+    r.texts[EventCell::Security] = flag(e.security);
+    r.texts[EventCell::Trans] = flag(e.transport);
+    r.texts[EventCell::BarTender] = flag(e.bartender);
+
+    r.counts = QList<int>(EventCell::Counts, 0);
+    r.counts[EventCell::AreaCode] = areaCode(e.phone);
+    r.counts[EventCell::PaidRooms] = EntryForm::countOf(e.paidRooms);
+    r.counts[EventCell::CompRooms] = EntryForm::countOf(e.compRooms);
+    r.counts[EventCell::Guests] = EntryForm::countOf(e.guests);
+    r.roomRate = amount(e.roomRate);
+    r.counts[EventCell::NightsInHotel] = EntryForm::countOf(e.nights);
+    r.eventRate = amount(e.eventRate);
+    r.counts[EventCell::NoOfBarTenders] = EntryForm::countOf(e.bartenders);
+    r.bevTipPercent = EventRules::percent(e.barPercent);
+    r.foodTipPercent = EventRules::percent(e.foodPercent);
+    r.menuTotal = amount(e.menuAmount);
+
+    r.dates = QVariantList(EventCell::Dates);
+    r.dates[EventCell::PartyStart] = e.start;
+    r.dates[EventCell::PartyEnd] = e.end;
+    r.dates[EventCell::PartyStartTime] = e.startTime;
+    r.dates[EventCell::PartyEndTime] = e.endTime;
+    r.dates[EventCell::BeginBar] = e.barOpen;
+    r.dates[EventCell::EndBar] = e.barClose;
+    r.dates[EventCell::PubSetUpDate] = e.setUpDate;
+    r.dates[EventCell::PubSetUpTime] = e.setUpTime;
+
+    r.notes = QStringList(EventCell::NoteCells);
+    for (int k = 0; k < 6; ++k)
+        r.notes[k] = e.notes.value(k);
+    r.taxRate = e.taxRate;
+    r.charges = eventCharges(r.roomRate, r.taxRate, r.counts.at(EventCell::PaidRooms),
+                             r.counts.at(EventCell::NightsInHotel));
+    return r;
+}
+
+QString hotelSentence(const EventRecord &r)
+{
+    const QString sentence = QString::number(r.counts.at(EventCell::PaidRooms)) + QStringLiteral(" rooms for ")
+        + QString::number(r.counts.at(EventCell::NightsInHotel)) + QStringLiteral(" night(s) @ ")
+        + ReportFormat::format(r.roomRate, QStringLiteral("$##0.00")) + QStringLiteral(" each = ")
+        + ReportFormat::format(r.charges.roomsTotal, QStringLiteral("$##,##0.00")) + QStringLiteral(" (Includes ")
+        + ReportFormat::format(r.taxRate, QStringLiteral("0.0%")) + QStringLiteral(" Tax) ") + QStringLiteral("with ")
+        + QString::number(r.counts.at(EventCell::CompRooms)) + QStringLiteral(" room(s) comp'd.")
+        + QStringLiteral("  Room Block: ") + r.texts.at(EventCell::RoomBlock);
+    return sentence.trimmed();
+}

@@ -1,5 +1,8 @@
 #include "visits/VisitsModule.h"
 
+#include "visits/DeparturesModule.h"
+
 void registerVisits()
 {
+    registerDepartures();
 }

@@ -34,6 +34,7 @@ constexpr Designed kDesigned[] = {
     {"frmAbout", 7200, 6300, true},
     {"frmAddNewGroup", 10500, 6540, true},
     {"frmArrivalProfile", 10215, 6585, true},
+    {"frmCancelVisit", 11775, 6450, true},
     {"frmChartDayType", 9675, 6210, false},
     {"frmChartLastVisit", 9675, 6210, false},
     {"frmChartScheduleType", 9675, 6210, false},
@@ -47,6 +48,7 @@ constexpr Designed kDesigned[] = {
     {"frmSelectVisitsByGroup", 10335, 7035, true},
     {"frmTips", 6300, 3750, true},
     {"frmTransCoReport", 10575, 6975, false},
+    {"frmUpdateDepartures", 10710, 7515, true},
     {"frmZipLookUp", 4500, 5130, true},
 };
 

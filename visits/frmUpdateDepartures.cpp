@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "reports/PrintSheets.h"
 #include "shared/ErrorLog.h"
+#include "shared/Format.h"
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
 #include "shell/EntryRules.h"
@@ -68,6 +69,7 @@ frmUpdateDepartures::frmUpdateDepartures(QWidget *parent)
     const auto tim = [this](int i) { return EntryForm::indexed<QTimeEdit>(this, "timBox", i); };
     for (int i : {0, 1}) {
         dat(i)->setCalendarPopup(true);
+        dat(i)->setDisplayFormat(ReportFormat::shortDateFormat());
         tim(i)->setDisplayFormat(QStringLiteral("h:mm AP"));
     }
     cbo(1)->setInsertPolicy(QComboBox::InsertAlphabetically);

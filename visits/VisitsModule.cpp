@@ -3,6 +3,7 @@
 #include "shared/modShared.h"
 #include "shell/MenuEntry.h"
 #include "shell/WindowRegistry.h"
+#include "visits/DeparturesModule.h"
 #include "visits/frmAddVisit.h"
 #include "zelvo/DataComponent.h"
 
@@ -24,4 +25,5 @@ void registerBooking()
 void registerVisits()
 {
     registerBooking();
+    registerDepartures();
 }

@@ -49,29 +49,36 @@ RowSet DataComponent::GetUpcomingVisits(int days) const
                  {today, today.addDays(days)});
 }
 
-RowSet DataComponent::GetAllVisits() const
+RowSet DataComponent::GetAllVisits(Read read) const
 {
-    return query(QStringLiteral("GetAllVisits"), visitsWhere(QStringLiteral("1 = 1")));
+    return query(QStringLiteral("GetAllVisits"), limitedTo(visitsWhere(QStringLiteral("1 = 1")), read));
 }
 
-RowSet DataComponent::GetCancellableVisits(const QDate &today) const
+RowSet DataComponent::GetCancellableVisits(const QDate &today, Read read) const
 {
     return query(QStringLiteral("GetCancellableVisits"),
-                 QStringLiteral("SELECT v.GroupID, v.GroupName, v.NextVisit, v.Patrons, v.Buses, v.Contact, v.ConfNo, "
-                                "v.Agent, v.TransCo, v.Junket, v.AreaCode, v.Phone1, v.TransCoID FROM tblNewVisits v "
-                                "WHERE %1 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName").arg(Selections::Cancellable),
+                 limitedTo(QStringLiteral("SELECT v.GroupID, v.GroupName, v.NextVisit, v.Patrons, v.Buses, v.Contact, "
+                                          "v.ConfNo, v.Agent, v.TransCo, v.Junket, v.AreaCode, v.Phone1, v.TransCoID "
+                                          // The index holding the open visits with these
+                                          // columns, which the planner would pass over for
+                                          // the key index (it takes VisitID IS NULL for one row).
+                                          "FROM tblNewVisits v INDEXED BY ixVisitsOpenByDate "
+                                          "WHERE %1 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName")
+                               .arg(Selections::Cancellable),
+                           read),
                  {today});
 }
 
-RowSet DataComponent::GetDepartureCandidateRows(const QDate &day) const
+RowSet DataComponent::GetDepartureCandidateRows(const QDate &day, Read read) const
 {
-    return query(QStringLiteral("GetDepartureCandidateRows"), visitsWhere(Selections::DepartureCandidates),
+    return query(QStringLiteral("GetDepartureCandidateRows"), limitedTo(visitsWhere(Selections::DepartureCandidates), read),
                  {day.addDays(-91), day});
 }
 
-RowSet DataComponent::GetVisitsWithoutManifest(const QDate &from, const QDate &to) const
+RowSet DataComponent::GetVisitsWithoutManifest(const QDate &from, const QDate &to, Read read) const
 {
-    return query(QStringLiteral("GetVisitsWithoutManifest"), visitsWhere(Selections::ManifestMissing), {from, to});
+    return query(QStringLiteral("GetVisitsWithoutManifest"), limitedTo(visitsWhere(Selections::ManifestMissing), read),
+                 {from, to});
 }
 
 RowSet DataComponent::GetContractRows(Read read) const

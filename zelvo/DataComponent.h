@@ -5,6 +5,8 @@
 #include "zelvo/RowSet.h"
 
 #include <QDate>
+#include <QTime>
+#include <QVariant>
 #include <QString>
 
 #include <memory>
@@ -105,13 +107,14 @@ public:
     // agrees with GetMultiVisitGroups.
     RowSet GetUpcomingVisits(int days = 180) const;
     // Every visit on record (also the rows of "Groups By Schedule").
-    RowSet GetAllVisits() const;
-    // Visits that can still be cancelled: not cancelled, not departed, dated today or later.
-    RowSet GetCancellableVisits(const QDate &today) const;
+    RowSet GetAllVisits(Read read = Read::All) const;
+    // Visits that can still be cancelled: not cancelled, not departed, dated
+    // today or later; by date, arrival time and name.
+    RowSet GetCancellableVisits(const QDate &today, Read read = Read::All) const;
     // Visits waiting for their departure record; agrees with GetDepartureCandidates(day, day - 91, "").
-    RowSet GetDepartureCandidateRows(const QDate &day) const;
+    RowSet GetDepartureCandidateRows(const QDate &day, Read read = Read::All) const;
     // Visits not cancelled whose manifest is missing, dated within the window.
-    RowSet GetVisitsWithoutManifest(const QDate &from, const QDate &to) const;
+    RowSet GetVisitsWithoutManifest(const QDate &from, const QDate &to, Read read = Read::All) const;
     // Every tour-operator contract; agrees with GetContractList.
     RowSet GetContractRows(Read read = Read::All) const;
     // Every event/function contract; with startsAfter, only those whose first
@@ -281,6 +284,60 @@ public:
     bool AddVisit(const NewVisit &visit);
 
     // ---- Visits: departures, cancellations, manifests (DataDepartures.cpp) ----
+
+    // The recorded departure of the visit (GroupID, ConfNo), if any: GroupID,
+    // ConfNo, DepartureID. The group's name is not compared: it may have
+    // changed since the visit was booked.
+    RowSet FindDeparture(const QString &groupId, const QString &groupName, const QString &confNo) const;
+    // Called by the departure save just before RecordDeparture; reads and
+    // changes nothing, arriveDate included. Returns 0.
+    int PrepareDeparture(const QString &groupId, QDate &arriveDate) const;
+    // What a departure save hands over: the actual figures of the visit.
+    struct Departure
+    {
+        QString groupName, groupId, busNo;
+        QDate arriveDate;
+        QTime arriveTime;
+        int patrons = 0;
+        QString package;
+        double packageValue = 0;
+        QString agent;
+        QDate departDate;
+        QTime departTime;
+        double coinIn = 0;
+        QString notes;
+        int stayLength = 0, nights = 0;
+        QString hotel;
+        int rooms = 0, compRooms = 0;
+        double compRate = 0, avgCoinIn = 0, paidPerHead = 0;
+        int buses = 0;
+        QString departureId, packageId, visitId, confNo;
+        int totalRooms = 0;
+        double luggageFee = 0, totalLuggage = 0, totalRoomAmt = 0;
+    };
+    // Records the departure of the visit (groupId, confNo), in one
+    // transaction: a tblDepartures row under departureId; the visit takes
+    // the actual figures and its visit key (another package also brings its
+    // code and end date, another agent its key), then the group's Trips,
+    // TotalCoinIn and LastVisit as they stand after the group's totals
+    // took the visit: Trips + 1, guests, coin-in, commission (paidPerHead x
+    // guests), AvgCoinIn in cents, LastVisit the later of its own and the
+    // arrival, NextVisit moved on. A visit whose group is gone gets its own
+    // rows only. False, with nothing written, when the visit is gone,
+    // cancelled or departed, or either key exists.
+    bool RecordDeparture(const Departure &departure);
+    // Cancels the visit (groupId, confNo) in one transaction: Cancel "YES", a
+    // tblCancel row copied from the stored visit (CancelDate its date,
+    // CancelledOn today), the group's NextVisit moved on; its contracts stay.
+    // The other values are the window's copy of the row and are not written.
+    // False, with nothing written, when the visit is gone, cancelled or
+    // departed.
+    bool CancelVisit(const QString &groupId, const QString &groupName, const QDate &visitDate, const QString &confNo,
+                     const QString &contact, const QString &transCo, const QString &agent, const QVariant &areaCode,
+                     const QString &phone1, int buses, int patrons, const QString &junket, const QString &transCoId);
+    // Marks the manifest of the visit (groupId, confNo) received. False when
+    // the visit is gone, cancelled or already marked.
+    bool SetManifestReceived(const QString &groupId, const QString &confNo);
 
     // ---- Tour-operator contracts (DataContracts.cpp) ----
 

@@ -126,6 +126,9 @@ std::vector<Table> buildTables()
         text("GroupID"), text("GroupName"), text("ConfNo"), text("TransCo"), text("TransCoID"),
         text("Contact"), text("Agent"), text("Junket"), integer("AreaCode"), text("Phone1"),
         integer("Patrons", "DEFAULT 0"), date("CancelDate"),
+        // The visit's date is CancelDate (what the cancellations report
+        // selects); the day it was cancelled is CancelledOn.
+        date("CancelledOn"),
     }, {}});
 
     t.push_back({QStringLiteral("tblDeletes"), {
@@ -236,10 +239,20 @@ const char *const Indexes[] = {
     "CREATE INDEX ixVisitsArrival ON tblNewVisits (NextVisit, ArriveTime, GroupName, ConfNo)",
     "CREATE INDEX ixDeparturesOrder ON tblDepartures (DepartDate, DepartTime, GroupName, ConfNo)",
     "CREATE INDEX ixMainGroupNameID ON tblMain (GroupName, GroupID)",
+    // Layout version 3: the visits that can still be cancelled (neither
+    // cancelled nor departed), by group for each group's next visit and by
+    // date for the cancellation list. Each holds every column its reader
+    // needs, so it reads the index alone.
+    "CREATE INDEX ixVisitsOpenByGroup ON tblNewVisits (GroupID, NextVisit, Cancel, VisitID) "
+    "WHERE Cancel = 'NO' AND VisitID IS NULL",
+    "CREATE INDEX ixVisitsOpenByDate ON tblNewVisits (NextVisit, ArriveTime, GroupName, GroupID, Patrons, Buses, "
+    "Contact, ConfNo, Agent, TransCo, Junket, AreaCode, Phone1, TransCoID, Cancel, VisitID) "
+    "WHERE Cancel = 'NO' AND VisitID IS NULL",
 };
 
 // The indexes each layout version adds to the one before.
-const char *const IndexesOfVersion2[] = {"ixVisitsArrival", "ixDeparturesOrder", "ixMainGroupNameID"};
+const QStringList IndexesOfVersion2 = {"ixVisitsArrival", "ixDeparturesOrder", "ixMainGroupNameID"};
+const QStringList IndexesOfVersion3 = {"ixVisitsOpenByGroup", "ixVisitsOpenByDate"};
 
 QString sqlType(Type type)
 {
@@ -538,28 +551,85 @@ QString Schema::createDatabase(const QString &folder, const QString &zipCodes)
     return target;
 }
 
+namespace {
+
+// The indexes of the layout with these names, each made unless it exists.
+void createIndexes(SqlConnection &db, const QStringList &names, const QString &op)
+{
+    for (const char *index : Indexes) {
+        const QString statement = QString::fromLatin1(index);
+        if (names.contains(statement.section(QLatin1Char(' '), 2, 2)))
+            db.exec(QString(statement).replace(QStringLiteral("CREATE INDEX "), QStringLiteral("CREATE INDEX IF NOT EXISTS ")),
+                    {}, op);
+    }
+}
+
+bool hasColumn(SqlConnection &db, const QString &table, const QString &column, const QString &op)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"), {table, column}, op);
+    return q.next();
+}
+
+// Layout version 3: cancellations keep the visit's date and the day of
+// cancelling apart; a departed visit carries its visit key; the state list
+// and the postal data of files made before them.
+void upgradeTo3(SqlConnection &db, const QString &op)
+{
+    if (!hasColumn(db, QStringLiteral("tblCancel"), QStringLiteral("CancelledOn"), op)) {
+        db.exec(QStringLiteral("ALTER TABLE tblCancel ADD COLUMN CancelledOn TEXT"), {}, op);
+        // CancelDate held the day of cancelling; it now holds the visit's
+        // date (a row whose visit is gone keeps its day in both).
+        db.exec(QStringLiteral("UPDATE tblCancel SET CancelledOn = CancelDate, CancelDate = COALESCE("
+                               "(SELECT v.NextVisit FROM tblNewVisits v WHERE v.GroupID = tblCancel.GroupID "
+                               "AND v.ConfNo = tblCancel.ConfNo), CancelDate)"),
+                {}, op);
+    }
+    db.exec(QStringLiteral("UPDATE tblNewVisits SET VisitID = (SELECT d.VisitID FROM tblDepartures d "
+                           "WHERE d.GroupID = tblNewVisits.GroupID AND d.ConfNo = tblNewVisits.ConfNo) "
+                           "WHERE VisitID IS NULL AND EXISTS (SELECT 1 FROM tblDepartures d WHERE d.GroupID = "
+                           "tblNewVisits.GroupID AND d.ConfNo = tblNewVisits.ConfNo AND d.VisitID IS NOT NULL)"),
+            {}, op);
+
+    QSqlQuery add = db.prepare(QStringLiteral("INSERT INTO tblStates (State, StateFull, Country, SortOrder) "
+                                              "VALUES (?, ?, ?, ?) ON CONFLICT (State) DO UPDATE SET SortOrder = "
+                                              "excluded.SortOrder"), op);
+    int order = 0;
+    for (const Place &p : States)
+        db.run(add, {QString::fromLatin1(p.code), QString::fromLatin1(p.name), QStringLiteral("US"), ++order}, op);
+    for (const Place &p : Provinces)
+        db.run(add, {QString::fromLatin1(p.code), QString::fromLatin1(p.name), QStringLiteral("CA"), ++order}, op);
+
+    QSqlQuery places = db.exec(QStringLiteral("SELECT 1 FROM tblZipCodes LIMIT 1"), {}, op);
+    const bool empty = !places.next();
+    places.finish();
+    if (empty)
+        Schema::loadZipCodes(db, Schema::zipCodesFile());
+
+    createIndexes(db, IndexesOfVersion3, op);
+}
+
+} // namespace
+
 void Schema::upgrade(SqlConnection &connection, int fromVersion)
 {
     // Each later layout adds one step here, run in order from fromVersion + 1
-    // to CurrentVersion; version 1 is the first layout and has no steps;
-    // version 2 adds indexes for the report lists.
-    SqlTransaction transaction(connection, QStringLiteral("Upgrade database"));
+    // to CurrentVersion; version 1 is the first layout and has no steps.
+    // Each step adds only what is missing, so a file marked older than it
+    // is still opens.
+    const QString op = QStringLiteral("Upgrade database");
+    SqlTransaction transaction(connection, op);
     for (int version = fromVersion + 1; version <= CurrentVersion; ++version) {
         switch (version) {
-        case 2:
-            for (const char *index : Indexes) {
-                const QString statement = QString::fromLatin1(index);
-                for (const char *name : IndexesOfVersion2)
-                    if (statement.section(QLatin1Char(' '), 2, 2) == QLatin1String(name))
-                        connection.exec(QString(statement).replace(QStringLiteral("CREATE INDEX "),
-                                                                   QStringLiteral("CREATE INDEX IF NOT EXISTS ")),
-                                        {}, QStringLiteral("Upgrade database"));
-            }
+        case 2: // indexes for the report lists
+            createIndexes(connection, IndexesOfVersion2, op);
+            break;
+        case 3:
+            upgradeTo3(connection, op);
             break;
         default:
             break;
         }
     }
-    connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion), {}, QStringLiteral("Upgrade database"));
+    connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion), {}, op);
     transaction.commit();
 }

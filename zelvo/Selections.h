@@ -12,17 +12,18 @@ namespace Selections {
 inline const QString NeedingContract = QStringLiteral(
     "v.Contract = 'NO' AND v.Cancel = 'NO' AND v.NextVisit >= ?");
 
+// A visit has departed when it carries its visit key: RecordDeparture writes
+// it with the departure.
+
 // Visits waiting for their departure record: not cancelled, not departed,
 // dated since through today. Values: since, today.
 inline const QString DepartureCandidates = QStringLiteral(
-    "v.Cancel = 'NO' AND v.NextVisit BETWEEN ? AND ? "
-    "AND NOT EXISTS (SELECT 1 FROM tblDepartures d WHERE d.GroupID = v.GroupID AND d.ConfNo = v.ConfNo)");
+    "v.Cancel = 'NO' AND v.NextVisit BETWEEN ? AND ? AND v.VisitID IS NULL");
 
 // Visits that can be cancelled: not cancelled, not departed, dated today or
 // later. Values: today.
 inline const QString Cancellable = QStringLiteral(
-    "v.Cancel = 'NO' AND v.NextVisit >= ? "
-    "AND NOT EXISTS (SELECT 1 FROM tblDepartures d WHERE d.GroupID = v.GroupID AND d.ConfNo = v.ConfNo)");
+    "v.Cancel = 'NO' AND v.NextVisit >= ? AND v.VisitID IS NULL");
 
 // Visits not cancelled whose manifest is missing, dated after from through
 // to. Values: from, to.

@@ -130,7 +130,7 @@ inline QString deletionDatabase(const QString &folder)
     w.add(Fixture::Departure{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("5.04"), .departDate = t});
     w.add(Fixture::Visit{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("6.72"), .date = t.addDays(4)});
     w.add(Fixture::Cancellation{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("6.72"),
-                                .cancelDate = t.addDays(4)});
+                                .cancelledOn = t});
     w.add(Fixture::Contract{.contractId = QStringLiteral("3.52"), .groupId = QStringLiteral("B2.67"),
                             .confNo = QStringLiteral("3.36")});
     w.add(Fixture::Group{.id = QStringLiteral("B5.34"), .name = QStringLiteral("Wren Club")});

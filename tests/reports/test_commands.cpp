@@ -419,7 +419,7 @@ void TestCommands::selection_data()
         {"3.36|" + day(-120), "5.04|" + day(-7)});
     row("departures on a date", "cmdDepartByDate", {shortDate(-7)}, "ConfNo", {"5.04"});
     row("departures on a date without any", "cmdDepartByDate", {shortDate(-8)}, "ConfNo", {});
-    row("cancellations", "cmdCancel", {}, "ConfNo CancelDate", {"13.44|" + day(-2)});
+    row("cancellations", "cmdCancel", {}, "ConfNo CancelDate", {"13.44|" + day(10)});
 
     row("active bus groups", "cmdBusCompanies", {}, "GroupID", {maple, obriens, sunset, valley});
     row("air groups", "cmdAirDataSheet", {}, "GroupID", {air});

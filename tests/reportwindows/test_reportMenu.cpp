@@ -355,7 +355,7 @@ void TestReportMenu::preChecksAgreeWithTheirReports()
         w.add(Fixture::Visit{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("6.72"), .date = T.addDays(150),
                              .contract = QStringLiteral("YES")});
         w.add(Fixture::Cancellation{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("6.72"),
-                                    .cancelDate = T.addDays(-100)});
+                                    .cancelledOn = T.addDays(-100)});
         w.add(Fixture::Visit{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("8.4"), .date = T.addDays(5),
                              .manifest = QStringLiteral("YES"), .cancel = QStringLiteral("YES")});
         w.add(Fixture::Departure{.groupId = QStringLiteral("B2.67"), .confNo = QStringLiteral("3.36"),

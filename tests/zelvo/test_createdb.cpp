@@ -81,6 +81,7 @@ const QMap<QString, QStringList> &componentColumns()
         {"tblMain", {"AgentID"}},
         {"tblNewVisits", {"AgentID", "PackageID", "TransCoID", "HotelID", "VisitID"}},
         {"tblDepartures", {"DepartureID", "VisitID"}},
+        {"tblCancel", {"CancelledOn"}},
         {"tblContract", {"GroupID", "ConfNo", "Hotel", "Active", "TransCoID", "PackageID"}},
         {"tblStates", {"Country", "SortOrder"}},
         {"tblSchedules", {"SortOrder"}},

@@ -57,7 +57,12 @@ void TestFixture::standardContent()
              QStringLiteral("YES"));
     QCOMPARE(scalar(db, QStringLiteral("SELECT LastVisit FROM tblNewVisits WHERE ConfNo = '5.04'")).toString(),
              T.addDays(-7).toString(Qt::ISODate));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT CancelDate FROM tblCancel")).toString(), T.addDays(-2).toString(Qt::ISODate));
+    // A cancellation keeps the visit's date and the day it was cancelled.
+    QCOMPARE(scalar(db, QStringLiteral("SELECT CancelDate FROM tblCancel")).toString(), T.addDays(10).toString(Qt::ISODate));
+    QCOMPARE(scalar(db, QStringLiteral("SELECT CancelledOn FROM tblCancel")).toString(), T.addDays(-2).toString(Qt::ISODate));
+    // Every departed visit carries its visit key.
+    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblDepartures d JOIN tblNewVisits v ON v.GroupID = d.GroupID "
+                                       "AND v.ConfNo = d.ConfNo WHERE v.VisitID IS NULL OR v.VisitID <> d.VisitID")).toInt(), 0);
     QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")).toInt(), 0);
 }
 
@@ -130,6 +135,10 @@ void TestFixture::largeSampleIsConsistent()
     QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblCancel")).toInt(),
              scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE Cancel = 'YES'")).toInt());
     QVERIFY(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblCancel")).toInt() > 0);
+    // Cancelled 1 to 60 days before the visit, whose date is the cancellation's.
+    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblCancel c JOIN tblNewVisits v ON v.ConfNo = c.ConfNo "
+                                       "WHERE c.CancelDate <> v.NextVisit OR julianday(c.CancelDate) - julianday(c.CancelledOn) "
+                                       "NOT BETWEEN 1 AND 60")).toInt(), 0);
     QVERIFY(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE Hotel = 'YES'")).toInt() > 0);
     // The groups' totals are those of their departed visits.
     QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblMain m WHERE Trips <> (SELECT COUNT(*) FROM tblNewVisits v "

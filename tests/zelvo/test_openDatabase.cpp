@@ -7,6 +7,7 @@
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
 #include "zelvo/SqlConnection.h"
+#include "zelvo/testing/Fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@ private slots:
     void readsWhileAnotherProgramWrites();
     void refusesANewerLayout();
     void bringsAnOlderLayoutUpToDate();
+    void bringsAVersion2FileUpToDate();
     void eachInstanceHasItsOwnConnection();
     void defaultFileIsTheLocatedOne();
 
@@ -202,6 +204,68 @@ void TestOpenDatabase::bringsAnOlderLayoutUpToDate()
     QSqlQuery q = db.exec(QStringLiteral("PRAGMA user_version"), {}, QStringLiteral("test"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), Schema::CurrentVersion);
+}
+
+// A file of layout version 2: no CancelledOn (its cancellations hold the day
+// of cancelling in CancelDate), no places, six state codes missing, and a
+// departed visit without its visit key.
+void TestOpenDatabase::bringsAVersion2FileUpToDate()
+{
+    TestEnv env;
+    QDir(env.shareDir()).mkpath(QStringLiteral("data"));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANTA_ZIPCODES_FILE), Schema::zipCodesFile()));
+    const QString file = Fixture::build(env.dataDir(), T);
+    {
+        Fixture::Writer w(file);
+        w.exec(QStringLiteral("ALTER TABLE tblCancel DROP COLUMN CancelledOn"));
+        w.exec(QStringLiteral("UPDATE tblCancel SET CancelDate = ?"), {T.addDays(-2)});
+        // A cancellation whose visit is gone keeps its day.
+        w.exec(QStringLiteral("INSERT INTO tblCancel (GroupID, ConfNo, CancelDate) VALUES ('B2.67', '99.9', ?)"),
+               {T.addDays(-4)});
+        w.exec(QStringLiteral("DELETE FROM tblZipCodes"));
+        w.exec(QStringLiteral("DELETE FROM tblStates WHERE State IN ('AA', 'AE', 'AP', 'FM', 'MH', 'PW')"));
+        w.exec(QStringLiteral("UPDATE tblStates SET SortOrder = 0"));
+        w.exec(QStringLiteral("UPDATE tblNewVisits SET VisitID = NULL WHERE ConfNo = '5.04'"));
+        for (const QString &index : {QStringLiteral("ixVisitsOpenByGroup"), QStringLiteral("ixVisitsOpenByDate")})
+            w.exec(QStringLiteral("DROP INDEX %1").arg(index));
+        w.exec(QStringLiteral("PRAGMA user_version = 2"));
+    }
+    const auto look = [&file] {
+        SqlConnection db(file);
+        QStringList seen;
+        for (const char *sql : {"PRAGMA user_version",
+                                "SELECT group_concat(ConfNo || ' ' || CancelDate || ' ' || CancelledOn, '; ') "
+                                "FROM (SELECT * FROM tblCancel ORDER BY ConfNo)",
+                                "SELECT VisitID FROM tblNewVisits WHERE ConfNo = '5.04'",
+                                "SELECT COUNT(*) FROM tblZipCodes",
+                                "SELECT COUNT(*) FROM tblStates",
+                                "SELECT group_concat(State, ' ') FROM (SELECT State FROM tblStates ORDER BY SortOrder)",
+                                "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ixVisitsOpenByGroup', 'ixVisitsOpenByDate')"}) {
+            QSqlQuery q = db.exec(QString::fromLatin1(sql), {}, QStringLiteral("test"));
+            seen << (q.next() ? q.value(0).toString() : QString());
+        }
+        return seen;
+    };
+    { DataComponent dc(file); }
+    const QStringList upgraded = look();
+    QCOMPARE(upgraded.at(0).toInt(), 3);
+    QCOMPARE(upgraded.at(1), QStringLiteral("13.44 %1 %2; 99.9 %3 %3")
+                                 .arg(T.addDays(10).toString(Qt::ISODate), T.addDays(-2).toString(Qt::ISODate),
+                                      T.addDays(-4).toString(Qt::ISODate)));
+    QCOMPARE(upgraded.at(2), QStringLiteral("V3.9"));
+    QCOMPARE(upgraded.at(3).toInt(), 42555);
+    QCOMPARE(upgraded.at(4).toInt(), 75);
+    QVERIFY2(upgraded.at(5).startsWith(QStringLiteral("AL AK AS AZ AR AA AE AP CA")), qPrintable(upgraded.at(5)));
+    QVERIFY2(upgraded.at(5).endsWith(QStringLiteral("WY AB BC MB NB NL NS NT NU ON PE QC SK YT")), qPrintable(upgraded.at(5)));
+    QCOMPARE(upgraded.at(6).toInt(), 2);
+
+    // Opened again, as a file marked older than it is: nothing changes.
+    {
+        SqlConnection db(file);
+        db.exec(QStringLiteral("PRAGMA user_version = 2"), {}, QStringLiteral("test"));
+    }
+    { DataComponent dc(file); }
+    QCOMPARE(look(), upgraded);
 }
 
 void TestOpenDatabase::eachInstanceHasItsOwnConnection()

@@ -143,7 +143,7 @@ void setUp(Fixture::Writer &w, const QString &kind, qint64 p, const QDate &T)
     } else if (kind == QLatin1String("cancellation")) {
         group({});
         visit({});
-        w.add(Fixture::Cancellation{.groupId = Group, .confNo = Conf, .cancelDate = day});
+        w.add(Fixture::Cancellation{.groupId = Group, .confNo = Conf, .cancelledOn = day});
     } else if (kind == QLatin1String("contract")) {
         group({});
         visit({});

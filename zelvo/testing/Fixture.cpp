@@ -139,12 +139,14 @@ void Writer::add(const Visit &v)
 void Writer::add(const Departure &d)
 {
     const QDate arrived = d.arriveDate.isValid() ? d.arriveDate : d.departDate;
+    // A departed visit always carries its visit key.
+    const QString visitId = d.visitId.isEmpty() ? QStringLiteral("V") + d.confNo : d.visitId;
     QSqlQuery q = m_db->exec(
         QStringLiteral("INSERT INTO tblDepartures (GroupID, GroupName, ConfNo, ArriveDate, ArriveTime, DepartDate, "
                        "DepartTime, Patrons, BusNo, StayLength, DepartureID, VisitID) "
                        "SELECT v.GroupID, v.GroupName, v.ConfNo, ?, ?, ?, ?, ?, ?, ?, NULLIF(?, ''), NULLIF(?, '') "
                        "FROM tblNewVisits v WHERE v.GroupID = ? AND v.ConfNo = ?"),
-        {arrived, d.arriveTime, d.departDate, d.departTime, d.patrons, d.busNo, d.stayLength, d.departureId, d.visitId,
+        {arrived, d.arriveTime, d.departDate, d.departTime, d.patrons, d.busNo, d.stayLength, d.departureId, visitId,
          d.groupId, d.confNo},
         Op);
     if (q.numRowsAffected() != 1)
@@ -152,7 +154,7 @@ void Writer::add(const Departure &d)
     m_db->exec(QStringLiteral("UPDATE tblNewVisits SET ArriveDate = ?, DepartDate = ?, DepartTime = ?, CoinIn = ?, "
                               "AvgCoinIn = ?, LastVisit = ?, VisitID = NULLIF(?, '') WHERE GroupID = ? AND ConfNo = ?"),
                {arrived, d.departDate, d.departTime, d.coinIn, d.patrons > 0 ? cents(d.coinIn / d.patrons) : 0.0,
-                d.departDate, d.visitId, d.groupId, d.confNo},
+                d.departDate, visitId, d.groupId, d.confNo},
                Op);
 }
 
@@ -160,10 +162,10 @@ void Writer::add(const Cancellation &c)
 {
     QSqlQuery q = m_db->exec(
         QStringLiteral("INSERT INTO tblCancel (GroupID, GroupName, ConfNo, TransCo, TransCoID, Contact, Agent, Junket, "
-                       "AreaCode, Phone1, Patrons, CancelDate) SELECT GroupID, GroupName, ConfNo, TransCo, TransCoID, "
-                       "Contact, Agent, Junket, AreaCode, Phone1, Patrons, ? FROM tblNewVisits "
+                       "AreaCode, Phone1, Patrons, CancelDate, CancelledOn) SELECT GroupID, GroupName, ConfNo, TransCo, "
+                       "TransCoID, Contact, Agent, Junket, AreaCode, Phone1, Patrons, NextVisit, ? FROM tblNewVisits "
                        "WHERE GroupID = ? AND ConfNo = ?"),
-        {c.cancelDate, c.groupId, c.confNo}, Op);
+        {dateOrNull(c.cancelledOn), c.groupId, c.confNo}, Op);
     if (q.numRowsAffected() != 1)
         throw AppError(ErrorNumber::DatabaseError, QStringLiteral("Fixture: no visit %1 %2 to cancel").arg(c.groupId, c.confNo));
     m_db->exec(QStringLiteral("UPDATE tblNewVisits SET Cancel = 'YES' WHERE GroupID = ? AND ConfNo = ?"),
@@ -350,7 +352,7 @@ QString build(const QString &folder, const QDate &T)
     w.setCounter(KeyFamily::Departure, 3);
     w.setCounter(KeyFamily::Visit, 3);
 
-    w.add(Cancellation{.groupId = Ids::NorthernLights, .confNo = QStringLiteral("13.44"), .cancelDate = T.addDays(-2)});
+    w.add(Cancellation{.groupId = Ids::NorthernLights, .confNo = QStringLiteral("13.44"), .cancelledOn = T.addDays(-2)});
 
     w.add(Contract{.contractId = QStringLiteral("3.52"), .groupId = Ids::ValleyBingo, .confNo = QStringLiteral("10.08"),
                    .depositAmt = 200});
@@ -618,8 +620,8 @@ QString buildLarge(const QString &folder, const QDate &T, const Sizes &sizes)
         "'D' || substr(VisitID, 2), VisitID FROM tblNewVisits WHERE VisitID IS NOT NULL ORDER BY rowid"), {}, op);
     db.exec(QStringLiteral(
         "INSERT INTO tblCancel (GroupID, GroupName, ConfNo, TransCo, TransCoID, Contact, Agent, Junket, AreaCode, "
-        "Phone1, Patrons, CancelDate) SELECT GroupID, GroupName, ConfNo, TransCo, TransCoID, Contact, Agent, "
-        "Junket, AreaCode, Phone1, Patrons, date(NextVisit, printf('-%d days', 1 + rowid % 60)) "
+        "Phone1, Patrons, CancelDate, CancelledOn) SELECT GroupID, GroupName, ConfNo, TransCo, TransCoID, Contact, "
+        "Agent, Junket, AreaCode, Phone1, Patrons, NextVisit, date(NextVisit, printf('-%d days', 1 + rowid % 60)) "
         "FROM tblNewVisits WHERE Cancel = 'YES' ORDER BY rowid"), {}, op);
     // Contracts for every k-th visit not cancelled.
     auto lastNumber = [&](const QString &sql) -> qint64 {

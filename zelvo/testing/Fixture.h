@@ -64,7 +64,7 @@ class SqlConnection;
 //   8.4   B2.67  T      due today, no manifest, no contract
 //   10.08 B5.34  T+1    hotel (1 night, 20 + 1 rooms), manifest, contract 3.52, package P3.2
 //   11.76 B10.68 T+5    hotel, group inactive (visit Active NO), no manifest
-//   13.44 A8.01  T+10   hotel, CANCELLED on T-2 (tblCancel row)
+//   13.44 A8.01  T+10   hotel, CANCELLED on T-2 (tblCancel row: CancelDate T+10, CancelledOn T-2)
 //   15.12 A8.01  T+45   hotel, no manifest, no contract
 //   16.8  B13.35 T+90   no manifest, no contract
 //   18.48 B2.67  T+200  no manifest, no contract (beyond 181 days)
@@ -207,16 +207,17 @@ struct Departure
     int stayLength = 7;
     double coinIn = 10000;
     QString departureId{};
-    QString visitId{};
+    QString visitId{};                  // empty: "V" followed by the ConfNo
 };
 
 // A cancellation of a booked visit: the visit's Cancel becomes YES and a
-// tblCancel row copies the visit's data.
+// tblCancel row copies the visit's data, its date as CancelDate and the day
+// it was cancelled as CancelledOn.
 struct Cancellation
 {
     QString groupId{};
     QString confNo{};
-    QDate cancelDate{};
+    QDate cancelledOn{};
 };
 
 // A deleted group (a tblDeletes row only).

@@ -1,0 +1,222 @@
+// The Update-menu entries of the visits on the large sample database: each
+// entry from the click to its filled window, with its check and its list
+// (member and fill) timed apart, and each write of those windows once. The
+// aims are under 0.5 s for an entry and under 0.1 s for a write; the figures
+// are printed beside them.
+//
+// ORVANTA_LARGE_SAMPLE may name a large sample written beforehand with
+// zelvo-sample (same today, 2026-12-15); otherwise the program writes one.
+#include "reports/ReportsModule.h"
+#include "support/TestSupport.h"
+
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "shared/modShared.h"
+#include "shell/ListViewFill.h"
+#include "shell/WindowRegistry.h"
+#include "visits/VisitsModule.h"
+#include "visits/frmCancelVisit.h"
+#include "visits/frmUpdateDepartures.h"
+#include "visits/frmUpdateManifest.h"
+#include "zelvo/DataComponent.h"
+#include "zelvo/Keys.h"
+#include "zelvo/Selections.h"
+#include "zelvo/testing/Fixture.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr qint64 kEntryMs = 500;
+constexpr qint64 kWriteMs = 100;
+
+// The quickest of three runs.
+qint64 quickest(const std::function<void()> &run)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        run();
+        best = std::min(best, clock.elapsed());
+    }
+    return best;
+}
+
+void report(const char *what, qint64 ms, qint64 target)
+{
+    qInfo("%6lld ms (target %lld ms)%s  %s", ms, target, ms < target ? "" : "  OVER", what);
+}
+
+} // namespace
+
+class TestUpdateMenuTiming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerReports();
+        registerVisits();
+        m_env = std::make_unique<TestEnv>();
+        QString file = qEnvironmentVariable("ORVANTA_LARGE_SAMPLE");
+        if (file.isEmpty() || !QFile::exists(file)) {
+            QElapsedTimer written;
+            written.start();
+            file = Fixture::buildLarge(m_env->dataDir(), T);
+            qInfo("large sample written in %lld ms", written.elapsed());
+        } else {
+            // The writes below change the file: work on a copy.
+            const QString copy = m_env->dataDir() + QStringLiteral("/Zelvo.mdb");
+            QVERIFY(QFile::copy(file, copy));
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+            file = copy;
+        }
+        DataComponent::setDatabaseFile(file);
+        CreateDataAccess();
+    }
+
+    void cleanupTestCase()
+    {
+        DataAccess.reset();
+        m_env.reset();
+    }
+
+    // Each entry: the click to its filled window; the check; the list's
+    // member and its fill.
+    void entries_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Cancel Visits") << "mnuUpdateCancelVisits" << "frmCancelVisit";
+        QTest::newRow("Manifest Received") << "mnuManifestReceipt" << "frmUpdateManifest";
+        QTest::newRow("Departures") << "mnuDepartures" << "frmUpdateDepartures";
+    }
+
+    void entries()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, window);
+        MsgBox::Script::clearShown();
+        const qint64 click = quickest([&] {
+            WindowRegistry::run(menu);
+            QCoreApplication::processEvents();
+            QVERIFY(WindowRegistry::isLoaded(window));
+            WindowRegistry::unload(WindowRegistry::find(window));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        QVERIFY2(MsgBox::Script::shown().isEmpty(), qPrintable(MsgBox::Script::last().text));
+        report(qPrintable(menu + QStringLiteral(": click to filled window")), click, kEntryMs);
+
+        const QDate today = Clock::today();
+        using Read = DataComponent::Read;
+        std::function<RowSet()> member;
+        ListViewFill *list = nullptr;
+        std::unique_ptr<QWidget> shown;
+        qint64 check = 0;
+        if (menu == QLatin1String("mnuUpdateCancelVisits")) {
+            check = quickest([&] {
+                dataAccess().GetAllVisits(Read::FirstRow);
+                dataAccess().GetCancellableVisits(today, Read::FirstRow);
+            });
+            member = [today] { return dataAccess().GetCancellableVisits(today); };
+            auto *w = new frmCancelVisit;
+            list = w->list();
+            shown.reset(w);
+        } else if (menu == QLatin1String("mnuDepartures")) {
+            check = quickest([&] { dataAccess().GetDepartureCandidateRows(today, Read::FirstRow); });
+            member = [today] { return dataAccess().GetDepartureCandidates(today, today.addDays(-91), QString()); };
+            auto *w = new frmUpdateDepartures;
+            list = w->list();
+            shown.reset(w);
+        } else {
+            check = quickest([&] {
+                dataAccess().GetVisitsWithoutManifest(today.addDays(-1), today.addDays(Selections::ManifestDays),
+                                                      Read::FirstRow);
+            });
+            member = [] { return dataAccess().GetManifestPendingVisits(); };
+            auto *w = new frmUpdateManifest;
+            list = w->list();
+            shown.reset(w);
+        }
+        report(qPrintable(menu + QStringLiteral(": check")), check, kEntryMs);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        qint64 query = std::numeric_limits<qint64>::max();
+        qint64 fill = std::numeric_limits<qint64>::max();
+        int rows = 0;
+        for (int run = 0; run < 3; ++run) {
+            list->clear();
+            QCoreApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            RowSet set = member();
+            query = std::min(query, clock.restart());
+            rows = list->fill(set);
+            QCoreApplication::processEvents();
+            fill = std::min(fill, clock.elapsed());
+        }
+        qInfo("%s: %d rows", qPrintable(menu), rows);
+        report(qPrintable(menu + QStringLiteral(": list member")), query, kEntryMs);
+        report(qPrintable(menu + QStringLiteral(": list fill")), fill, kEntryMs);
+    }
+
+    // Each write once, on a row its window lists.
+    void writes()
+    {
+        const QDate today = Clock::today();
+        DataComponent &data = dataAccess();
+
+        RowSet cancellable = data.GetCancellableVisits(today, DataComponent::Read::FirstRow);
+        QVERIFY(!cancellable.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(data.CancelVisit(cancellable.text(QStringLiteral("GroupID")), QString(), QDate(),
+                                 cancellable.text(QStringLiteral("ConfNo")), QString(), QString(), QString(), QVariant(),
+                                 QString(), 0, 0, QString(), QString()));
+        report("CancelVisit", clock.elapsed(), kWriteMs);
+
+        RowSet pending = data.GetManifestPendingVisits();
+        QVERIFY(!pending.isEmpty());
+        clock.restart();
+        QVERIFY(data.SetManifestReceived(pending.text(QStringLiteral("GroupID")), pending.text(QStringLiteral("ConfNo"))));
+        report("SetManifestReceived", clock.elapsed(), kWriteMs);
+
+        RowSet candidate = data.GetDepartureCandidates(today, today.addDays(-91), QString());
+        QVERIFY(!candidate.isEmpty());
+        DataComponent::Departure d;
+        d.groupId = candidate.text(QStringLiteral("GroupID"));
+        d.groupName = candidate.text(QStringLiteral("GroupName"));
+        d.confNo = candidate.text(QStringLiteral("ConfNo"));
+        d.arriveDate = candidate.value(QStringLiteral("NextVisit")).toDate();
+        d.departDate = d.arriveDate;
+        d.arriveTime = QTime(8, 0);
+        d.departTime = QTime(13, 0);
+        d.patrons = 40;
+        d.coinIn = 1000;
+        d.hotel = QStringLiteral("NO");
+        d.packageId = candidate.text(QStringLiteral("PackageID"));
+        d.package = candidate.text(QStringLiteral("Package"));
+        d.agent = candidate.text(QStringLiteral("Agent"));
+        clock.restart();
+        d.departureId = Keys::fromCounter(KeyFamily::Departure, data.GetNewDepartureID().value(QStringLiteral("NewDepartureID")));
+        d.visitId = Keys::fromCounter(KeyFamily::Visit, data.GetNewVisitID().value(QStringLiteral("NewVisitID")));
+        const qint64 keys = clock.restart();
+        QVERIFY(data.RecordDeparture(d));
+        report("GetNewDepartureID and GetNewVisitID", keys, kWriteMs);
+        report("RecordDeparture", clock.elapsed(), kWriteMs);
+    }
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+};
+
+QTEST_MAIN(TestUpdateMenuTiming)
+#include "bench_updateMenu.moc"

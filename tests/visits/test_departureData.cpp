@@ -1,0 +1,283 @@
+// The component's members behind the departure, cancellation and manifest
+// windows, on the standard fixture.
+#include "support/TestSupport.h"
+
+#include "platform/Error.h"
+#include "zelvo/DataComponent.h"
+#include "zelvo/Keys.h"
+#include "zelvo/SqlConnection.h"
+#include "zelvo/testing/Fixture.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+namespace {
+
+// Every row of the tables a departure, cancellation or manifest touches.
+QStringList snapshot(const QString &file)
+{
+    SqlConnection db(file);
+    QStringList rows;
+    for (const char *table : {"tblMain", "tblNewVisits", "tblDepartures", "tblCancel", "tblContract"}) {
+        QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QString::fromLatin1(table)), {},
+                              QStringLiteral("test"));
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << q.value(i).toString();
+            rows << QString::fromLatin1(table) + QLatin1Char(':') + cells.join(QLatin1Char('|'));
+        }
+    }
+    return rows;
+}
+
+QVariantMap row(const QString &file, const QString &sql, const QVariantList &values)
+{
+    SqlConnection db(file);
+    QSqlQuery q = db.exec(sql, values, QStringLiteral("test"));
+    QVariantMap map;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            map.insert(q.record().fieldName(i), q.value(i));
+    return map;
+}
+
+QVariantMap visitRow(const QString &file, const QString &confNo)
+{
+    return row(file, QStringLiteral("SELECT * FROM tblNewVisits WHERE ConfNo = ?"), {confNo});
+}
+
+QVariantMap groupRow(const QString &file, const QString &groupId)
+{
+    return row(file, QStringLiteral("SELECT * FROM tblMain WHERE GroupID = ?"), {groupId});
+}
+
+// The departure of the fixture's waiting visit 6.72 (Valley Bingo Friends,
+// T-3) with 40 guests, 1000.00 coin-in and a 2.50 commission.
+DataComponent::Departure waitingVisit()
+{
+    DataComponent::Departure d;
+    d.groupName = QStringLiteral("Valley Bingo Friends");
+    d.groupId = Fixture::Ids::ValleyBingo;
+    d.confNo = QStringLiteral("6.72");
+    d.busNo = QStringLiteral("---");
+    d.arriveDate = T.addDays(-3);
+    d.arriveTime = QTime(8, 0);
+    d.departDate = T.addDays(-3);
+    d.departTime = QTime(13, 0);
+    d.patrons = 40;
+    d.package = QStringLiteral("NO OFFER");
+    d.packageId = QStringLiteral("PK0000");
+    d.agent = QStringLiteral("Maria Lopez");
+    d.coinIn = 1000;
+    d.avgCoinIn = 25;
+    d.stayLength = 6;
+    d.hotel = QStringLiteral("NO");
+    d.paidPerHead = 2.5;
+    d.buses = 1;
+    d.departureId = QStringLiteral("D5.2");
+    d.visitId = QStringLiteral("V5.2");
+    return d;
+}
+
+} // namespace
+
+class TestDepartureData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_file = Fixture::build(m_env->dataDir(), T);
+    }
+    void cleanup() { m_env.reset(); }
+
+    // The visit takes the actual figures and its key, the group its totals.
+    void departureIsRecorded()
+    {
+        Fixture::Writer(m_file).exec(QStringLiteral("UPDATE tblMain SET Trips = 2, TotalPatrons = 79, TotalCoinIn = 21800, "
+                                                    "TotalPaidPerHead = 0.01, LastVisit = ? WHERE GroupID = ?"),
+                                     {T.addDays(-30), Fixture::Ids::ValleyBingo});
+        DataComponent dc(m_file);
+        // The keys the departure save draws: D5.2 and V5.2.
+        QCOMPARE(Keys::fromCounter(KeyFamily::Departure, dc.GetNewDepartureID().value(QStringLiteral("NewDepartureID"))),
+                 QStringLiteral("D5.2"));
+        QCOMPARE(Keys::fromCounter(KeyFamily::Visit, dc.GetNewVisitID().value(QStringLiteral("NewVisitID"))),
+                 QStringLiteral("V5.2"));
+        QVERIFY(dc.FindDeparture(Fixture::Ids::ValleyBingo, QString(), QStringLiteral("6.72")).isEmpty());
+        QDate arrive = T.addDays(-3);
+        dc.PrepareDeparture(Fixture::Ids::ValleyBingo, arrive);
+        QCOMPARE(arrive, T.addDays(-3));
+
+        QVERIFY(dc.RecordDeparture(waitingVisit()));
+
+        const QVariantMap group = groupRow(m_file, Fixture::Ids::ValleyBingo);
+        QCOMPARE(group.value("Trips").toInt(), 3);
+        QCOMPARE(group.value("TotalPatrons").toInt(), 119);
+        QCOMPARE(group.value("TotalCoinIn").toDouble(), 22800.0);
+        QCOMPARE(group.value("TotalPaidPerHead").toDouble(), 100.01);
+        QCOMPARE(group.value("AvgCoinIn").toDouble(), 191.60);
+        QCOMPARE(group.value("LastVisit").toString(), T.addDays(-3).toString(Qt::ISODate));
+        QCOMPARE(group.value("NextVisit").toString(), T.addDays(1).toString(Qt::ISODate));
+        const QVariantMap visit = visitRow(m_file, QStringLiteral("6.72"));
+        QCOMPARE(visit.value("VisitID").toString(), QStringLiteral("V5.2"));
+        QCOMPARE(visit.value("Patrons").toInt(), 40);
+        QCOMPARE(visit.value("CoinIn").toDouble(), 1000.0);
+        QCOMPARE(visit.value("PaidPerHead").toDouble(), 2.5);
+        QCOMPARE(visit.value("TripPerHead").toDouble(), 100.0);
+        QCOMPARE(visit.value("DepartDate").toString(), T.addDays(-3).toString(Qt::ISODate));
+        QCOMPARE(visit.value("DepartTime").toString(), QStringLiteral("13:00:00"));
+        QCOMPARE(visit.value("Trips").toInt(), 3);
+        QCOMPARE(visit.value("TotalCoinIn").toDouble(), 22800.0);
+        QCOMPARE(visit.value("LastVisit").toString(), T.addDays(-3).toString(Qt::ISODate));
+        const QVariantMap departure =
+            row(m_file, QStringLiteral("SELECT * FROM tblDepartures WHERE ConfNo = ?"), {QStringLiteral("6.72")});
+        QCOMPARE(departure.value("DepartureID").toString(), QStringLiteral("D5.2"));
+        QCOMPARE(departure.value("VisitID").toString(), QStringLiteral("V5.2"));
+        QCOMPARE(departure.value("BusNo").toString(), QStringLiteral("---"));
+        QCOMPARE(dc.FindDeparture(Fixture::Ids::ValleyBingo, QString(), QStringLiteral("6.72")).recordCount(), 1);
+        QCOMPARE(dc.GetDepartureCandidates(T, T.addDays(-91), QString()).recordCount(), 1); // 8.4, due today
+    }
+
+    // Another package brings its code and end date, another agent its key;
+    // the value is the one handed over.
+    void anotherPackageAndAgentComeWhole()
+    {
+        DataComponent::Departure d = waitingVisit();
+        d.package = QStringLiteral("GOLD PLAY");
+        d.packageId = QStringLiteral("P3.2");
+        d.packageValue = 25;
+        d.agent = QStringLiteral("Tom Becker");
+        QVERIFY(DataComponent(m_file).RecordDeparture(d));
+        const QVariantMap visit = visitRow(m_file, QStringLiteral("6.72"));
+        QCOMPARE(visit.value("Package").toString(), QStringLiteral("GOLD PLAY"));
+        QCOMPARE(visit.value("PackageID").toString(), QStringLiteral("P3.2"));
+        QCOMPARE(visit.value("PackageCode").toString(), QStringLiteral("GP-100"));
+        QCOMPARE(visit.value("PackageExpires").toString(), T.addDays(90).toString(Qt::ISODate));
+        QCOMPARE(visit.value("PackageValue").toDouble(), 25.0);
+        QCOMPARE(visit.value("AgentID").toString(), QStringLiteral("A4"));
+    }
+
+    // A visit whose group was deleted departs; no group is written.
+    void deletedGroupsVisitDeparts()
+    {
+        Fixture::Writer(m_file).exec(QStringLiteral("DELETE FROM tblMain WHERE GroupID = ?"), {Fixture::Ids::ValleyBingo});
+        QVERIFY(DataComponent(m_file).RecordDeparture(waitingVisit()));
+        QCOMPARE(visitRow(m_file, QStringLiteral("6.72")).value("VisitID").toString(), QStringLiteral("V5.2"));
+        QVERIFY(groupRow(m_file, Fixture::Ids::ValleyBingo).isEmpty());
+    }
+
+    void departureIsRefused_data()
+    {
+        QTest::addColumn<QString>("confNo");
+        QTest::addColumn<QString>("departureId");
+        QTest::addColumn<QString>("visitId");
+        QTest::newRow("visit gone") << "99.9" << "D5.2" << "V5.2";
+        QTest::newRow("cancelled") << "13.44" << "D5.2" << "V5.2";
+        QTest::newRow("departed") << "5.04" << "D5.2" << "V5.2";
+        QTest::newRow("departure key exists") << "6.72" << "D3.9" << "V5.2";
+        QTest::newRow("visit key exists") << "6.72" << "D5.2" << "V3.9";
+    }
+
+    void departureIsRefused()
+    {
+        QFETCH(QString, confNo);
+        QFETCH(QString, departureId);
+        QFETCH(QString, visitId);
+        DataComponent::Departure d = waitingVisit();
+        d.confNo = confNo;
+        d.departureId = departureId;
+        d.visitId = visitId;
+        const QStringList before = snapshot(m_file);
+        QVERIFY(!DataComponent(m_file).RecordDeparture(d));
+        QCOMPARE(snapshot(m_file), before);
+    }
+
+    // A failure inside the write leaves nothing written.
+    void failedDepartureWritesNothing()
+    {
+        Fixture::Writer(m_file).exec(QStringLiteral("CREATE TRIGGER fails BEFORE UPDATE ON tblMain "
+                                                    "BEGIN SELECT RAISE(ABORT, 'forced'); END"));
+        const QStringList before = snapshot(m_file);
+        DataComponent dc(m_file);
+        QVERIFY_THROWS_EXCEPTION(AppError, dc.RecordDeparture(waitingVisit()));
+        QCOMPARE(snapshot(m_file), before);
+    }
+
+    // The cancellation copies the stored visit, its date as CancelDate, and
+    // moves the group's next visit on.
+    void visitIsCancelled()
+    {
+        DataComponent dc(m_file);
+        QVERIFY(dc.CancelVisit(Fixture::Ids::LakesideChurch, QStringLiteral("typed name"), T.addDays(5),
+                               QStringLiteral("11.76"), QString(), QString(), QString(), QVariant(), QString(), 0, 0,
+                               QString(), QString()));
+        QCOMPARE(visitRow(m_file, QStringLiteral("11.76")).value("Cancel").toString(), QStringLiteral("YES"));
+        const QVariantMap cancel =
+            row(m_file, QStringLiteral("SELECT *, COUNT(*) AS n FROM tblCancel WHERE ConfNo = ?"), {QStringLiteral("11.76")});
+        QCOMPARE(cancel.value("n").toInt(), 1);
+        QCOMPARE(cancel.value("GroupName").toString(), QStringLiteral("Lakeside Church Group"));
+        QCOMPARE(cancel.value("CancelDate").toString(), T.addDays(5).toString(Qt::ISODate));
+        QCOMPARE(cancel.value("CancelledOn").toString(), T.toString(Qt::ISODate));
+        QVERIFY(groupRow(m_file, Fixture::Ids::LakesideChurch).value("NextVisit").isNull());
+        QCOMPARE(dc.GetCancellableVisits(T).recordCount(), 6);
+    }
+
+    void cancelIsRefused_data()
+    {
+        QTest::addColumn<QString>("groupId");
+        QTest::addColumn<QString>("confNo");
+        QTest::newRow("gone") << Fixture::Ids::LakesideChurch << "99.9";
+        QTest::newRow("cancelled") << Fixture::Ids::NorthernLights << "13.44";
+        QTest::newRow("departed") << Fixture::Ids::SunsetSeniors << "5.04";
+        QTest::newRow("another group's visit") << Fixture::Ids::SunsetSeniors << "11.76";
+    }
+
+    void cancelIsRefused()
+    {
+        QFETCH(QString, groupId);
+        QFETCH(QString, confNo);
+        const QStringList before = snapshot(m_file);
+        QVERIFY(!DataComponent(m_file).CancelVisit(groupId, QString(), T, confNo, QString(), QString(), QString(),
+                                                   QVariant(), QString(), 0, 0, QString(), QString()));
+        QCOMPARE(snapshot(m_file), before);
+    }
+
+    void manifestIsMarked_data()
+    {
+        QTest::addColumn<QString>("confNo");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("missing") << "8.4" << true;
+        QTest::newRow("already received") << "10.08" << false;
+        QTest::newRow("cancelled") << "13.44" << false;
+        QTest::newRow("gone") << "99.9" << false;
+    }
+
+    // Only that visit changes, and only when its manifest was missing.
+    void manifestIsMarked()
+    {
+        QFETCH(QString, confNo);
+        QFETCH(bool, marked);
+        const QString groupId = row(m_file, QStringLiteral("SELECT GroupID FROM tblNewVisits WHERE ConfNo = ?"), {confNo})
+                                    .value("GroupID").toString();
+        QStringList expected = snapshot(m_file);
+        QCOMPARE(DataComponent(m_file).SetManifestReceived(groupId.isEmpty() ? Fixture::Ids::SunsetSeniors : groupId, confNo),
+                 marked);
+        if (marked) {
+            QCOMPARE(visitRow(m_file, confNo).value("Manifest").toString(), QStringLiteral("YES"));
+            // Put back, the rest of the file is as it was.
+            Fixture::Writer(m_file).exec(QStringLiteral("UPDATE tblNewVisits SET Manifest = 'NO' WHERE ConfNo = ?"), {confNo});
+        }
+        QCOMPARE(snapshot(m_file), expected);
+    }
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    QString m_file;
+};
+
+QTEST_MAIN(TestDepartureData)
+#include "test_departureData.moc"

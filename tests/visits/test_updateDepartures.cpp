@@ -1,0 +1,268 @@
+// The departure window: its rules and figures without a window, then the
+// list, a click, and the save with its refusals and its printout.
+#include "visits/VisitsModule.h"
+
+#include "platform/MessageBox.h"
+#include "platform/Printing.h"
+#include "reports/ReportsModule.h"
+#include "reports/engine/DataReport.h"
+#include "shared/modShared.h"
+#include "shell/ListViewFill.h"
+#include "VisitTestKit.h"
+#include "visits/DepartureRules.h"
+#include "visits/frmUpdateDepartures.h"
+#include "zelvo/DataComponent.h"
+#include "zelvo/SqlConnection.h"
+#include "zelvo/testing/Fixture.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QSqlQuery>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace WindowTestKit;
+using namespace VisitTestKit;
+using DepartureRules::Input;
+
+namespace {
+
+// Inputs that pass every rule: no hotel stay, arrival 8:00, departure 13:00.
+Input passing()
+{
+    Input in;
+    in.guests = QStringLiteral("40");
+    in.coinIn = QStringLiteral("1000");
+    in.hours = QStringLiteral("6");
+    in.nights = in.rooms = in.compRooms = in.rate = QStringLiteral("0");
+    in.arriveDate = in.departDate = T;
+    in.arriveTime = QTime(8, 0);
+    in.departTime = QTime(13, 0);
+    return in;
+}
+
+} // namespace
+
+class TestUpdateDepartures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerReports();
+        registerVisits();
+    }
+    void cleanup()
+    {
+        DataAccess.reset();
+        DataReport::release();
+    }
+
+    void rules_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("guests abc") << "guests=abc" << "Enter a valid number of Patrons.  " << "txtBox(0)";
+        QTest::newRow("guests empty") << "guests=" << "One or more required fields are empty.\n"
+                                                      "The cursor will be located in the field requiring input.  "
+                                      << "txtBox(0)";
+        QTest::newRow("hours x") << "hours=x" << "Coin In and Hours Stay fields must contain numbers.  " << "txtBox(2)";
+        QTest::newRow("rate 0.00 with rooms") << "hotel nights=2 rooms=3 rate=0.00" << "You have Rooms = 3 but Room Rate = 0.00 "
+                                              << "txtBox(6)";
+        QTest::newRow("no hotel, rooms emptied") << "rooms=" << "" << "";
+        QTest::newRow("no hotel, nights 2") << "nights=2" << "Hotel Stay is not checked but Nights in Hotel = 2" << "txtBox(3)";
+        QTest::newRow("hotel, rooms text") << "hotel nights=2 rooms=abc" << "Hotel Stay is checked but Rooms = 0  " << "txtBox(4)";
+        QTest::newRow("same date and time") << "depart=0 13:00=08:00" << "Arrive Date & Time are the same as Depart Date & Time!  "
+                                            << "";
+        QTest::newRow("a day before arrival") << "depart=-1" << "Depart Date & Time are earlier than Arrive Date & Time!  "
+                                              << "datBox(1)";
+        QTest::newRow("typed package") << "package=none" << "Select a Comp Offer Package.  " << "cboBox(0)";
+        QTest::newRow("typed agent") << "agent=none" << "Select a Sales Agent.  " << "cboBox(1)";
+    }
+
+    // The first rule that fails, its message and the control it names.
+    void rules()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        Input in = passing();
+        for (const QString &part : change.split(QLatin1Char(' '))) {
+            const QString name = part.section(QLatin1Char('='), 0, 0);
+            const QString value = part.section(QLatin1Char('='), 1);
+            if (name == QLatin1String("hotel")) in.hotel = true;
+            else if (name == QLatin1String("guests")) in.guests = value;
+            else if (name == QLatin1String("hours")) in.hours = value;
+            else if (name == QLatin1String("nights")) in.nights = value;
+            else if (name == QLatin1String("rooms")) in.rooms = value;
+            else if (name == QLatin1String("rate")) in.rate = value;
+            else if (name == QLatin1String("depart")) in.departDate = T.addDays(value.toInt());
+            else if (name == QLatin1String("13:00")) in.departTime = QTime::fromString(value, QStringLiteral("hh:mm"));
+            else if (name == QLatin1String("package")) in.packagePicked = false;
+            else if (name == QLatin1String("agent")) in.agentPicked = false;
+        }
+        const auto rules = DepartureRules::rules(in);
+        const int broken = EntryRules::firstBroken(rules, in);
+        QCOMPARE(broken < 0 ? QString() : rules.at(broken).message, message);
+        if (broken >= 0)
+            QCOMPARE(rules.at(broken).keepsFocus ? QString() : rules.at(broken).control, focus);
+    }
+
+    void figures_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("3 guests, 1000") << "guests=3 coin=1000" << "coin 1000.00 avg 333.33";
+        QTest::newRow("rooms 2 + 1 at 79.00, 3 nights") << "hotel nights=3 rooms=2 comp=1 rate=79.00"
+                                                         << "rooms 3 amount 237.00 nights 3";
+        QTest::newRow("40 guests, $2.50") << "bag=$2.50" << "fee 2.50 luggage 100.00";
+        QTest::newRow("commission -5") << "commission=-5" << "paid 0.00";
+        QTest::newRow("empty buses, bus number, comp'd") << "buses= busno= comp=" << "buses 1 busno --- comp 0";
+    }
+
+    // What the save hands over for the inputs.
+    void figures()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, stored);
+        Input in = passing();
+        in.buses = QStringLiteral("2");
+        in.busNo = QStringLiteral("12");
+        for (const QString &part : change.split(QLatin1Char(' '))) {
+            const QString name = part.section(QLatin1Char('='), 0, 0);
+            const QString value = part.section(QLatin1Char('='), 1);
+            if (name == QLatin1String("hotel")) in.hotel = true;
+            else if (name == QLatin1String("guests")) in.guests = value;
+            else if (name == QLatin1String("coin")) in.coinIn = value;
+            else if (name == QLatin1String("nights")) in.nights = value;
+            else if (name == QLatin1String("rooms")) in.rooms = value;
+            else if (name == QLatin1String("comp")) in.compRooms = value;
+            else if (name == QLatin1String("rate")) in.rate = value;
+            else if (name == QLatin1String("bag")) in.luggageFee = value;
+            else if (name == QLatin1String("commission")) in.commission = value;
+            else if (name == QLatin1String("buses")) in.buses = value;
+            else if (name == QLatin1String("busno")) in.busNo = value;
+        }
+        const DepartureRules::Figures f = DepartureRules::figures(in);
+        const QMap<QString, QString> all = {
+            {"coin", QString::number(f.coinIn, 'f', 2)}, {"avg", QString::number(f.avgCoinIn, 'f', 2)},
+            {"rooms", QString::number(f.totalRooms)}, {"amount", QString::number(f.totalRoomAmt, 'f', 2)},
+            {"nights", QString::number(f.nights)}, {"fee", QString::number(f.luggageFee, 'f', 2)},
+            {"luggage", QString::number(f.totalLuggage, 'f', 2)}, {"paid", QString::number(f.paidPerHead, 'f', 2)},
+            {"buses", QString::number(f.buses)}, {"busno", f.busNo}, {"comp", QString::number(f.compRooms)}};
+        const QStringList words = stored.split(QLatin1Char(' '));
+        for (int i = 0; i + 1 < words.size(); i += 2)
+            QVERIFY2(all.value(words.at(i)) == words.at(i + 1),
+                     qPrintable(words.at(i) + QStringLiteral(": ") + all.value(words.at(i))));
+    }
+
+    // The waiting visits; a click copies the row's values.
+    void loadAndClick()
+    {
+        TestEnv env;
+        DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), T));
+        frmUpdateDepartures w;
+        showActive(&w);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Update Departure Record"));
+        QCOMPARE(w.list()->list()->columnCount(), 24);
+        QCOMPARE(keys(w.list()->list()), (QStringList{"6.72", "8.4"}));
+        clickLine(w.list()->list(), QStringLiteral("6.72"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblBusCo")), QStringLiteral("Valley Bingo Friends"));
+        QCOMPARE(txtBox(&w, 0)->text(), QStringLiteral("40"));
+        QCOMPARE(child<QDateEdit>(&w, QStringLiteral("datBox(1)"))->date(), T.addDays(-3));
+        QCOMPARE(focusName(), QStringLiteral("datBox(0)"));
+        QVERIFY(MsgBox::Script::shown().isEmpty());
+    }
+
+    // Stored with the drawn keys; Yes prints that sheet; the list read again.
+    void saveAndPrint()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        DataComponent::setDatabaseFile(file);
+        Printing::Script::divertTo(env.printDir());
+        frmUpdateDepartures w;
+        showActive(&w);
+        clickLine(w.list()->list(), QStringLiteral("6.72"));
+        txtBox(&w, 1)->setText(QStringLiteral("1000"));
+        txtBox(&w, 7)->setText(QStringLiteral("2.50"));
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Yes});
+        w.cmdSave_Click();
+        QCOMPARE(MsgBox::Script::shown().size(), 2);
+        QVERIFY(MsgBox::Script::last().text.startsWith(QStringLiteral("Valley Bingo Friends has been updated!\n\n")));
+        QCOMPARE(scalar(file, QStringLiteral("SELECT DepartureID || ' ' || VisitID FROM tblDepartures WHERE ConfNo = '6.72'")),
+                 QStringLiteral("D5.2 V5.2"));
+        QCOMPARE(scalar(file, QStringLiteral("SELECT TripPerHead FROM tblNewVisits WHERE ConfNo = '6.72'")),
+                 QStringLiteral("100"));
+        const QStringList printed = Printing::Script::printedFiles();
+        QCOMPARE(printed.size(), 1);
+        QVERIFY(pdfText(printed.first()).contains(QStringLiteral("Valley Bingo Friends")));
+        QCOMPARE(keys(w.list()->list()), QStringList{"8.4"});
+        QCOMPARE(labelText(&w, QStringLiteral("lblBusCo")), QString());
+        Printing::Script::end();
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("counter");  // the departure counter after
+        QTest::newRow("recorded meanwhile") << "record" << "This Group departure has already been recorded. " << "3";
+        QTest::newRow("cancelled meanwhile") << "UPDATE tblNewVisits SET Cancel = 'YES' WHERE ConfNo = '6.72'"
+                                             << "This transaction was canceled! " << "4";
+    }
+
+    // Refused: the message, the inputs kept, the list read again.
+    void refusals()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, message);
+        QFETCH(QString, counter);
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        DataComponent::setDatabaseFile(file);
+        frmUpdateDepartures w;
+        showActive(&w);
+        clickLine(w.list()->list(), QStringLiteral("6.72"));
+        txtBox(&w, 1)->setText(QStringLiteral("777"));
+        if (meanwhile == QLatin1String("record")) {
+            Fixture::Writer(file).add(Fixture::Departure{.groupId = Fixture::Ids::ValleyBingo,
+                                                         .confNo = QStringLiteral("6.72"), .departDate = T.addDays(-3)});
+        } else {
+            Fixture::Writer(file).exec(meanwhile);
+        }
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
+        w.cmdSave_Click();
+        QCOMPARE(MsgBox::Script::last().text, message);
+        QCOMPARE(txtBox(&w, 1)->text(), QStringLiteral("777"));
+        QCOMPARE(scalar(file, QStringLiteral("SELECT COUNT(*) FROM tblDepartures WHERE ConfNo = '6.72' AND BusNo = '---' "
+                                             "AND DepartureID IS NOT NULL")),
+                 QStringLiteral("0"));
+        QCOMPARE(scalar(file, QStringLiteral("SELECT Value FROM tblCounters WHERE Family = 'NewDepartureID'")), counter);
+        if (meanwhile != QLatin1String("record"))
+            QCOMPARE(keys(w.list()->list()), QStringList{"8.4"});
+    }
+
+    // No printer: the box; stored once, then cleared and read again.
+    void noPrinter()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        DataComponent::setDatabaseFile(file);
+        Printing::Script::divertTo(env.printDir(), true);
+        frmUpdateDepartures w;
+        showActive(&w);
+        clickLine(w.list()->list(), QStringLiteral("6.72"));
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Yes, MsgBox::Answer::Ok});
+        w.cmdSave_Click();
+        QCOMPARE(MsgBox::Script::last().title, QStringLiteral("  PRINTER NOT FOUND"));
+        QCOMPARE(scalar(file, QStringLiteral("SELECT COUNT(*) FROM tblDepartures WHERE ConfNo = '6.72'")), QStringLiteral("1"));
+        QCOMPARE(keys(w.list()->list()), QStringList{"8.4"});
+        Printing::Script::end();
+    }
+};
+
+QTEST_MAIN(TestUpdateDepartures)
+#include "test_updateDepartures.moc"

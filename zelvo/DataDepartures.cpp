@@ -1,0 +1,141 @@
+// Departures, cancellations and manifests of booked visits.
+#include "zelvo/DataComponent.h"
+
+#include "platform/Clock.h"
+#include "zelvo/Money.h"
+#include "zelvo/SqlConnection.h"
+
+#include <algorithm>
+
+namespace {
+
+QVariant dateOrNull(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(); }
+QVariant timeOrNull(const QTime &t) { return t.isValid() ? QVariant(t) : QVariant(); }
+
+// A visit that can still depart, be cancelled or be marked: booked, neither
+// cancelled nor departed.
+const QString OpenVisit = QStringLiteral("GroupID = ? AND ConfNo = ? AND Cancel = 'NO' AND VisitID IS NULL");
+
+} // namespace
+
+RowSet DataComponent::FindDeparture(const QString &groupId, const QString &, const QString &confNo) const
+{
+    return query(QStringLiteral("FindDeparture"),
+                 QStringLiteral("SELECT GroupID, ConfNo, DepartureID FROM tblDepartures WHERE GroupID = ? AND ConfNo = ?"),
+                 {groupId, confNo});
+}
+
+int DataComponent::PrepareDeparture(const QString &, QDate &) const
+{
+    return 0;
+}
+
+bool DataComponent::RecordDeparture(const Departure &d)
+{
+    const QString member = QStringLiteral("RecordDeparture");
+    SqlTransaction transaction(*m_db, member);
+    const RowSet visit = query(member,
+                               QStringLiteral("SELECT PackageID, Agent FROM tblNewVisits WHERE %1").arg(OpenVisit),
+                               {d.groupId, d.confNo});
+    if (visit.isEmpty())
+        return false;
+    // Keys are never overwritten nor issued twice.
+    const RowSet taken = query(member,
+                               QStringLiteral("SELECT 1 FROM tblDepartures WHERE DepartureID = ? OR (GroupID = ? AND "
+                                              "ConfNo = ?) UNION ALL SELECT 1 FROM tblNewVisits WHERE VisitID = ?"),
+                               {d.departureId, d.groupId, d.confNo, d.visitId});
+    if (!taken.isEmpty() || d.departureId.isEmpty() || d.visitId.isEmpty())
+        return false;
+
+    execute(member,
+            QStringLiteral("INSERT INTO tblDepartures (GroupID, GroupName, ConfNo, ArriveDate, ArriveTime, DepartDate, "
+                           "DepartTime, Patrons, BusNo, StayLength, DepartureID, VisitID) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {d.groupId, d.groupName, d.confNo, dateOrNull(d.arriveDate), timeOrNull(d.arriveTime),
+             dateOrNull(d.departDate), timeOrNull(d.departTime), d.patrons, d.busNo, d.stayLength, d.departureId,
+             d.visitId});
+
+    const double commission = Money::roundToCents(d.paidPerHead * d.patrons);
+    execute(member,
+            QStringLiteral("UPDATE tblNewVisits SET ArriveDate = ?, ArriveTime = ?, DepartDate = ?, DepartTime = ?, "
+                           "Patrons = ?, Package = ?, PackageValue = ?, PackageID = ?, Agent = ?, CoinIn = ?, Notes = ?, "
+                           "StayLength = ?, Nights = ?, Hotel = ?, Rooms = ?, CompRooms = ?, CompRate = ?, "
+                           "TotalRoomAmt = ?, AvgCoinIn = ?, PaidPerHead = ?, TripPerHead = ?, Buses = ?, "
+                           "LuggageFee = ?, VisitID = ? WHERE GroupID = ? AND ConfNo = ?"),
+            {dateOrNull(d.arriveDate), timeOrNull(d.arriveTime), dateOrNull(d.departDate), timeOrNull(d.departTime),
+             d.patrons, d.package, d.packageValue, d.packageId, d.agent, d.coinIn, d.notes, d.stayLength, d.nights,
+             d.hotel, d.rooms, d.compRooms, d.compRate, d.totalRoomAmt, d.avgCoinIn, d.paidPerHead, commission,
+             d.buses, d.luggageFee, d.visitId, d.groupId, d.confNo});
+    // Another package brings its code and end date, another agent its key.
+    if (d.packageId != visit.text(QStringLiteral("PackageID")))
+        execute(member,
+                QStringLiteral("UPDATE tblNewVisits SET PackageCode = p.PackageCode, PackageExpires = p.Expires "
+                               "FROM tblPackages p WHERE p.PackageID = ? AND tblNewVisits.GroupID = ? "
+                               "AND tblNewVisits.ConfNo = ?"),
+                {d.packageId, d.groupId, d.confNo});
+    if (d.agent != visit.text(QStringLiteral("Agent")))
+        execute(member,
+                QStringLiteral("UPDATE tblNewVisits SET AgentID = a.AgentID FROM tblAgents a WHERE a.AgentName = ? "
+                               "AND tblNewVisits.GroupID = ? AND tblNewVisits.ConfNo = ?"),
+                {d.agent, d.groupId, d.confNo});
+
+    // The group's running totals; a group deleted meanwhile has none.
+    const RowSet group = query(member,
+                               QStringLiteral("SELECT Trips, TotalPatrons, TotalCoinIn, TotalPaidPerHead, LastVisit "
+                                              "FROM tblMain WHERE GroupID = ?"),
+                               {d.groupId});
+    if (!group.isEmpty()) {
+        const int trips = group.value(QStringLiteral("Trips")).toInt() + 1;
+        const int patrons = group.value(QStringLiteral("TotalPatrons")).toInt() + d.patrons;
+        const double coinIn = Money::roundToCents(group.value(QStringLiteral("TotalCoinIn")).toDouble() + d.coinIn);
+        const double paid = Money::roundToCents(group.value(QStringLiteral("TotalPaidPerHead")).toDouble() + commission);
+        const double average = patrons > 0 ? Money::roundToCents(coinIn / patrons) : 0.0;
+        const QDate stored = group.value(QStringLiteral("LastVisit")).toDate();
+        const QDate last = stored.isValid() && stored > d.arriveDate ? stored : d.arriveDate;
+        execute(member,
+                QStringLiteral("UPDATE tblMain SET Trips = ?, TotalPatrons = ?, TotalCoinIn = ?, TotalPaidPerHead = ?, "
+                               "AvgCoinIn = ?, LastVisit = ? WHERE GroupID = ?"),
+                {trips, patrons, coinIn, paid, average, dateOrNull(last), d.groupId});
+        execute(member,
+                QStringLiteral("UPDATE tblNewVisits SET Trips = ?, TotalCoinIn = ?, LastVisit = ? "
+                               "WHERE GroupID = ? AND ConfNo = ?"),
+                {trips, coinIn, dateOrNull(last), d.groupId, d.confNo});
+        refreshNextVisit(d.groupId, member);
+    }
+    transaction.commit();
+    return true;
+}
+
+bool DataComponent::CancelVisit(const QString &groupId, const QString &, const QDate &, const QString &confNo,
+                                const QString &, const QString &, const QString &, const QVariant &, const QString &,
+                                int, int, const QString &, const QString &)
+{
+    const QString member = QStringLiteral("CancelVisit");
+    SqlTransaction transaction(*m_db, member);
+    const int copied = execute(member,
+                               QStringLiteral("INSERT INTO tblCancel (GroupID, GroupName, ConfNo, TransCo, TransCoID, "
+                                              "Contact, Agent, Junket, AreaCode, Phone1, Patrons, CancelDate, CancelledOn) "
+                                              "SELECT GroupID, GroupName, ConfNo, TransCo, TransCoID, Contact, Agent, "
+                                              "Junket, AreaCode, Phone1, Patrons, NextVisit, ? FROM tblNewVisits WHERE %1")
+                                   .arg(OpenVisit),
+                               {Clock::today(), groupId, confNo});
+    if (copied != 1)
+        return false;
+    execute(member, QStringLiteral("UPDATE tblNewVisits SET Cancel = 'YES' WHERE GroupID = ? AND ConfNo = ?"),
+            {groupId, confNo});
+    refreshNextVisit(groupId, member);
+    transaction.commit();
+    return true;
+}
+
+bool DataComponent::SetManifestReceived(const QString &groupId, const QString &confNo)
+{
+    const QString member = QStringLiteral("SetManifestReceived");
+    SqlTransaction transaction(*m_db, member);
+    const int marked = execute(member,
+                               QStringLiteral("UPDATE tblNewVisits SET Manifest = 'YES' WHERE GroupID = ? AND ConfNo = ? "
+                                              "AND Cancel = 'NO' AND Manifest <> 'YES'"),
+                               {groupId, confNo});
+    transaction.commit();
+    return marked == 1;
+}

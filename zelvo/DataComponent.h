@@ -8,6 +8,9 @@
 #include <memory>
 
 class SqlConnection;
+namespace Selections {
+struct Selection;
+}
 
 // The cells of a group record as the group windows hand it over (AddGroup):
 // 30 texts, each carrying the column it is named after; cells 9, 27 and 29
@@ -254,6 +257,12 @@ public:
     // ---- Packages and transportation companies (DataCompanies.cpp) ----
 
     // ---- Tax rate and casino information (DataProperty.cpp) ----
+
+    // ---- Report checks (DataReportChecks.cpp) ----
+
+    // Whether the selection holds any row: one row is looked for, none is
+    // read. The selection's :Now and :Today are the program clock's.
+    bool HasRows(const Selections::Selection &selection) const;
 
     // ---- Write members ----
 

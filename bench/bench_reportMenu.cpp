@@ -65,6 +65,8 @@ void closeEverything()
 {
     ReportProtocol::shutdown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DataAccess.reset();
+    std::fflush(stdout);
 }
 
 // A click on the entry until its first page is painted; -1 when it warned.

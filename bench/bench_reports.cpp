@@ -152,7 +152,9 @@ int main(int argc, char **argv)
     const double paginateCpu = cpuSeconds() - cpu;
 
     if (qEnvironmentVariableIsSet("BENCH_PAGINATE_ONLY")) {
-        std::printf("pagination %.3f s, %d pages\n", paginateSeconds, model->pageCount());
+        std::printf("command %.0f ms, first pages %.1f ms, pagination %.3f s, %d pages\n", queryMs, firstMs,
+                    paginateSeconds, model->pageCount());
+        DataReport::release();
         return 0;
     }
     timer.restart();
@@ -185,5 +187,6 @@ int main(int argc, char **argv)
     std::printf("painting on screen   %.3f s   %.1f ms a page (96 dpi, as the preview)\n", screenSeconds,
                 1000 * screenSeconds / model->pageCount());
     std::printf("PDF                  %s (%lld bytes)\n", qPrintable(output), QFileInfo(output).size());
+    DataReport::release();
     return 0;
 }

@@ -119,34 +119,29 @@ double median(QList<double> values)
 }
 
 // The statement alone: prepared and stepped through every row, nothing
-// read, on a connection opened as the data environment opens its own.
+// read, on one connection kept open and set up as the data environment's.
 double floorMs(const QString &file, const QString &sql)
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw AppError(ErrorNumber::DatabaseCannotOpen, file);
+    static sqlite3 *db = nullptr;
+    if (!db) {
+        if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            throw AppError(ErrorNumber::DatabaseCannotOpen, file);
+        const QByteArray pragmas = QStringLiteral("PRAGMA mmap_size = %1; PRAGMA threads = %2;")
+                                       .arg(qint64(DataReport::mapMegabytes()) << 20)
+                                       .arg(DataReport::sortThreads())
+                                       .toUtf8();
+        sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr);
     }
-    const QByteArray pragmas = QStringLiteral("PRAGMA mmap_size = %1; PRAGMA threads = %2;")
-                                   .arg(qint64(DataReport::mapMegabytes()) << 20)
-                                   .arg(DataReport::sortThreads())
-                                   .toUtf8();
-    sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr);
     QElapsedTimer timer;
     timer.start();
     sqlite3_stmt *statement = nullptr;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        throw AppError(ErrorNumber::DatabaseError, message);
-    }
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+        throw AppError(ErrorNumber::DatabaseError, QString::fromUtf8(sqlite3_errmsg(db)));
     while (sqlite3_step(statement) == SQLITE_ROW) {
     }
     sqlite3_finalize(statement);
-    const double ms = timer.nsecsElapsed() / 1e6;
-    sqlite3_close(db);
-    return ms;
+    return timer.nsecsElapsed() / 1e6;
 }
 
 // Milliseconds of one run of the statement in the shell, after a first one.

@@ -1,12 +1,15 @@
-// Times every report command on the large sample database: through the
-// data environment, and the same statement in the sqlite3 command-line
+// Times every report command on a large sample database: through the
+// data environment and the same statement in the sqlite3 command-line
 // shell on the same file (with the bound values written in as literals for
-// the shell only). Prints both with their ratio.
+// the shell only), in alternating pairs, and the bare statement (prepared
+// and stepped through every row, nothing read) as the floor. Prints the
+// median of each, the median of the pairs' ratios and the target beside it.
 //
-//   bench_commands [database file] [--today YYYY-MM-DD] [--runs N] [--shell PATH]
-//                  [--only NAME[,NAME...]] [--no-shell] [--days N]
+//   bench_commands [database file | --sample DIR] [--today YYYY-MM-DD] [--pairs N]
+//                  [--shell PATH] [--only NAME[,NAME...]] [--no-shell] [--days N]
 //
-// The day-count commands run with --days (default 30, a month either way).
+// --sample names a folder written by zelvo-sample (its Zelvo.mdb). The
+// day-count commands run with --days (default 30, a month either way).
 //
 // Without a file it writes the large sample into a temporary folder first.
 // The clock is fixed at 10:30 on "today" (default 2026-12-15), the day the
@@ -20,6 +23,7 @@
 #include "zelvo/testing/Fixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -32,6 +36,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -103,40 +109,48 @@ QString literalSql(const CommandDef &command, const QVariantList &values, const 
     return out;
 }
 
-struct Timing
+double median(QList<double> values)
 {
-    double wall = 0; // elapsed
-    double cpu = 0;  // processor time of the thread (engine) or process (shell)
-};
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
 
-// The fastest of the runs, by elapsed time and by processor time.
-Timing fastest(const QList<Timing> &runs)
+// The statement alone: prepared and stepped through every row, nothing
+// read, on one connection kept open and set up as the data environment's.
+double floorMs(const QString &file, const QString &sql)
 {
-    Timing t;
-    if (runs.isEmpty())
-        return t;
-    t = runs.first();
-    for (const Timing &r : runs) {
-        t.wall = std::min(t.wall, r.wall);
-        t.cpu = std::min(t.cpu, r.cpu);
+    static sqlite3 *db = nullptr;
+    if (!db) {
+        if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            throw AppError(ErrorNumber::DatabaseCannotOpen, file);
+        const QByteArray pragmas = QStringLiteral("PRAGMA mmap_size = %1; PRAGMA threads = %2;")
+                                       .arg(qint64(DataReport::mapMegabytes()) << 20)
+                                       .arg(DataReport::sortThreads())
+                                       .toUtf8();
+        sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr);
     }
-    return t;
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+        throw AppError(ErrorNumber::DatabaseError, QString::fromUtf8(sqlite3_errmsg(db)));
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(statement);
+    return timer.nsecsElapsed() / 1e6;
 }
 
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-// Milliseconds per run of the statement in the shell, the runs after a
-// first one. The shell prints its elapsed time in whole milliseconds, so
-// below 5 ms the processor time stands in for it.
-Timing shellTiming(const QString &shell, const QString &file, const QString &sql, int runs)
+// Milliseconds of one run of the statement in the shell, after a first one.
+// The shell prints its elapsed time in whole milliseconds, so below 5 ms
+// the processor time stands in for it.
+double shellMs(const QString &shell, const QString &file, const QString &sql)
 {
     QString script = QStringLiteral(".timer on\n");
-    for (int i = 0; i <= runs; ++i)
+    for (int i = 0; i < 2; ++i)
         script += QStringLiteral(".once /dev/null\n") + sql + QStringLiteral(";\n");
     QProcess p;
     p.start(shell, {QStringLiteral("-batch"), QStringLiteral("-readonly"), file});
@@ -145,18 +159,17 @@ Timing shellTiming(const QString &shell, const QString &file, const QString &sql
     if (!p.waitForFinished(600000) || p.exitCode() != 0)
         throw AppError(ErrorNumber::DatabaseError, QString::fromUtf8(p.readAllStandardError()));
     static const QRegularExpression timing(QStringLiteral("Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
-    QList<Timing> times;
+    QList<double> times;
     auto it = timing.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
     while (it.hasNext()) {
         const auto m = it.next();
         const double real = m.captured(1).toDouble() * 1000;
         const double cpu = (m.captured(2).toDouble() + m.captured(3).toDouble()) * 1000;
-        times << Timing{real < 5 ? cpu : real, cpu};
+        times << (real < 5 ? cpu : real);
     }
-    if (times.size() != runs + 1)
+    if (times.size() != 2)
         throw AppError(ErrorNumber::DatabaseError, QStringLiteral("The shell printed %1 timings").arg(times.size()));
-    times.removeFirst();
-    return fastest(times);
+    return times.last();
 }
 
 QVariant first(QSqlDatabase &db, const QString &sql)
@@ -185,7 +198,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     QString file;
     QDate today(2026, 12, 15);
-    int runs = 5;
+    int pairs = 7;
     QString shell = QStringLiteral("sqlite3");
     QStringList only;
     bool withShell = true;
@@ -193,8 +206,10 @@ int main(int argc, char *argv[])
     for (int i = 0; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--today") && i + 1 < args.size())
             today = QDate::fromString(args.at(++i), Qt::ISODate);
-        else if (args.at(i) == QLatin1String("--runs") && i + 1 < args.size())
-            runs = std::max(1, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--pairs") && i + 1 < args.size())
+            pairs = std::max(7, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--sample") && i + 1 < args.size())
+            file = QDir(args.at(++i)).absoluteFilePath(QStringLiteral("Zelvo.mdb"));
         else if (args.at(i) == QLatin1String("--shell") && i + 1 < args.size())
             shell = args.at(++i);
         else if (args.at(i) == QLatin1String("--only") && i + 1 < args.size())
@@ -282,48 +297,49 @@ int main(int argc, char *argv[])
         DataReport environment(file, registry);
 
         std::printf("Database: %s\nClock: %s\nDay counts: %d\n"
-                    "Runs: the fastest of %d after one warm-up, in milliseconds, elapsed and processor time\n\n",
-                    qPrintable(file), qPrintable(now.toString(Qt::ISODate)), days, runs);
-        std::printf("| %-30s | %6s | %6s | %9s | %8s | %5s | %8s | %8s | %5s |\n", "command", "rows", "groups",
-                    "engine ms", "shell ms", "ratio", "eng. cpu", "sh. cpu", "ratio");
-        std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", "--------------------------------", "--------", "--------",
-                    "-----------", "----------", "-------", "----------", "----------", "-------");
+                    "Medians of %d alternating runs (program, shell) after one warm-up, in milliseconds; "
+                    "ratio: the median of the pairs' ratios (target 1.2 or less); floor: the bare statement\n\n",
+                    qPrintable(file), qPrintable(now.toString(Qt::ISODate)), days, pairs);
+        std::printf("| %-30s | %6s | %6s | %9s | %8s | %8s | %5s | %6s |\n", "command", "rows", "groups", "program",
+                    "shell", "floor", "ratio", "target");
+        std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|\n", "--------------------------------", "--------", "--------",
+                    "-----------", "----------", "----------", "-------", "--------");
         int over = 0;
-        double worst = 0, worstRatio = 0;
+        double worstRatio = 0;
         for (const QString &name : registry.names()) {
             if (!only.isEmpty() && !only.contains(name, Qt::CaseInsensitive))
                 continue;
             const CommandDef *command = registry.find(name);
             const QVariantList v = values.value(name);
-            QList<Timing> times;
-            ReportRows rows;
-            for (int i = 0; i <= runs; ++i) {
+            const QString sql = literalSql(*command, v, now);
+            QList<double> program, shellRuns, floors, ratios;
+            ReportRows rows = environment.query(name, v); // warm-up
+            for (int i = 0; i < pairs; ++i) {
                 QElapsedTimer timer;
-                const double cpuStart = threadCpuMs();
                 timer.start();
                 ReportRows result = environment.query(name, v);
-                const Timing t{timer.nsecsElapsed() / 1e6, threadCpuMs() - cpuStart};
+                const double ms = timer.nsecsElapsed() / 1e6;
                 rows = std::move(result); // the earlier result goes outside the timing
-                if (i > 0)
-                    times << t;
+                program << ms;
+                floors << floorMs(file, sql);
+                if (withShell) {
+                    const double sh = shellMs(shell, file, sql);
+                    shellRuns << sh;
+                    ratios << (sh > 0 ? ms / sh : 0);
+                }
             }
-            const Timing engine = fastest(times);
-            const Timing sh = withShell ? shellTiming(shell, file, literalSql(*command, v, now), runs) : Timing();
-            const double ratio = sh.wall > 0 ? engine.wall / sh.wall : 0;
-            const double cpuRatio = sh.cpu > 0 ? engine.cpu / sh.cpu : 0;
-            const bool slow = engine.wall > 200 || (engine.wall >= 2 && std::min(ratio, cpuRatio) > 1.5);
+            const double ratio = median(ratios);
+            const bool slow = ratio > 1.2 && median(program) >= 2;
             over += slow ? 1 : 0;
-            worst = std::max(worst, engine.wall);
-            if (engine.wall >= 2)
-                worstRatio = std::max(worstRatio, std::min(ratio, cpuRatio));
-            std::printf("| %-30s | %6d | %6s | %9.2f | %8.2f | %5.2f | %8.2f | %8.2f | %5.2f |%s\n", qPrintable(name),
+            if (median(program) >= 2)
+                worstRatio = std::max(worstRatio, ratio);
+            std::printf("| %-30s | %6d | %6s | %9.2f | %8.2f | %8.2f | %5.2f | %6s |%s\n", qPrintable(name),
                         rows.rowCount(), rows.isGrouped() ? qPrintable(QString::number(rows.groupCount())) : "",
-                        engine.wall, sh.wall, ratio, engine.cpu, sh.cpu, cpuRatio, slow ? " <--" : "");
+                        median(program), median(shellRuns), median(floors), ratio, "1.2", slow ? " <--" : "");
             std::fflush(stdout);
         }
-        std::printf("\nSlowest command: %.2f ms; largest ratio (the lower of elapsed and processor time) among "
-                    "commands of 2 ms or more: %.2f; commands over 200 ms or 1.5 times the shell: %d\n",
-                    worst, worstRatio, over);
+        std::printf("\nLargest median ratio among commands of 2 ms or more: %.2f (target 1.2); over the target: %d\n",
+                    worstRatio, over);
     } catch (const AppError &e) {
         std::fprintf(stderr, "bench_commands: %s\n", qPrintable(e.description()));
         return 1;

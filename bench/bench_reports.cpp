@@ -1,8 +1,17 @@
-// Times the report engine on a synthetic list report: pagination (rows to
-// pages) and painting every page to a PDF file, separately.
+// Times the report engine end to end: pagination (rows to pages), the
+// first pages of a background layout, and painting every page to a PDF
+// file, separately; on a synthetic list report, or on a report of the
+// program over a sample database written by zelvo-sample.
 //
 //   bench_reports [rows] [output.pdf]
+//   bench_reports --sample DIR [--report NAME] [output.pdf]   (default rptProfiles)
+#include "platform/Clock.h"
 #include "platform/Printing.h"
+#include "reports/ReportsModule.h"
+#include "reports/engine/DataReport.h"
+#include "reports/engine/Pagination.h"
+#include "reports/engine/ReportProtocol.h"
+#include "zelvo/DataComponent.h"
 #include "reports/engine/PageFrame.h"
 #include "reports/engine/Paginator.h"
 #include "reports/engine/Renderer.h"
@@ -84,18 +93,56 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
-    const QString output = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::temp().filePath(QStringLiteral("bench_reports.pdf"));
+    QStringList args = app.arguments().mid(1);
+    QString sample, report = QStringLiteral("rptProfiles");
+    for (int i = 0; i + 1 < args.size();) {
+        if (args.at(i) == QLatin1String("--sample") || args.at(i) == QLatin1String("--report")) {
+            (args.at(i) == QLatin1String("--sample") ? sample : report) = args.at(i + 1);
+            args.remove(i, 2);
+        } else {
+            ++i;
+        }
+    }
+    const int count = sample.isEmpty() && !args.isEmpty() ? args.takeFirst().toInt() : 50000;
+    const QString output = !args.isEmpty() ? args.first() : QDir::temp().filePath(QStringLiteral("bench_reports.pdf"));
 
-    const ReportRows rows = syntheticRows(count);
-    const Report::ReportDef layout = syntheticLayout();
     Report::PaginateOptions options;
     options.title = QStringLiteral("Benchmark Casino");
     options.now = QDateTime(QDate(2026, 12, 15), QTime(10, 30));
+    ReportRows rows;
+    Report::ReportDef layout;
+    double queryMs = 0;
+    if (sample.isEmpty()) {
+        rows = syntheticRows(count);
+        layout = syntheticLayout();
+        // The program has its fonts loaded long before a report runs: load
+        // them here too, with a report of one row, so the timing is the engine's.
+        Report::paginate(layout, syntheticRows(1), options);
+    } else {
+        Clock::setFixed(options.now);
+        registerReports();
+        DataComponent::setDatabaseFile(QDir(sample).absoluteFilePath(QStringLiteral("Zelvo.mdb")));
+        const ReportFactory *factory = ReportProtocol::reports().find(report);
+        if (!factory) {
+            std::fprintf(stderr, "bench_reports: no report %s\n", qPrintable(report));
+            return 2;
+        }
+        layout = (*factory)();
+        QElapsedTimer query;
+        query.start();
+        rows = DataReport::instance().query(layout.command);
+        queryMs = query.nsecsElapsed() / 1e6;
+        Report::paginate(layout, ReportRows(rows.columns()), options);
+    }
 
-    // The program has its fonts loaded long before a report runs: load them
-    // here too, with a report of one row, so the timing is the engine's.
-    Report::paginate(layout, syntheticRows(1), options);
+    // The first pages of a background layout, as the preview shows them.
+    QElapsedTimer first;
+    first.start();
+    double firstMs = 0;
+    {
+        Report::Pagination pagination(layout, rows, options);
+        firstMs = first.nsecsElapsed() / 1e6;
+    }
 
     QElapsedTimer timer;
     timer.start();
@@ -105,7 +152,9 @@ int main(int argc, char **argv)
     const double paginateCpu = cpuSeconds() - cpu;
 
     if (qEnvironmentVariableIsSet("BENCH_PAGINATE_ONLY")) {
-        std::printf("pagination %.3f s, %d pages\n", paginateSeconds, model->pageCount());
+        std::printf("command %.0f ms, first pages %.1f ms, pagination %.3f s, %d pages\n", queryMs, firstMs,
+                    paginateSeconds, model->pageCount());
+        DataReport::release();
         return 0;
     }
     timer.restart();
@@ -125,16 +174,19 @@ int main(int argc, char **argv)
     }
     const double screenSeconds = timer.nsecsElapsed() / 1e9;
 
-    std::printf("rows                 %d\n", count);
+    std::printf("rows                 %d%s\n", rows.rowCount(),
+                sample.isEmpty() ? "" : qPrintable(QStringLiteral(" (%1 of %2, command %3 ms)").arg(report, sample).arg(queryMs, 0, 'f', 0)));
+    std::printf("first pages shown    %.1f ms (target: with the command, under 500 ms at 1x, 1000 ms at 4x)\n", firstMs);
     std::printf("pages                %d\n", model->pageCount());
     std::printf("pagination           %.3f s   %.0f rows/s   (processor %.3f s)\n", paginateSeconds,
-                count / paginateSeconds, paginateCpu);
+                rows.rowCount() / paginateSeconds, paginateCpu);
     std::printf("rendering to PDF     %.3f s   %.0f rows/s   %.0f pages/s   (processor %.3f s)\n", renderSeconds,
-                count / renderSeconds, model->pageCount() / renderSeconds, renderCpu);
+                rows.rowCount() / renderSeconds, model->pageCount() / renderSeconds, renderCpu);
     std::printf("total                %.3f s   (processor %.3f s)\n", paginateSeconds + renderSeconds,
                 paginateCpu + renderCpu);
     std::printf("painting on screen   %.3f s   %.1f ms a page (96 dpi, as the preview)\n", screenSeconds,
                 1000 * screenSeconds / model->pageCount());
     std::printf("PDF                  %s (%lld bytes)\n", qPrintable(output), QFileInfo(output).size());
+    DataReport::release();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 
 namespace {
 bool g_diverted = false;
@@ -15,7 +16,8 @@ QString g_folder;
 QStringList g_files;
 QStringList g_titles;
 
-void paintAll(const PrintJob &job, QPagedPaintDevice &device, QPainter &painter)
+// False when pageDone stopped the job.
+bool paintAll(const PrintJob &job, QPagedPaintDevice &device, QPainter &painter, const Printing::PageDone &pageDone)
 {
     for (int page = 0; page < job.pageCount; ++page) {
         if (page > 0)
@@ -23,7 +25,10 @@ void paintAll(const PrintJob &job, QPagedPaintDevice &device, QPainter &painter)
         painter.save();
         job.paintPage(painter, page);
         painter.restore();
+        if (pageDone && !pageDone(page + 1))
+            return false;
     }
+    return true;
 }
 
 // Scale the device so that one unit is one point, measured from the paper's
@@ -34,9 +39,13 @@ void toPoints(QPainter &painter, const QPagedPaintDevice &device)
 }
 }
 
-void Printing::writePdf(const PrintJob &job, const QString &path)
+bool Printing::writePdf(const PrintJob &job, const QString &path, const PageDone &pageDone)
 {
-    QPdfWriter writer(path);
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throw AppError(ErrorNumber::PathFileAccess, QStringLiteral("Cannot write the file %1").arg(path));
+    QPdfWriter writer(&file);
     writer.setTitle(job.title);
     writer.setCreator(QStringLiteral("Orvanta"));
     writer.setResolution(300);
@@ -48,8 +57,16 @@ void Printing::writePdf(const PrintJob &job, const QString &path)
     if (!painter.begin(&writer))
         throw AppError(ErrorNumber::PathFileAccess, QStringLiteral("Cannot write the file %1").arg(path));
     toPoints(painter, writer);
-    paintAll(job, writer, painter);
+    if (!paintAll(job, writer, painter, pageDone)) {
+        painter.end();
+        file.cancelWriting();
+        return false;
+    }
     painter.end();
+    if (!file.commit())
+        throw AppError(ErrorNumber::PathFileAccess,
+                       QStringLiteral("Cannot write the file %1: %2").arg(path, file.errorString()));
+    return true;
 }
 
 bool Printing::hasDefaultPrinter()
@@ -59,16 +76,17 @@ bool Printing::hasDefaultPrinter()
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-void Printing::print(const PrintJob &job)
+bool Printing::print(const PrintJob &job, const PageDone &pageDone)
 {
     if (g_diverted) {
         if (g_noPrinter)
             throw AppError(ErrorNumber::PrinterError, QStringLiteral("Printer error"));
         const QString path = QDir(g_folder).filePath(QStringLiteral("print-%1.pdf").arg(g_files.size() + 1, 3, 10, QLatin1Char('0')));
-        writePdf(job, path);
+        if (!writePdf(job, path, pageDone))
+            return false;
         g_files.append(path);
         g_titles.append(job.title);
-        return;
+        return true;
     }
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
@@ -84,9 +102,14 @@ void Printing::print(const PrintJob &job)
     if (!painter.begin(&printer))
         throw AppError(ErrorNumber::PrinterError, QStringLiteral("Printer error"));
     toPoints(painter, printer);
-    paintAll(job, printer, painter);
+    if (!paintAll(job, printer, painter, pageDone)) {
+        printer.abort();
+        painter.end();
+        return false;
+    }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw AppError(ErrorNumber::PrinterError, QStringLiteral("Printer error"));
+    return true;
 }
 
 void Printing::Script::divertTo(const QString &folder, bool noPrinter)

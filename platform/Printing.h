@@ -18,12 +18,21 @@ struct PrintJob
 
 namespace Printing {
 
+// Told after each page painted, with the number painted so far; false
+// stops the job. Called on the thread that paints.
+using PageDone = std::function<bool(int pagesDone)>;
+
 // Prints every page to the default printer without a dialog. Throws
 // AppError (PrinterError) when there is no printer or printing fails.
-void print(const PrintJob &job);
+// False when pageDone stopped it: the job is aborted and nothing more goes
+// to the printer.
+bool print(const PrintJob &job, const PageDone &pageDone = {});
 
-// Writes the document to a PDF file. Throws AppError on failure.
-void writePdf(const PrintJob &job, const QString &path);
+// Writes the document to a PDF file: under a temporary name, which takes
+// the file's name only once every page is written. Throws AppError on
+// failure. False when pageDone stopped it: no file is left behind, and a
+// file of that name that was there stays as it was.
+bool writePdf(const PrintJob &job, const QString &path, const PageDone &pageDone = {});
 
 bool hasDefaultPrinter();
 

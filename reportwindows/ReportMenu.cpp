@@ -1,6 +1,5 @@
 #include "reportwindows/ReportMenu.h"
 
-#include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Error.h"
 #include "reports/engine/ReportProtocol.h"
@@ -8,81 +7,19 @@
 #include "shared/modShared.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
+#include "zelvo/Selections.h"
 
 namespace ReportMenu {
 
 namespace {
 
 using MsgBox::Icon;
+namespace Selected = Selections::Reports;
 
-// A pre-check: the member's answer is read for emptiness only, then let go.
-template <typename Member>
-std::function<bool()> check(Member member)
+// A pre-check: whether the report's selection holds anything.
+std::function<bool()> has(const Selections::Selection &selection)
 {
-    return [member] {
-        RowSet rows = member(dataAccess());
-        const bool any = !rows.isEmpty();
-        rows.close();
-        return any;
-    };
-}
-
-// A pre-check that keeps only the rows a predicate accepts: for reports
-// whose rows are a part of what the member answers.
-template <typename Member, typename Keep>
-std::function<bool()> check(Member member, Keep keep)
-{
-    return [member, keep] {
-        RowSet rows = member(dataAccess());
-        bool any = false;
-        for (rows.moveFirst(); !any && !rows.eof(); rows.moveNext())
-            any = keep(rows);
-        rows.close();
-        return any;
-    };
-}
-
-QDate today()
-{
-    return Clock::today();
-}
-
-// Checks tried in turn until one finds something: the first ones ask for a
-// small part of the rows (answered at once on a large database), the last
-// for all of them, so the answer is the same as the last one's alone.
-std::function<bool()> anyOf(QList<std::function<bool()>> checks)
-{
-    return [checks] {
-        for (const std::function<bool()> &c : checks)
-            if (c())
-                return true;
-        return false;
-    };
-}
-
-bool isYes(const RowSet &rows, const QString &field)
-{
-    return rows.text(field).compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
-}
-
-// The groups of the unverified-insurance report: active groups that are
-// not flagged insured, or whose insurance ended today or earlier.
-bool hasUnverifiedInsurance(DataComponent &d)
-{
-    const QDate day = today();
-    RowSet expired = d.GetUninsuredGroups(day);
-    for (expired.moveFirst(); !expired.eof(); expired.moveNext())
-        if (isYes(expired, QStringLiteral("Active")))
-            return true;
-    RowSet groups = d.GetGroupList(QString());
-    for (groups.moveFirst(); !groups.eof(); groups.moveNext()) {
-        if (!isYes(groups, QStringLiteral("Active")))
-            continue;
-        const QDate ends = groups.date(QStringLiteral("InsExpires"));
-        if (!isYes(groups, QStringLiteral("Insurance")) || (ends.isValid() && ends <= day))
-            return true;
-    }
-    return false;
+    return [selection] { return dataAccess().HasRows(selection); };
 }
 
 const QString kNoGroups = QStringLiteral("No Group records were found! ");
@@ -97,12 +34,11 @@ QList<Entry> makeEntries()
 
     // Group arrival and departure reports.
     add("mnuReportsBusesDueToday", "rptBusesDueToday",
-        check([](DataComponent &d) { return d.GetGroupsDueToday(today()); }), QStringLiteral("No Groups are due today! "));
+        has(Selected::BusesDueToday), QStringLiteral("No Groups are due today! "));
     add("mnuReportsBusesDueTomorrow", "rptBusesDueTomorrow",
-        check([](DataComponent &d) { return d.GetGroupsDueTomorrow(today().addDays(1)); }),
-        QStringLiteral("No Groups are due tomorrow! "));
+        has(Selected::BusesDueTomorrow), QStringLiteral("No Groups are due tomorrow! "));
     add("mnuArrivalsReportCancellations", "rptCancellations",
-        check([](DataComponent &d) { return d.GetCancellations(today().addDays(-91), today().addDays(90)); }),
+        has(Selected::Cancellations),
         QStringLiteral("No records were found showing any Cancellations  \n"
                        "from the past 90 days and forward to 90 days! "),
         Icon::Information);
@@ -115,23 +51,22 @@ QList<Entry> makeEntries()
         const int n = days;
         add(QString::fromLatin1(menu),
             n == 14 ? QStringLiteral("rptDepart") : QStringLiteral("rptDepartsPast%1Days").arg(n),
-            check([n](DataComponent &d) { return d.GetRecentDepartures(n); }),
+            has(Selected::departedWithin(n + 1)),
             QStringLiteral("No departures showing for the past %1 days! ").arg(n));
     }
     add("mnuArrivalsNoContract", "rptNoContract",
-        anyOf({check([](DataComponent &d) { return d.GetGroupsNeedingContract(DataComponent::Read::FirstRow); }),
-               check([](DataComponent &d) { return d.GetVisitsWithoutContract(today().addDays(-1), today().addDays(121)); },
-                     [](const RowSet &r) { return r.date(QStringLiteral("NextVisit")) >= today(); })}),
+        has(Selected::NoContract),
         QStringLiteral("No records were found indicating a contract has \n"
                        "not been prepared for future visits up to 120 days! "),
         Icon::Information);
     add("mnuActivityNoManifest", "rptNoManifest",
-        check([](DataComponent &d) { return d.GetVisitsWithoutManifest(today().addDays(-1), today().addDays(91)); }),
+        // The check looks further ahead than the report lists.
+        has(Selected::manifestMissing(91)),
         QStringLiteral("No records were found indicating a manifest has \n"
                        "not been received for future visits up to 90 days! "),
         Icon::Information);
     add("mnuReportsNoTaxForm", "rptNoTax",
-        check([](DataComponent &d) { return d.GetVisitsWithoutTaxForm(today().addDays(-1), today().addDays(91)); }),
+        has(Selected::NoTaxForm),
         QStringLiteral("No records were found indicating a Tax form has \n"
                        "not been received for future visits up to 90 days! "),
         Icon::Information);
@@ -161,63 +96,58 @@ QList<Entry> makeEntries()
     };
     for (const Schedule &s : schedules) {
         const int days = s.days;
-        add(QString::fromLatin1(s.menu), QString::fromLatin1(s.report), check([days](DataComponent &d) { return d.GetUpcomingVisits(days); }),
+        add(QString::fromLatin1(s.menu), QString::fromLatin1(s.report), has(Selected::upcomingVisits(days)),
             QString::fromLatin1(s.warning), Icon::Exclamation, QString::fromLatin1(s.logTitle));
     }
 
     // Insurance and commissions.
     add("mnuReportsNoInsurance", "rptInsurance",
-        [] { return hasUnverifiedInsurance(dataAccess()); },
+        has(Selected::Uninsured),
         QStringLiteral("No Groups without valid insurance were found. "), Icon::Information);
     add("mnuReportsInsuranceExpDate", "rptInsExpire",
-        check([](DataComponent &d) { return d.GetInsuranceExpirations(); }), kNoGroups);
-    add("mnuSpreadSheet", "rptSpreadSheet", check([](DataComponent &d) { return d.GetCommissionsPaid(); }),
+        has(Selected::Companies), kNoGroups);
+    add("mnuSpreadSheet", "rptSpreadSheet", has(Selected::CommissionsPaid),
         QStringLiteral("No Group records were found where a commission was paid! "));
 
     // Contracts.
     add("mnuReviewEventsAll", "rptAllEvents",
-        check([](DataComponent &d) { return d.GetEventList(today().addDays(-366)); }),
+        has(Selected::RecentEvents),
         QStringLiteral("No Event/Function Contract records were found! "));
 
     // Miscellaneous.
-    add("mnuReportsAgents", "rptAgentGroups", check([](DataComponent &d) { return d.GetGroups(QString()); }), kNoGroups);
+    add("mnuReportsAgents", "rptAgentGroups", has(Selected::AllGroups), kNoGroups);
     add("mnuReportsPackages", "rptPackages", nullptr, QString(), Icon::None);
-    add("mnuDistanceTraveled", "rptRadius", check([](DataComponent &d) { return d.GetRadiusGroups(); }),
+    add("mnuDistanceTraveled", "rptRadius", has(Selected::AllGroups),
         QStringLiteral("No records were found showing miles traveled! "));
 
     // Group reports.
-    add("mnuReportsBusCo", "rptActiveBusCo", check([](DataComponent &d) { return d.GetActiveBusGroups(); }),
+    add("mnuReportsBusCo", "rptActiveBusCo", has(Selected::ActiveBusGroups),
         QStringLiteral("No records were found for Bus groups! "));
-    add("mnuActiveAirJunkets", "rptAirJunket", check([](DataComponent &d) { return d.GetAirJunketGroups(); }),
+    add("mnuActiveAirJunkets", "rptAirJunket", has(Selected::AirJunkets),
         airJunketWarning());
-    add("mnuReportsProfiles", "rptProfiles", check([](DataComponent &d) { return d.GetGroups(QString()); }), kNoGroups);
+    add("mnuReportsProfiles", "rptProfiles", has(Selected::AllGroups), kNoGroups);
     add("mnuReportsSchedule", "rptScheduleList",
-        anyOf({check([](DataComponent &d) { return d.GetUpcomingVisits(7); }),
-               check([](DataComponent &d) { return d.GetAllVisits(); })}),
+        has(Selected::AllVisits),
         kNoGroups);
-    add("mnuReportsZipCode", "rptZipCode", check([](DataComponent &d) { return d.GetGroupsInKnownStates(); }),
+    add("mnuReportsZipCode", "rptZipCode", has(Selected::GroupsInKnownStates),
         kNoGroups);
-    add("mnuReportsState", "rptStates", check([](DataComponent &d) { return d.GetGroupsInKnownStates(); }), kNoGroups);
-    add("mnuReportsAreaCode", "rptAreaCodes", check([](DataComponent &d) { return d.GetGroupsInKnownStates(); }),
+    add("mnuReportsState", "rptStates", has(Selected::GroupsInKnownStates), kNoGroups);
+    add("mnuReportsAreaCode", "rptAreaCodes", has(Selected::GroupsInKnownStates),
         kNoGroups);
-    add("mnuReportsInactive", "rptInactive", check([](DataComponent &d) { return d.GetInactiveGroups(); }),
+    add("mnuReportsInactive", "rptInactive", has(Selected::InactiveGroups),
         QStringLiteral("No Groups are flagged Inactive/Reserve! "), Icon::Information);
     add("mnuTransCoOnly", "rptTransportOnly", nullptr, QString(), Icon::None);
-    add("mnuGroupsDeleted", "rptDeletedGroups", check([](DataComponent &d) { return d.GetDeletedGroups(); },
-              [](const RowSet &r) {
-                  const QDate deleted = r.date(QStringLiteral("DeleteDate"));
-                  return deleted >= today().addDays(-365) && deleted <= today();
-              }),
+    add("mnuGroupsDeleted", "rptDeletedGroups", has(Selected::DeletedGroups),
         QStringLiteral("No Groups have been deleted in the past 365 days "));
 
     // Coin-in reports.
-    add("mnuCheckInTop100List", "rptTop100K", check([](DataComponent &d) { return d.GetTop100KGroups(); }),
+    add("mnuCheckInTop100List", "rptTop100K", has(Selected::Top100K),
         QStringLiteral("No Groups exist with Coin-In greater than $100,000 "));
-    add("mnuCheckInTop50List", "rptTop50K", check([](DataComponent &d) { return d.GetTop50KGroups(); }),
+    add("mnuCheckInTop50List", "rptTop50K", has(Selected::Top50K),
         QStringLiteral("No Groups exist with Coin-In between $50,000 and $100,000 "));
-    add("mnuCheckInTop10List", "rptTop10K", check([](DataComponent &d) { return d.GetTop10KGroups(); }),
+    add("mnuCheckInTop10List", "rptTop10K", has(Selected::Top10K),
         QStringLiteral("No Groups exist with Coin-In between $10,000 and 49,999 "));
-    add("mnuCheckInTop1List", "rptTop5K", check([](DataComponent &d) { return d.GetTop5KGroups(); }),
+    add("mnuCheckInTop1List", "rptTop5K", has(Selected::Top5K),
         QStringLiteral("No Groups exist with Coin-In between $1,000 and $9,999 "));
     return list;
 }

@@ -13,6 +13,7 @@
 #include "shell/MenuEntry.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
+#include "zelvo/Selections.h"
 
 namespace {
 
@@ -20,35 +21,31 @@ using ReportWindowKit::dataAccess;
 
 const QString kNoGroups = QStringLiteral("No Group records were found! ");
 
-qsizetype groups()
+namespace Selected = Selections::Reports;
+
+qsizetype exists(const Selections::Selection &selection)
 {
-    return dataAccess().GetGroups(QString()).recordCount();
+    return dataAccess().HasRows(selection) ? 1 : 0;
 }
 
 // The entries of windows that run reports over the groups.
 MenuEntry::Check groupsExist()
 {
-    return {[] { return groups(); }, 1, kNoGroups};
+    return {[] { return exists(Selected::AllGroups); }, 1, kNoGroups};
 }
 
 // The windows of visit reports: they open when there are groups, and also
 // when only visits of groups no longer on record are left to report.
 MenuEntry::Check groupsOrVisitsExist()
 {
-    return {[] {
-                const qsizetype found = groups();
-                return found > 0 ? found : qsizetype(dataAccess().GetAllVisits().recordCount());
-            },
-            1, kNoGroups};
+    return {[] { return exists(Selected::AllGroups) || exists(Selected::AllVisits) ? 1 : 0; }, 1, kNoGroups};
 }
 
 // The departures window: groups, or departures the picker can still reach.
 MenuEntry::Check groupsOrDeparturesExist()
 {
     return {[] {
-                const qsizetype found = groups();
-                return found > 0 ? found
-                                 : qsizetype(dataAccess().GetRecentDepartures(frmDepartByDate::DaysBack).recordCount());
+                return exists(Selected::AllGroups) || exists(Selected::departedWithin(frmDepartByDate::DaysBack + 1)) ? 1 : 0;
             },
             1, kNoGroups};
 }
@@ -80,7 +77,7 @@ void registerChild(const QString &name)
 
 void openSelectVisitsByGroup()
 {
-    const MenuEntry::Check visits{[] { return qsizetype(dataAccess().GetAllVisits().recordCount()); }, 1, kNoGroups};
+    const MenuEntry::Check visits{[] { return exists(Selected::AllVisits); }, 1, kNoGroups};
     if (MenuEntry::passes(visits))
         MenuEntry::open(QStringLiteral("frmSelectVisitsByGroup"));
 }
@@ -103,7 +100,7 @@ void registerReportSelection()
     MenuEntry::add(QStringLiteral("mnuAddHotelArrivals"), QStringLiteral("frmHotelArrivals"), groupsOrVisitsExist());
     MenuEntry::add(QStringLiteral("mnuActivityArrival"), QStringLiteral("frmArrivalProfile"), groupsOrVisitsExist());
     MenuEntry::add(QStringLiteral("mnu180DayMultiVisitList"), QStringLiteral("frmMultiVisitList"),
-                   {[] { return qsizetype(dataAccess().GetUpcomingVisits().recordCount()); }, 1,
+                   {[] { return exists(Selections::MultiVisits); }, 1,
                     QStringLiteral("No Group Visit records were found! ")});
     MenuEntry::add(QStringLiteral("mnuTransCo"), QStringLiteral("frmTransCoReport"), groupsExist());
     MenuEntry::add(QStringLiteral("mnuReportsBusesDue"), QStringLiteral("frmFutureVisits"), groupsOrVisitsExist());

@@ -12,6 +12,9 @@
 #include <memory>
 
 class SqlConnection;
+namespace Selections {
+struct Selection;
+}
 
 // The cells of a group record as the group windows hand it over (AddGroup):
 // 30 texts, each carrying the column it is named after; cells 9, 27 and 29
@@ -457,6 +460,12 @@ public:
     bool UpdateCasinoInfo(const QStringList &texts, double bagFee, double depAmt);
     // The same from 27 texts, the last one the Hotel flag as given.
     bool AddCasinoInfo(const QStringList &texts, double bagFee, double depAmt);
+
+    // ---- Report checks (DataReportChecks.cpp) ----
+
+    // Whether the selection holds any row: one row is looked for, none is
+    // read. The selection's :Now and :Today are the program clock's.
+    bool HasRows(const Selections::Selection &selection) const;
 
     // ---- Write members ----
 

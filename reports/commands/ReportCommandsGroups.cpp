@@ -4,6 +4,7 @@
 #include "reports/commands/CommandSql.h"
 
 using namespace CommandSql;
+namespace Selected = Selections::Reports;
 
 namespace {
 
@@ -11,18 +12,17 @@ const QString Phone = phone();
 const QString Location = joined({"City", "', '", "State"}) + QStringLiteral(" AS Location");
 
 // The coin-in tiers: groups whose TotalCoinIn lies in [from, below).
-CommandDef coinInTier(const char *name, const char *range)
+CommandDef coinInTier(const char *name, const Selections::Selection &tier)
 {
     return plain(name, QStringLiteral("SELECT GroupName, LastVisit, Agent, Contact, AvgCoinIn, Junket, TotalCoinIn AS AllCoinIn "
-                                      "FROM tblMain WHERE %1 ORDER BY TotalCoinIn DESC, GroupName, GroupID")
-                           .arg(QString::fromLatin1(range)));
+                                      "%1 ORDER BY TotalCoinIn DESC, GroupName, GroupID")
+                           .arg(from(tier)));
 }
 
 // The lists that join each group to its state's full name.
 QString statesJoin(const QString &columns, const QString &order)
 {
-    return QStringLiteral("SELECT DISTINCT %1 FROM tblMain m JOIN tblStates s ON m.State = s.State ORDER BY %2")
-        .arg(columns, order);
+    return QStringLiteral("SELECT DISTINCT %1 %2 ORDER BY %3").arg(columns, from(Selected::GroupsInKnownStates), order);
 }
 
 } // namespace
@@ -33,46 +33,44 @@ QList<CommandDef> groupReportCommands()
 
     // Group lists.
     c << plain("cmdBusCompanies",
-               QStringLiteral("SELECT DISTINCT GroupName, GroupID, TransCo, Add1, %1, Zip, Contact, %2, Agent FROM tblMain "
-                              "WHERE Active = 'YES' AND Junket = 'BUS' ORDER BY GroupName, GroupID")
-                   .arg(Location, Phone));
+               QStringLiteral("SELECT DISTINCT GroupName, GroupID, TransCo, Add1, %1, Zip, Contact, %2, Agent %3 "
+                              "ORDER BY GroupName, GroupID")
+                   .arg(Location, Phone, from(Selected::ActiveBusGroups)));
 
     c << plain("cmdAirDataSheet",
                QStringLiteral("SELECT TransCoID, TransCo, GroupID, GroupName, Add1, Add2, %1, Zip, %2, Contact, Email, "
-                              "LastVisit, NextVisit, Insurance, W9, TotalPaidPerHead, TripType, Junket FROM tblMain "
-                              "WHERE Junket = 'AIR' AND Active = 'YES' ORDER BY GroupName, GroupID")
-                   .arg(Location, Phone));
+                              "LastVisit, NextVisit, Insurance, W9, TotalPaidPerHead, TripType, Junket %3 "
+                              "ORDER BY GroupName, GroupID")
+                   .arg(Location, Phone, from(Selected::AirJunkets)));
 
     c << plain("cmdInactive",
                QStringLiteral("SELECT GroupName, GroupID, TransCo, NoShow, NoShowTimes, LastVisit, Agent, Contact, %1, %2, "
-                              "Fax, Email, URL, Junket, Trips, TotalCoinIn, TotalPatrons FROM tblMain "
-                              "WHERE Active = 'NO' OR Reserve = 'YES' ORDER BY GroupName, GroupID")
-                   .arg(joined({"City", "', '", "State", "'  '", "Zip"}) + QStringLiteral(" AS Location"), Phone));
+                              "Fax, Email, URL, Junket, Trips, TotalCoinIn, TotalPatrons %3 ORDER BY GroupName, GroupID")
+                   .arg(joined({"City", "', '", "State", "'  '", "Zip"}) + QStringLiteral(" AS Location"), Phone,
+                        from(Selected::InactiveGroups)));
 
     c << plain("cmdNoTaxForm",
-               QStringLiteral("SELECT Junket, GroupName, GroupID, Contact, %1, TransCo, %2, Agent, Insurance, W9 FROM tblMain "
-                              "WHERE W9 = 'NO' AND Active = 'YES' ORDER BY GroupName, GroupID")
-                   .arg(Phone, Location));
+               QStringLiteral("SELECT Junket, GroupName, GroupID, Contact, %1, TransCo, %2, Agent, Insurance, W9 %3 "
+                              "ORDER BY GroupName, GroupID")
+                   .arg(Phone, Location, from(Selected::NoTaxForm)));
 
     // "Insurance Unverified Or Expired - Active Groups": active groups whose
     // insurance is not verified, or ended today or earlier.
     c << plain("cmdInsurance",
                QStringLiteral("SELECT TransCo, GroupName, GroupID, Contact, %1, City, State, Agent, Insurance, NextVisit, "
-                              "Active, Junket, InsExpires FROM tblMain WHERE Active = 'YES' "
-                              "AND (IFNULL(Insurance, '') <> 'YES' OR %2) ORDER BY NextVisit DESC, GroupName ASC, GroupID")
-                   .arg(Phone, onOrBefore(QStringLiteral("InsExpires"), nowPlus(0))));
+                              "Active, Junket, InsExpires %2 ORDER BY NextVisit DESC, GroupName ASC, GroupID")
+                   .arg(Phone, from(Selected::Uninsured)));
 
     c << plain("cmdMiles",
                QStringLiteral("SELECT GroupName, GroupID, TransCo, TransCoID, %1, %2, Miles, Contact, Junket, Active "
-                              "FROM tblMain ORDER BY Miles DESC, GroupName, GroupID")
-                   .arg(Location, Phone));
+                              "%3 ORDER BY Miles DESC, GroupName, GroupID")
+                   .arg(Location, Phone, from(Selected::AllGroups)));
 
     // "Year-To-Date Commissions Paid": the amounts without the 0.01 marker.
     c << plain("cmdSpreadSheet",
                QStringLiteral("SELECT Junket, GroupID, GroupName, TransCo, Contact, Add1, %1, Zip, TaxID, IsCorp, "
-                              "%2 AS TotalCommission, LastVisit, Trips AS TotalTrips FROM tblMain "
-                              "WHERE ROUND(TotalPaidPerHead, 2) > 0.01 ORDER BY GroupName, GroupID")
-                   .arg(Location, commission(QStringLiteral("TotalPaidPerHead"))));
+                              "%2 AS TotalCommission, LastVisit, Trips AS TotalTrips %3 ORDER BY GroupName, GroupID")
+                   .arg(Location, commission(QStringLiteral("TotalPaidPerHead")), from(Selected::CommissionsPaid)));
 
     c << plain("cmdNoShow",
                QStringLiteral("SELECT Junket, GroupID, GroupName, TransCo, LastVisit, NextVisit, Contact, Phone1, %1, NoShow, "
@@ -81,10 +79,10 @@ QList<CommandDef> groupReportCommands()
                    .arg(Location, between(QStringLiteral("NoShowDate"), nowPlus(1), nowPlus(-366))));
 
     // Coin-in tiers; each tier starts where the one below ends.
-    c << coinInTier("cmdTop5K", "TotalCoinIn >= 1000 AND TotalCoinIn < 10000");
-    c << coinInTier("cmdTop10K", "TotalCoinIn >= 10000 AND TotalCoinIn < 50000");
-    c << coinInTier("cmdTop50K", "TotalCoinIn >= 50000 AND TotalCoinIn < 100000");
-    c << coinInTier("cmdTop100K", "TotalCoinIn >= 100000");
+    c << coinInTier("cmdTop5K", Selected::Top5K);
+    c << coinInTier("cmdTop10K", Selected::Top10K);
+    c << coinInTier("cmdTop50K", Selected::Top50K);
+    c << coinInTier("cmdTop100K", Selected::Top100K);
 
     // One group, and the groups deleted in the past 365 days.
     c << plain("cmdNewGroup",
@@ -96,16 +94,14 @@ QList<CommandDef> groupReportCommands()
 
     c << plain("cmdGroupsDeleted",
                QStringLiteral("SELECT GroupID, GroupName, City AS Location, %1, Contact, DeleteDate, Trips, "
-                              "%2 AS TotalPaidPerHead FROM tblDeletes "
-                              "WHERE DeleteDate BETWEEN date(:Today, '-365 days') AND :Today "
-                              "ORDER BY GroupName, DeleteDate DESC, GroupID")
-                   .arg(Phone, commission(QStringLiteral("TotalPaidPerHead"))));
+                              "%2 AS TotalPaidPerHead %3 ORDER BY GroupName, DeleteDate DESC, GroupID")
+                   .arg(Phone, commission(QStringLiteral("TotalPaidPerHead")), from(Selected::DeletedGroups)));
 
     // Grouped group lists.
     c << grouped("cmdAgents_Grouping",
                  QStringLiteral("SELECT DISTINCT GroupName, GroupID, TransCo, Contact, %1, City, State, Agent, Junket, Active "
-                                "FROM tblMain ORDER BY Agent, GroupName, GroupID")
-                     .arg(Phone),
+                                "%2 ORDER BY Agent, GroupName, GroupID")
+                     .arg(Phone, from(Selected::AllGroups)),
                  "cmdAgents", {QStringLiteral("Agent")});
 
     c << grouped("cmdProfiles_Grouping",
@@ -113,9 +109,9 @@ QList<CommandDef> groupReportCommands()
                                 "Insurance, Miles, Reserve, Active, AvgCoinIn, TotalPatrons AS AllPatrons, Notes, W9, TaxID, "
                                 "IsCorp, TripsPerYear, PrefDay, PrefTime, TripType, Leisure, InsExpires, Junket, NoShow, "
                                 "TotalCoinIn AS AllCoinIn, Trips AS TotalTrips, NoShowTimes, Theo, "
-                                "(Miles * Trips) AS TotalMiles, %3 AS TotalCommission FROM tblMain ORDER BY GroupName, GroupID")
+                                "(Miles * Trips) AS TotalMiles, %3 AS TotalCommission %4 ORDER BY GroupName, GroupID")
                      .arg(joined({"City", "', '", "State", "' '", "Zip"}) + QStringLiteral(" AS Location"), Phone,
-                          commission(QStringLiteral("TotalPaidPerHead"))),
+                          commission(QStringLiteral("TotalPaidPerHead")), from(Selected::AllGroups)),
                  "cmdProfiles", {});
     // One parent per distinct combination of all 36 columns: since GroupID is
     // unique, the first three of them tell the combinations apart, and the
@@ -171,10 +167,10 @@ QList<CommandDef> groupReportCommands()
 
     c << plain("cmdInsExpDate",
                QStringLiteral("SELECT TransCo, TransCoID, TransCoAdd1, TransCoPhone, InsBegins, InsEnds, Junket, "
-                              "TransCoContact, %1 FROM tblTransCo WHERE TransCoID <> '0000' "
-                              "ORDER BY InsEnds, TransCo, TransCoID")
+                              "TransCoContact, %1 %2 ORDER BY InsEnds, TransCo, TransCoID")
                    .arg(joined({"TransCoCity", "', '", "TransCoState", "'  '", "TransCoZip"})
-                        + QStringLiteral(" AS CityState")));
+                            + QStringLiteral(" AS CityState"),
+                        from(Selected::Companies)));
 
     c << plain("cmdNewTransCo",
                QStringLiteral("SELECT Junket, TransCoID, TransCo, TransCoAdd1, TransCoAdd2, %1, TransCoPhone, TransCoFAX, "
@@ -230,9 +226,9 @@ QList<CommandDef> groupReportCommands()
                {text("AcctNo")});
 
     c << plain("cmdEventsReport",
-               QStringLiteral("SELECT AcctNo, Company, Contact1, Contact2, PartyStart, Guests, Location FROM tblEvents "
-                              "WHERE %1 ORDER BY PartyStart, Company, AcctNo")
-                   .arg(after(QStringLiteral("PartyStart"), nowPlus(-366))));
+               QStringLiteral("SELECT AcctNo, Company, Contact1, Contact2, PartyStart, Guests, Location %1 "
+                              "ORDER BY PartyStart, Company, AcctNo")
+                   .arg(from(Selected::RecentEvents)));
 
     return c;
 }

@@ -3,6 +3,7 @@
 #include "reports/commands/CommandSql.h"
 
 using namespace CommandSql;
+namespace Selected = Selections::Reports;
 
 namespace {
 
@@ -18,8 +19,8 @@ CommandDef schedule(const char *name, const char *child, int days, bool withAddD
     if (withAddDate)
         columns += QStringLiteral(", AddDate");
     return grouped(name,
-                   QStringLiteral("SELECT %1 FROM tblNewVisits WHERE %2 ORDER BY NextVisit, ArriveTime, GroupName, ConfNo")
-                       .arg(columns, between(QStringLiteral("NextVisit"), nowPlus(-1), nowPlus(days))),
+                   QStringLiteral("SELECT %1 %2 ORDER BY NextVisit, ArriveTime, GroupName, ConfNo")
+                       .arg(columns, from(Selected::upcomingVisits(days))),
                    child, {QStringLiteral("NextVisit")});
 }
 
@@ -28,9 +29,8 @@ CommandDef schedule(const char *name, const char *child, int days, bool withAddD
 CommandDef departures(const char *name, int days)
 {
     return plain(name, QStringLiteral("SELECT GroupName, GroupID, ArriveDate, ArriveTime, DepartDate, DepartTime, ConfNo, "
-                                      "Patrons, BusNo, StayLength FROM tblDepartures WHERE %1 "
-                                      "ORDER BY DepartDate, DepartTime, GroupName, ConfNo")
-                           .arg(between(QStringLiteral("DepartDate"), nowPlus(-days), nowPlus(0))));
+                                      "Patrons, BusNo, StayLength %1 ORDER BY DepartDate, DepartTime, GroupName, ConfNo")
+                           .arg(from(Selected::departedWithin(days))));
 }
 
 // The hotel requests for one visit.
@@ -172,15 +172,14 @@ QList<CommandDef> visitReportCommands()
     // Buses due: the visits dated today, and those dated tomorrow.
     c << plain("cmdBusesToday",
                QStringLiteral("SELECT GroupName, GroupID, TransCo, Contact, ArriveTime, %1, City, State, Agent, NextVisit, "
-                              "Hotel, Buses, ConfNo, Patrons, Junket, Cancel FROM tblNewVisits WHERE NextVisit = date(:Now) "
-                              "ORDER BY ArriveTime, GroupName, Agent, ConfNo")
-                   .arg(Phone));
+                              "Hotel, Buses, ConfNo, Patrons, Junket, Cancel %2 ORDER BY ArriveTime, GroupName, Agent, ConfNo")
+                   .arg(Phone, from(Selected::BusesDueToday)));
 
     c << plain("cmdBusesDueTomorrow",
                QStringLiteral("SELECT GroupName, GroupID, TransCo, Contact, ArriveTime, %1, City, State, Agent, NextVisit, "
-                              "Hotel, Buses, Patrons, Junket, Cancel, %2 AS Tomorrow FROM tblNewVisits "
-                              "WHERE NextVisit = date(:Now, '+1 day') ORDER BY ArriveTime, GroupName, TransCo, ConfNo")
-                   .arg(Phone, nowPlus(1)));
+                              "Hotel, Buses, Patrons, Junket, Cancel, %2 AS Tomorrow %3 "
+                              "ORDER BY ArriveTime, GroupName, TransCo, ConfNo")
+                   .arg(Phone, nowPlus(1), from(Selected::BusesDueTomorrow)));
 
     c << plain("cmdHotelStay",
                QStringLiteral("SELECT GroupName, NextVisit, ArriveTime, Hotel, Rooms, CompRooms, CompRate, Patrons, Deposit, "
@@ -191,18 +190,16 @@ QList<CommandDef> visitReportCommands()
     // Follow-up lists.
     c << plain("cmdArrivalsNoManifest",
                QStringLiteral("SELECT Junket, GroupName, GroupID, TransCo, City, State, Phone1, Contact, NextVisit, Agent, "
-                              "Cancel FROM tblNewVisits WHERE Manifest = 'NO' AND Cancel = 'NO' AND %1 "
-                              "ORDER BY NextVisit ASC, GroupName, ConfNo")
-                   .arg(between(QStringLiteral("NextVisit"), nowPlus(-1), nowPlus(61))));
+                              "Cancel %1 ORDER BY NextVisit ASC, GroupName, ConfNo")
+                   .arg(from(Selected::manifestMissing(61))));
 
     // "Incoming Groups With No Contract": the visits dated today or later
     // that still come, as the visits needing a contract (a cancelled visit
     // needs none).
     c << plain("cmdNoContract",
                QStringLiteral("SELECT GroupID, GroupName, TransCo, NextVisit, Contact, %1, Agent, Cancel, Junket, Contract "
-                              "FROM tblNewVisits WHERE Contract = 'NO' AND Cancel = 'NO' AND NextVisit >= :Today "
-                              "ORDER BY NextVisit, GroupName, ConfNo")
-                   .arg(Phone));
+                              "%2 ORDER BY NextVisit, GroupName, ConfNo")
+                   .arg(Phone, from(Selected::NoContract)));
 
     // Advance schedules. The 30, 60, 90 and 180 day schedules end that many
     // days ahead, as their headings say; the 7 day one ends seven days ahead.
@@ -215,8 +212,8 @@ QList<CommandDef> visitReportCommands()
 
     c << plain("cmd180DayFullReport",
                QStringLiteral("SELECT GroupName, GroupID, ConfNo, NextVisit, ArriveTime, Patrons, Buses, Contact, Package, "
-                              "Hotel FROM tblNewVisits WHERE %1 ORDER BY NextVisit, ArriveTime, GroupName, ConfNo")
-                   .arg(between(QStringLiteral("NextVisit"), nowPlus(-1), nowPlus(180))));
+                              "Hotel %1 ORDER BY NextVisit, ArriveTime, GroupName, ConfNo")
+                   .arg(from(Selected::upcomingVisits(180))));
 
     c << grouped("cmdBusSchedule_Grouping",
                  QStringLiteral("SELECT Junket, NextVisit, GroupName, GroupID, City, State, Patrons, ArriveTime, Package, "
@@ -228,8 +225,8 @@ QList<CommandDef> visitReportCommands()
 
     c << grouped("cmdSchedules_Grouping",
                  QStringLiteral("SELECT GroupName, Contact, %1, %2, CoinIn, Theo, Schedule, NextVisit, LastVisit, TransCo, "
-                                "Junket FROM tblNewVisits ORDER BY Schedule, GroupName, NextVisit")
-                     .arg(Location, Phone),
+                                "Junket %3 ORDER BY Schedule, GroupName, NextVisit")
+                     .arg(Location, Phone, from(Selected::AllVisits)),
                  "cmdSchedules", {QStringLiteral("Schedule")});
 
     // Visits of one group.
@@ -282,9 +279,8 @@ QList<CommandDef> visitReportCommands()
     // Cancellations: "from the past 90 days to 90 days forward", as the report says.
     c << plain("cmdCancel",
                QStringLiteral("SELECT GroupID, GroupName, TransCo, TransCoID, Contact, %1, Agent, CancelDate, Junket, "
-                              "Patrons, ConfNo FROM tblCancel WHERE CancelDate BETWEEN date(:Today, '-90 days') "
-                              "AND date(:Today, '+90 days') ORDER BY CancelDate DESC, GroupName, ConfNo")
-                   .arg(Phone));
+                              "Patrons, ConfNo %2 ORDER BY CancelDate DESC, GroupName, ConfNo")
+                   .arg(Phone, from(Selected::Cancellations)));
 
     return c;
 }

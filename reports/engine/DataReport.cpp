@@ -3,6 +3,8 @@
 #include "platform/Clock.h"
 #include "platform/Error.h"
 #include "shared/Format.h"
+#include "shared/IniFile.h"
+#include "shared/SettingsFile.h"
 #include "zelvo/DataComponent.h"
 
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -385,7 +388,24 @@ void DataReport::open()
         db.close();
         throw AppError(ErrorNumber::DatabaseCannotOpen, message);
     }
+    // Reads go through memory mapped pages rather than a system call for
+    // each page, and large sorts use more than one thread.
+    for (const QString &pragma : {QStringLiteral("PRAGMA mmap_size = %1").arg(qint64(mapMegabytes()) << 20),
+                                  QStringLiteral("PRAGMA threads = %1").arg(sortThreads())})
+        probe.exec(pragma);
     m_opened = true;
+}
+
+int DataReport::mapMegabytes()
+{
+    bool ok = false;
+    const int value = GetIniString(QStringLiteral("Reports"), QStringLiteral("MapMegabytes"), SettingsFile::path()).toInt(&ok);
+    return ok && value >= 0 ? value : 256;
+}
+
+int DataReport::sortThreads()
+{
+    return qBound(1, QThread::idealThreadCount() / 2, 4);
 }
 
 ReportRows DataReport::query(const QString &name, const QVariantList &values)

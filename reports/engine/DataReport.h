@@ -117,6 +117,12 @@ public:
     // Runs the command and returns its rows without keeping them open.
     ReportRows query(const QString &command, const QVariantList &values = {});
 
+    // How much of the file the connection maps into memory for reading:
+    // [Reports] MapMegabytes of the settings file, 256 when it has none.
+    static int mapMegabytes();
+    // The threads a large sort may use.
+    static int sortThreads();
+
 private:
     void open();
 

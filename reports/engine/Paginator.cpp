@@ -325,7 +325,8 @@ private:
     void put(const Band &band, double y);
     void place(const Band &band, bool keepTogether);
     void body(CSection *cs, const Scope &scope);
-    void resolvePageCodes();
+    // "%p" and "%P" of every page; a total below 0 is not known yet.
+    void resolvePageCodes(PageModel &model, int total);
 
     const ReportDef &m_def;
     const ReportRows &m_rows;
@@ -702,6 +703,21 @@ void Paginator::finishPage()
         }
     }
     m_page = nullptr;
+    if (m_options.cancelled && m_options.cancelled->load(std::memory_order_relaxed))
+        throw PaginationCancelled();
+    if (m_options.onFirstPages && m_model.pageCount() == m_options.firstPages) {
+        PageModel first;
+        first.name = m_model.name;
+        first.displayName = m_model.displayName;
+        first.title = m_model.title;
+        first.paper = m_model.paper;
+        first.orientation = m_model.orientation;
+        first.fonts = m_model.fonts;
+        first.pages = m_model.pages;
+        resolvePageCodes(first, -1);
+        first.cuts.clear();
+        m_options.onFirstPages(std::move(first));
+    }
 }
 
 // Splits a band between lines of text where it does not fit.
@@ -812,11 +828,11 @@ void Paginator::body(CSection *cs, const Scope &scope)
         m_breakPending = true;
 }
 
-void Paginator::resolvePageCodes()
+void Paginator::resolvePageCodes(PageModel &model, int total)
 {
-    const int total = m_model.pageCount();
-    for (int p = 0; p < total; ++p) {
-        for (PageItem &item : m_model.pages[size_t(p)].items) {
+    const int count = model.pageCount();
+    for (int p = 0; p < count; ++p) {
+        for (PageItem &item : model.pages[size_t(p)].items) {
             if (!item.pageCodes)
                 continue;
             item.text = expandInsertCodes(item.text, m_options.title, m_options.now, p + 1, total);
@@ -827,7 +843,7 @@ void Paginator::resolvePageCodes()
             const double w = m_measure.width(item.font, item.text);
             item.clip = w > innerWidth + kEpsilon;
             if (item.clip)
-                m_model.cuts.append(QStringLiteral("\"%1\"").arg(item.text));
+                model.cuts.append(QStringLiteral("\"%1\"").arg(item.text));
             switch (item.align) {
             case Align::Left: item.x = float(innerLeft); break;
             case Align::Right: item.x = float(innerLeft + innerWidth - w); break;
@@ -932,7 +948,7 @@ PageModel Paginator::run()
         body(rf, fs);
     }
     finishPage();
-    resolvePageCodes();
+    resolvePageCodes(m_model, m_model.pageCount());
     return std::move(m_model);
 }
 

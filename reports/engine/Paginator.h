@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
 #include <vector>
 
 // The laid-out pages of a report: positioned items in twips from the
@@ -66,6 +68,18 @@ struct PaginateOptions
 {
     QString title;      // what "%i" prints
     QDateTime now;      // what "%D", "%d" and "%T" print
+    // Called once, as soon as this many pages are laid out (not when the
+    // report has fewer), with a model of those pages alone; "%P" prints
+    // unknownPageCount() there, as the total is not known yet.
+    int firstPages = 0;
+    std::function<void(PageModel)> onFirstPages;
+    // Looked at between pages: when it turns true, paginate() throws
+    // PaginationCancelled.
+    const std::atomic<bool> *cancelled = nullptr;
+};
+
+struct PaginationCancelled
+{
 };
 
 // The width of a text in twips, measured as the paginator measures it.

@@ -59,7 +59,8 @@ struct GlyphTable
 
 GlyphTable &glyphTable(const QFont &font)
 {
-    static QHash<QString, std::shared_ptr<GlyphTable>> tables;
+    // One table per painting thread: the preview paints while an export does.
+    thread_local QHash<QString, std::shared_ptr<GlyphTable>> tables;
     const QString key = font.key();
     auto it = tables.find(key);
     if (it == tables.end())

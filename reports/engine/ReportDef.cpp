@@ -148,6 +148,11 @@ QStringList ReportDef::boundFields() const
     return fields;
 }
 
+QString unknownPageCount()
+{
+    return QStringLiteral("...");
+}
+
 QString expandInsertCodes(const QString &caption, const QString &title, const QDateTime &now, int page, int pages)
 {
     if (!caption.contains(QLatin1Char('%')))
@@ -176,6 +181,8 @@ QString expandInsertCodes(const QString &caption, const QString &title, const QD
         case 'P':
             if (page < 1) {
                 out += QStringLiteral("%P");
+            } else if (pages < 0) {
+                out += unknownPageCount();
             } else {
                 out += QString::number(pages);
             }

@@ -160,8 +160,12 @@ struct ReportDef
 // header, group header, detail, group footer, page footer, report footer.
 void orderSections(ReportDef &report);
 
+// What "%P" prints on a page laid out before the page count is known.
+QString unknownPageCount();
+
 // Replaces the insert codes of a caption. page < 1 leaves "%p" and "%P" in
-// place (the paginator fills them once the page count is known).
+// place (the paginator fills them once the page count is known); pages < 0
+// prints unknownPageCount() for "%P".
 QString expandInsertCodes(const QString &caption, const QString &title, const QDateTime &now, int page = 0,
                           int pages = 0);
 bool hasPageCodes(const QString &caption);

@@ -1,26 +1,37 @@
 #include "reports/engine/ReportPreview.h"
 
 #include "platform/Cursor.h"
+#include "platform/MessageBox.h"
 #include "platform/Printing.h"
 #include "reports/engine/Renderer.h"
 #include "shared/ErrorLog.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMdiSubWindow>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -35,6 +46,63 @@ ErrorHandler previewHandler(const QString &procedure)
     handler.logTitle = QStringLiteral("Report Preview");
     handler.procedureName = procedure;
     return handler;
+}
+
+// Paints on a worker thread behind a progress dialog ("Page n of N",
+// Cancel) while the window's event loop goes on; the dialog keeps the
+// window's input while it shows. Returns what paint returned (false: the
+// user cancelled); rethrows what it threw.
+bool paintInBackground(QWidget *parent, const QString &caption, int pages,
+                       const std::function<bool(const Printing::PageDone &)> &paint)
+{
+    std::atomic<int> done{0};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> finished{false};
+    bool result = false;
+    std::exception_ptr error;
+
+    QProgressDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setRange(0, qMax(1, pages));
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(150);
+    auto pageText = [pages](int n) { return QStringLiteral("Page %1 of %2").arg(qMin(n + 1, pages)).arg(pages); };
+    dialog.setLabelText(pageText(0));
+    QObject::connect(&dialog, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
+
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (finished) {
+            loop.quit();
+            return;
+        }
+        const int n = done;
+        if (!cancelled && n != dialog.value()) {
+            dialog.setValue(n);
+            dialog.setLabelText(pageText(n));
+        }
+    });
+    std::thread worker([&] {
+        try {
+            result = paint([&](int n) {
+                done = n;
+                return !cancelled;
+            });
+        } catch (...) {
+            error = std::current_exception();
+        }
+        finished = true;
+    });
+    poll.start();
+    loop.exec();
+    worker.join();
+    if (error)
+        std::rethrow_exception(error);
+    return result;
 }
 
 // Zoom choices: fit the width, the whole page, or a fixed scale.
@@ -184,6 +252,48 @@ private:
 ReportPreview::ReportPreview(std::shared_ptr<const Report::PageModel> model, QWidget *parent)
     : QWidget(parent), m_model(std::move(model))
 {
+    build();
+}
+
+ReportPreview::ReportPreview(std::shared_ptr<Report::Pagination> pagination, QWidget *parent)
+    : QWidget(parent), m_pagination(std::move(pagination)), m_model(m_pagination->current())
+{
+    build();
+    connect(m_pagination.get(), &Report::Pagination::finished, this, &ReportPreview::laidOut);
+    if (m_pagination->isFinished())
+        laidOut();
+}
+
+bool ReportPreview::isLaidOut() const
+{
+    return !m_pagination;
+}
+
+std::shared_ptr<const Report::PageModel> ReportPreview::sharedModel() const
+{
+    if (m_pagination) {
+        std::optional<HourglassGuard> hourglass;
+        if (!m_pagination->isFinished())
+            hourglass.emplace();
+        m_model = m_pagination->wait();
+    }
+    return m_model;
+}
+
+// The rest of the pages are there: the count and "%P" are known now.
+void ReportPreview::laidOut()
+{
+    if (!m_pagination)
+        return;
+    m_model = m_pagination->wait();
+    m_pagination.reset();
+    m_pageBox->setRange(1, qMax(1, m_model->pageCount()));
+    updateControls();
+    m_view->update();
+}
+
+void ReportPreview::build()
+{
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(m_model->displayName);
 
@@ -213,7 +323,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::PageModel> model, QWi
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("txtPage"));
     m_pageBox->setAccessibleName(QStringLiteral("Page number"));
-    m_pageBox->setRange(1, qMax(1, m_model->pageCount()));
+    m_pageBox->setRange(1, m_pagination ? std::numeric_limits<int>::max() : qMax(1, m_model->pageCount()));
     bar->addWidget(m_pageBox);
     m_pages = new QLabel(this);
     m_pages->setObjectName(QStringLiteral("lblPages"));
@@ -249,12 +359,18 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::PageModel> model, QWi
     connect(m_first, &QToolButton::clicked, this, [this] { showPage(0); });
     connect(m_previous, &QToolButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(m_next, &QToolButton::clicked, this, [this] { showPage(m_page + 1); });
-    connect(m_last, &QToolButton::clicked, this, [this] { showPage(m_model->pageCount() - 1); });
+    connect(m_last, &QToolButton::clicked, this, [this] { showPage(sharedModel()->pageCount() - 1); });
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int value) { showPage(value - 1); });
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this, &ReportPreview::applyZoomChoice);
     connect(print, &QPushButton::clicked, this, &ReportPreview::printReport);
     connect(exportButton, &QPushButton::clicked, this, &ReportPreview::exportWithChooser);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Close closes the frame the preview stands in, if any, and with it the preview.
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            frame->close();
+        else
+            QWidget::close();
+    });
 
     // A preview opens showing the page's whole width.
     m_zoomBox->setCurrentIndex(m_zoomBox->findData(kFitWidth));
@@ -305,6 +421,8 @@ void ReportPreview::applyZoomChoice()
 
 void ReportPreview::showPage(int page)
 {
+    if (page >= m_model->pageCount() && m_pagination)
+        laidOut(); // waits for the page with the hourglass
     page = qBound(0, page, qMax(0, m_model->pageCount() - 1));
     if (page != m_page) {
         m_page = page;
@@ -323,13 +441,14 @@ void ReportPreview::setZoom(double zoom)
 void ReportPreview::updateControls()
 {
     const int count = m_model->pageCount();
+    const bool more = m_page + 1 < count || m_pagination;
     m_first->setEnabled(m_page > 0);
     m_previous->setEnabled(m_page > 0);
-    m_next->setEnabled(m_page + 1 < count);
-    m_last->setEnabled(m_page + 1 < count);
+    m_next->setEnabled(more);
+    m_last->setEnabled(more);
     const QSignalBlocker block(m_pageBox);
     m_pageBox->setValue(m_page + 1);
-    m_pages->setText(QStringLiteral("of %1").arg(count));
+    m_pages->setText(m_pagination ? QStringLiteral("of ") + Report::unknownPageCount() : QStringLiteral("of %1").arg(count));
 }
 
 void ReportPreview::keyPressEvent(QKeyEvent *event)
@@ -349,7 +468,7 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_End:
         if (event->modifiers() & Qt::ControlModifier) {
-            showPage(m_model->pageCount() - 1);
+            showPage(sharedModel()->pageCount() - 1);
             return;
         }
         break;
@@ -362,17 +481,28 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
 void ReportPreview::printReport()
 {
     runGuarded(previewHandler(QStringLiteral("cmdPrint_Click")), this, [this] {
-        HourglassGuard hourglass;
-        Printing::print(ReportRenderer::printJob(m_model));
+        const PrintJob job = ReportRenderer::printJob(sharedModel());
+        const bool printed = paintInBackground(this, QStringLiteral("Print"), job.pageCount,
+                                               [&job](const Printing::PageDone &pageDone) {
+                                                   return Printing::print(job, pageDone);
+                                               });
+        if (!printed)
+            MsgBox::ok(QStringLiteral("Printing was cancelled: the pages after those already sent were not printed. "),
+                       MsgBox::Icon::Information);
     });
 }
 
 bool ReportPreview::exportPdf(const QString &path)
 {
-    return runGuarded(previewHandler(QStringLiteral("cmdExport_Click")), this, [&] {
-        HourglassGuard hourglass;
-        Printing::writePdf(ReportRenderer::printJob(m_model), path);
+    bool written = false;
+    const bool ok = runGuarded(previewHandler(QStringLiteral("cmdExport_Click")), this, [&] {
+        const PrintJob job = ReportRenderer::printJob(sharedModel());
+        written = paintInBackground(this, QStringLiteral("Export PDF"), job.pageCount,
+                                    [&](const Printing::PageDone &pageDone) {
+                                        return Printing::writePdf(job, path, pageDone);
+                                    });
     });
+    return ok && written;
 }
 
 void ReportPreview::setFileChooser(FileChooser chooser)

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/engine/Paginator.h"
+#include "reports/engine/Pagination.h"
 
 #include <QWidget>
 
@@ -22,16 +22,22 @@ class ReportPreview : public QWidget
 
 public:
     explicit ReportPreview(std::shared_ptr<const Report::PageModel> model, QWidget *parent = nullptr);
+    // A report still being laid out: its first pages show at once, the
+    // page count once the rest is laid out.
+    explicit ReportPreview(std::shared_ptr<Report::Pagination> pagination, QWidget *parent = nullptr);
 
-    const Report::PageModel &model() const { return *m_model; }
-    std::shared_ptr<const Report::PageModel> sharedModel() const { return m_model; }
+    // The whole model (waits, with the hourglass, while it is laid out).
+    const Report::PageModel &model() const { return *sharedModel(); }
+    std::shared_ptr<const Report::PageModel> sharedModel() const;
+    bool isLaidOut() const;
     int currentPage() const { return m_page; } // 0-based
     void showPage(int page);
     double zoom() const { return m_zoom; }     // 1.0 = actual size; it opens fitting the page's width
     void setZoom(double zoom);
 
-    void printReport();                        // errors are reported here
-    bool exportPdf(const QString &path);       // false after reporting an error
+    // Both paint on a worker thread behind a progress dialog with Cancel.
+    void printReport();                        // errors and a cancel are reported here
+    bool exportPdf(const QString &path);       // false after reporting an error, or when cancelled (no file)
 
     // The save-file question of "Export PDF": returns the chosen path, or an
     // empty text when the user cancels. Tests put their own in place.
@@ -49,8 +55,12 @@ private:
     void exportWithChooser();
     void updateControls();
 
+    void build();
+    void laidOut();
+
     class PageView;
-    std::shared_ptr<const Report::PageModel> m_model;
+    std::shared_ptr<Report::Pagination> m_pagination; // none once laid out
+    mutable std::shared_ptr<const Report::PageModel> m_model; // what is shown
     int m_page = 0;
     double m_zoom = 1.0;
     PageView *m_view = nullptr;

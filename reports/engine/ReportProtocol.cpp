@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 #include "platform/Printing.h"
 #include "reports/engine/DataReport.h"
+#include "reports/engine/Pagination.h"
 #include "reports/engine/Renderer.h"
 #include "reports/engine/ReportError.h"
 #include "reports/engine/ReportPreview.h"
@@ -13,13 +14,16 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // A loaded report: one per report name, while its preview is open.
 struct Instance
 {
     Report::ReportDef definition;
-    std::shared_ptr<const Report::PageModel> pages;
     QPointer<ReportPreview> preview;
 };
 
@@ -53,12 +57,25 @@ Report::ReportDef definitionOf(const QString &report)
 
 // Initialisation of a report instance: its title is the casino's name of
 // this moment.
-std::shared_ptr<const Report::PageModel> layOutRows(const Report::ReportDef &definition, const ReportRows &rows)
+Report::PaginateOptions paginateOptions()
 {
     Report::PaginateOptions options;
     options.title = CasinoDisplayName;
     options.now = Clock::now();
-    return std::make_shared<const Report::PageModel>(Report::paginate(definition, rows, options));
+    return options;
+}
+
+std::shared_ptr<const Report::PageModel> layOutRows(const Report::ReportDef &definition, const ReportRows &rows)
+{
+    return std::make_shared<const Report::PageModel>(Report::paginate(definition, rows, paginateOptions()));
+}
+
+// Memory a big report let go of goes back to the system.
+void giveBackMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void closePreview(ReportPreview *preview)
@@ -128,19 +145,25 @@ ReportPreview *ReportProtocol::preview(const QString &report, const QVariantList
     Report::ReportDef definition = rerun(report, parameters);
     DataReport &environment = DataReport::instance();
 
+    // The first pages show at once; the rest are laid out meanwhile.
+    auto pagination = std::make_shared<Report::Pagination>(definition, environment.rows(definition.command),
+                                                           paginateOptions());
     Instance instance;
-    instance.pages = layOutRows(definition, environment.rows(definition.command));
     instance.definition = std::move(definition);
-    auto *preview = new ReportPreview(instance.pages);
+    auto *preview = new ReportPreview(std::move(pagination));
     preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->setWindowTitle(instance.pages->displayName);
     instance.preview = preview;
     const QString key = keyOf(report);
-    QObject::connect(preview, &QObject::destroyed, [key, preview] {
-        // Closing the preview unloads the report; the row set stays open.
+    const QString command = instance.definition.command;
+    QObject::connect(preview, &QObject::destroyed, [key, command, preview] {
+        // Closing the preview unloads the report and lets its rows go.
         const auto it = loaded().find(key);
-        if (it != loaded().end() && (it->preview.isNull() || it->preview.data() == preview))
+        if (it != loaded().end() && (it->preview.isNull() || it->preview.data() == preview)) {
             loaded().erase(it);
+            if (DataReport::exists())
+                DataReport::instance().close(command);
+        }
+        giveBackMemory();
     });
     loaded().insert(key, std::move(instance));
 

@@ -7,6 +7,8 @@
 #include "platform/UrlOpener.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -105,6 +107,49 @@ private slots:
         const QString text = pdfText(file);
         QVERIFY(text.contains(QStringLiteral("Page number 1")));
         QVERIFY(text.contains(QStringLiteral("Page number 2")));
+    }
+
+    void stoppedPdfLeavesNoFile_data()
+    {
+        QTest::addColumn<bool>("existing");  // a file of that name is there before
+        QTest::addColumn<int>("stopAfter");  // pages painted when the job is stopped; 0: not stopped
+        QTest::newRow("stopped, no file before") << false << 2;
+        QTest::newRow("stopped, a file before") << true << 1;
+        QTest::newRow("finished over a file") << true << 0;
+    }
+
+    // A PDF is written under a temporary name and takes its own only when
+    // whole: a job stopped halfway leaves the folder as it was.
+    void stoppedPdfLeavesNoFile()
+    {
+        QFETCH(bool, existing);
+        QFETCH(int, stopAfter);
+        TestEnv env;
+        const QString path = QDir(env.root()).filePath(QStringLiteral("out.pdf"));
+        if (existing) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("earlier");
+        }
+        PrintJob job;
+        job.layout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+        job.pageCount = 4;
+        job.paintPage = [](QPainter &p, int page) { p.drawText(QPointF(72, 72), QStringLiteral("Page %1").arg(page + 1)); };
+        QList<int> told;
+        const bool written = Printing::writePdf(job, path, [&](int done) {
+            told << done;
+            return done != stopAfter;
+        });
+        QCOMPARE(written, stopAfter == 0);
+        QCOMPARE(told.size(), stopAfter == 0 ? 4 : stopAfter);
+        QCOMPARE(QDir(env.root()).entryList({QStringLiteral("out*")}, QDir::Files), existing || written ? QStringList{"out.pdf"} : QStringList{});
+        if (written) {
+            QCOMPARE(pdfPageCount(path), 4);
+        } else if (existing) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("earlier"));
+        }
     }
 
     void noPrinterIsAnError()

@@ -95,4 +95,23 @@ inline QVariantList parametersOf(const QString &command)
     return values.value(command);
 }
 
+// Parameters that give each report rows on the fixture.
+inline QVariantList reportParameters(const QString &report, const QString &command)
+{
+    static const QHash<QString, QVariantList> byReport = {
+        {QStringLiteral("rptNewGroup"), {QStringLiteral("B2.67")}},
+        {QStringLiteral("rptUpdateGroup"), {QStringLiteral("B2.67")}},
+        {QStringLiteral("rptNewBusCo"), {QStringLiteral("B5.34"), QStringLiteral("10.08")}},
+        {QStringLiteral("rptHotelDataSheet"), {QStringLiteral("B5.34"), QStringLiteral("10.08")}},
+        {QStringLiteral("rptHotelNotice"), {QStringLiteral("B5.34"), QStringLiteral("10.08")}},
+        {QStringLiteral("rptHotelCancellation"), {QStringLiteral("B5.34"), QStringLiteral("10.08")}},
+        {QStringLiteral("rptNewTransCo"), {QStringLiteral("4")}},
+        {QStringLiteral("rptDepartureUpDate"), {QStringLiteral("B2.67"), QDate(2026, 12, 8)}},
+        {QStringLiteral("rptContract"), {QStringLiteral("3.52")}},
+        {QStringLiteral("rptContractNoHotel"), {QStringLiteral("5.28")}},
+        {QStringLiteral("rptEvent"), {QStringLiteral("8.1")}},
+    };
+    return byReport.contains(report) ? byReport.value(report) : parametersOf(command);
+}
+
 } // namespace CommandTestKit

@@ -84,25 +84,6 @@ void lengthenTexts(const QString &database)
     }
 }
 
-// Parameters that give each report rows on the fixture.
-QVariantList parametersOf(const QString &report, const QString &command)
-{
-    static const QHash<QString, QVariantList> byReport = {
-        {QStringLiteral("rptNewGroup"), {QStringLiteral("B2.67")}},
-        {QStringLiteral("rptUpdateGroup"), {QStringLiteral("B2.67")}},
-        {QStringLiteral("rptNewBusCo"), {QStringLiteral("B5.34"), QStringLiteral("10.08")}},
-        {QStringLiteral("rptHotelDataSheet"), {QStringLiteral("B5.34"), QStringLiteral("10.08")}},
-        {QStringLiteral("rptHotelNotice"), {QStringLiteral("B5.34"), QStringLiteral("10.08")}},
-        {QStringLiteral("rptHotelCancellation"), {QStringLiteral("B5.34"), QStringLiteral("10.08")}},
-        {QStringLiteral("rptNewTransCo"), {QStringLiteral("4")}},
-        {QStringLiteral("rptDepartureUpDate"), {QStringLiteral("B2.67"), QDate(2026, 12, 8)}},
-        {QStringLiteral("rptContract"), {QStringLiteral("3.52")}},
-        {QStringLiteral("rptContractNoHotel"), {QStringLiteral("5.28")}},
-        {QStringLiteral("rptEvent"), {QStringLiteral("8.1")}},
-    };
-    return byReport.contains(report) ? byReport.value(report) : CommandTestKit::parametersOf(command);
-}
-
 QString withoutBlanks(QString text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -132,7 +113,7 @@ struct LaidOut
 LaidOut layOut(const QString &report)
 {
     const Report::ReportDef definition = (*ReportProtocol::reports().find(report))();
-    const QVariantList parameters = parametersOf(report, definition.command);
+    const QVariantList parameters = CommandTestKit::reportParameters(report, definition.command);
     auto model = ReportProtocol::layOut(report, parameters);
     return {definition, model, DataReport::instance().query(definition.command, parameters)};
 }

@@ -204,7 +204,7 @@ void TestReportProtocol::closingThePreviewByHand()
     preview->close();
     QCOMPARE(livePreviews(), 0);
     QVERIFY(!ReportProtocol::isLoaded(kReport));
-    QVERIFY(DataReport::instance().isOpen(kCommand)); // the row set stays open
+    QVERIFY(!DataReport::instance().isOpen(kCommand)); // its rows go with it
 
     QVERIFY(!addVisit(m_file, QStringLiteral("B5.34"), QStringLiteral("Harbor Bay"), QStringLiteral("2026-12-18")).isEmpty());
     ReportPreview *again = ReportProtocol::preview(kReport);

@@ -4,6 +4,7 @@
 #include "reports/ReportsModule.h"
 #include "ReportWindowTestKit.h"
 
+#include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "reports/commands/ReportCommands.h"
 #include "reports/engine/DataReport.h"
@@ -328,9 +329,10 @@ void TestReportMenu::schedulesAskForTheirOwnDays()
 
 void TestReportMenu::preChecksAgreeWithTheirReports_data()
 {
-    QTest::addColumn<bool>("edges");
-    QTest::newRow("fixture") << false;
-    QTest::newRow("edges") << true;
+    QTest::addColumn<QString>("database");
+    QTest::newRow("fixture") << "fixture";
+    QTest::newRow("edges") << "edges";
+    QTest::newRow("empty") << "empty";
 }
 
 // A pre-check finds something exactly when its report lists something:
@@ -339,12 +341,14 @@ void TestReportMenu::preChecksAgreeWithTheirReports_data()
 // without contract, a departure recorded for tomorrow, a cancellation and a
 // deletion older than the reports' windows, a visit three weeks ahead).
 // The one documented exception: the no-manifest check looks further ahead
-// than its report.
+// than its report. The checks run at 10:30 and at midnight.
 void TestReportMenu::preChecksAgreeWithTheirReports()
 {
-    QFETCH(bool, edges);
+    QFETCH(QString, database);
     QString file;
-    if (edges) {
+    if (database == QLatin1String("empty")) {
+        file = Schema::createDatabase(m_env->dataDir());
+    } else if (database == QLatin1String("edges")) {
         file = Schema::createDatabase(m_env->dataDir());
         Fixture::Writer w(file);
         w.add(Fixture::Group{.id = QStringLiteral("B2.67"), .name = QStringLiteral("Uninsured Travelers"),
@@ -366,14 +370,18 @@ void TestReportMenu::preChecksAgreeWithTheirReports()
         file = Fixture::build(m_env->dataDir(), T);
     }
     useDatabase(file);
-    for (const ReportMenu::Entry &entry : ReportMenu::entries()) {
-        if (!entry.hasRows || entry.report == QLatin1String("rptNoManifest"))
-            continue;
-        const ReportFactory *factory = ReportProtocol::reports().find(entry.report);
-        QVERIFY(factory);
-        const bool listed = DataReport::instance().query((*factory)().command).rowCount() > 0;
-        QVERIFY2(entry.hasRows() == listed, qPrintable(entry.menuName + (listed ? QStringLiteral(" lists rows")
-                                                                                 : QStringLiteral(" lists none"))));
+    for (const QTime &time : {QTime(10, 30), QTime(0, 0)}) {
+        Clock::setFixed(QDateTime(T, time));
+        for (const ReportMenu::Entry &entry : ReportMenu::entries()) {
+            if (!entry.hasRows || entry.report == QLatin1String("rptNoManifest"))
+                continue;
+            const ReportFactory *factory = ReportProtocol::reports().find(entry.report);
+            QVERIFY(factory);
+            const bool listed = DataReport::instance().query((*factory)().command).rowCount() > 0;
+            QVERIFY2(entry.hasRows() == listed,
+                     qPrintable(entry.menuName + (listed ? QStringLiteral(" lists rows") : QStringLiteral(" lists none"))
+                                + QStringLiteral(" at ") + time.toString()));
+        }
     }
 }
 

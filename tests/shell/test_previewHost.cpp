@@ -97,6 +97,27 @@ private slots:
         DataReport::setInstance(nullptr);
     }
 
+    // Close leaves no empty frame behind, and the report's rows go with it.
+    void closeClosesTheFrame()
+    {
+        TestEnv env;
+        registerProbe(env);
+        frmMain window;
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        ReportPreview *preview = ReportProtocol::preview(QStringLiteral("rptProbe"));
+        QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow *>(preview->parentWidget());
+        QVERIFY(frame);
+        QVERIFY(DataReport::instance().isOpen(QStringLiteral("cmdProbe")));
+        preview->findChild<QAbstractButton *>(QStringLiteral("cmdClose"))->click();
+        QTRY_VERIFY(frame.isNull());
+        QVERIFY(window.mdiArea()->subWindowList().isEmpty());
+        QVERIFY(!ReportProtocol::isLoaded(QStringLiteral("rptProbe")));
+        QVERIFY(!DataReport::instance().isOpen(QStringLiteral("cmdProbe")));
+        DataReport::setInstance(nullptr);
+    }
+
     void opensShowingThePageWidth_data()
     {
         QTest::addColumn<QPageLayout::Orientation>("orientation");

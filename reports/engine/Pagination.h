@@ -1,0 +1,53 @@
+#pragma once
+#include "reports/engine/Paginator.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace Report {
+
+// A report laid out in the background: the pages come from paginate() on a
+// worker thread, so the finished model is the one paginate() makes. The
+// constructor returns as soon as the first pages are laid out (or all of
+// them, when there are no more); finished() is emitted, on the thread that
+// made the object, once the whole model is there. The rows are let go when
+// the layout is done.
+class Pagination : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Throws what paginate() throws while the first pages are laid out.
+    Pagination(ReportDef definition, ReportRows rows, PaginateOptions options, int firstPages = 2);
+    // Stops a layout still running and waits for the worker.
+    ~Pagination() override;
+
+    bool isFinished() const;
+    // The whole model when finished, else the first pages ("%P" not yet known).
+    std::shared_ptr<const PageModel> current() const;
+    // Waits for the whole model; throws what paginate() threw.
+    std::shared_ptr<const PageModel> wait();
+
+signals:
+    void finished();
+
+private:
+    void work(ReportDef definition, ReportRows rows, PaginateOptions options);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::shared_ptr<const PageModel> m_first;
+    std::shared_ptr<const PageModel> m_whole;
+    std::exception_ptr m_error;
+    bool m_done = false;
+    std::atomic<bool> m_cancelled{false};
+    std::thread m_worker;
+};
+
+}

@@ -434,7 +434,7 @@ private slots:
 
         fillLakeside(win.get());
         Fixture::Writer(file).add(Fixture::Cancellation{.groupId = Fixture::Ids::LakesideChurch,
-                                                        .confNo = QStringLiteral("11.76"), .cancelDate = T});
+                                                        .confNo = QStringLiteral("11.76"), .cancelledOn = T});
         MsgBox::Script::clearShown();
         MsgBox::Script::answers({Answer::Yes, Answer::Ok});
         win->cmdSave_Click();

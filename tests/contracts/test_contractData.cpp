@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("visit gone") << "7.04" << "99.9" << Setup([](Fixture::Writer &) {});
         QTest::newRow("visit cancelled") << "7.04" << "11.76" << Setup([](Fixture::Writer &w) {
             w.add(Fixture::Cancellation{.groupId = Fixture::Ids::LakesideChurch, .confNo = QStringLiteral("11.76"),
-                                        .cancelDate = T});
+                                        .cancelledOn = T});
         });
         QTest::newRow("contract already") << "7.04" << "11.76" << Setup([](Fixture::Writer &w) {
             w.add(Fixture::Contract{.contractId = QStringLiteral("7.04x"), .groupId = Fixture::Ids::LakesideChurch,

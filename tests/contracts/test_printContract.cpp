@@ -147,7 +147,7 @@ private slots:
         const QString file = bookedDatabase(env);
         auto w = open(file, Fixture::Ids::SunsetSeniors, QStringLiteral("21.84"));
         Fixture::Writer(file).add(Fixture::Cancellation{.groupId = Fixture::Ids::SunsetSeniors,
-                                                        .confNo = QStringLiteral("21.84"), .cancelDate = T});
+                                                        .confNo = QStringLiteral("21.84"), .cancelledOn = T});
         MsgBox::Script::answer(Answer::Ok);
         w->cmdPrint_Click();
         QCOMPARE(MsgBox::Script::shown().size(), 1);

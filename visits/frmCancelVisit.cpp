@@ -78,6 +78,8 @@ frmCancelVisit::frmCancelVisit(QWidget *parent) : QWidget(parent), ui(std::make_
                    copy(ui->lblTID, "TransCoID")},
         .noSelection = QStringLiteral("No record selected!\nClick on a record to select it. "),
     });
+    // The rows keep the component's order; the first header click sorts descending.
+    m_list->setSortOrder(Qt::AscendingOrder);
 
     connect(ui->cmdCancel, &QPushButton::clicked, this, &frmCancelVisit::cmdCancel_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmCancelVisit::cmdClear_Click);

@@ -132,6 +132,8 @@ frmUpdateDepartures::frmUpdateDepartures(QWidget *parent)
         if (!on)
             hotelStayRule();
     });
+    // The rows keep the component's order; the first header click sorts descending.
+    m_list->setSortOrder(Qt::AscendingOrder);
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmUpdateDepartures::cmdSave_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmUpdateDepartures::cmdClear_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmUpdateDepartures::cmdExit_Click);

@@ -60,6 +60,8 @@ frmUpdateManifest::frmUpdateManifest(QWidget *parent) : QWidget(parent), ui(std:
                    {label(this, 3), {QStringLiteral("NextVisit")}}},
         .noSelection = QStringLiteral("No group visit selected! "),
     });
+    // The rows keep the component's order; the first header click sorts descending.
+    m_list->setSortOrder(Qt::AscendingOrder);
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmUpdateManifest::cmdSave_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmUpdateManifest::cmdClear_Click);

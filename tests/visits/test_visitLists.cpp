@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(keys(w->list()->list()), (QStringList{"20.16", "15.12"}));
     }
 
-    // "Visit Date" clicked twice sorts by date.
+    // "Visit Date" clicked twice sorts by date: descending first, then ascending.
     void manifestSortsByDate()
     {
         TestEnv env;
@@ -185,7 +185,7 @@ private slots:
         const QStringList second = keys(w->list()->list());
         QStringList reversed(first.rbegin(), first.rend());
         QCOMPARE(second, reversed);
-        QVERIFY(first == QStringList({"8.4", "11.76", "20.16", "15.12"}) || second == QStringList({"8.4", "11.76", "20.16", "15.12"}));
+        QCOMPARE(second, QStringList({"8.4", "11.76", "20.16", "15.12"}));
     }
 
     // The entries: open on the fixture, warn on an empty database; Cancel

@@ -39,7 +39,7 @@ constexpr Designed kDesigned[] = {
     {"frmAddNewGroup", 10500, 6540, true},
     {"frmAddPackage", 7890, 4275, true},
     {"frmAddTransport", 8655, 4815, true},
-    {"frmAddVisit", 14400, 8400, true},
+    {"frmAddVisit", 15600, 8400, true},
     {"frmArrivalProfile", 10215, 6585, true},
     {"frmCancelVisit", 11775, 6450, true},
     {"frmChartDayType", 9675, 6210, false},

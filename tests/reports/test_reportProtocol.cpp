@@ -311,7 +311,8 @@ void TestReportProtocol::previewNavigationPrintAndExport()
     auto *previous = preview->findChild<QAbstractButton *>(QStringLiteral("cmdPrevious"));
     auto *last = preview->findChild<QAbstractButton *>(QStringLiteral("cmdLast"));
     QVERIFY(pagesLabel && next && previous && last);
-    QCOMPARE(pagesLabel->text(), QStringLiteral("of %1").arg(pages));
+    // The total is filled in once the layout in the background has finished.
+    QTRY_COMPARE(pagesLabel->text(), QStringLiteral("of %1").arg(pages));
     QVERIFY(!previous->isEnabled());
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(preview->currentPage(), 1);

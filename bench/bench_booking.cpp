@@ -2,6 +2,7 @@
 // 250,000 visits): the same-day check (FindVisit), the two key counters and
 // the insert (AddVisit, with the group's next visit kept), each the fastest
 // of ten bookings, and the slowest whole booking beside the target.
+#include "BenchTable.h"
 #include "support/TestSupport.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr qint64 kBookingLimitMs = 200;
+// What the table holds every save to.
+constexpr double kSaveTargetMs = 100;
 
 QVariant firstValue(RowSet rows, const char *field)
 {
@@ -28,8 +31,8 @@ int main(int argc, char **argv)
     TestEnv env;
     QElapsedTimer timer;
     timer.start();
-    const QString file = Fixture::buildLarge(env.dataDir(), T);
-    qInfo("large sample written in %lld ms", timer.elapsed());
+    const QString file = Bench::largeSample(env.dataDir(), T);
+    qInfo("large sample ready in %lld ms", timer.elapsed());
 
     DataComponent data(file);
     RowSet groups = data.GetGroupsForVisit();
@@ -77,5 +80,9 @@ int main(int argc, char **argv)
     qInfo("booking: %d of 10 stored; FindVisit %lld ms, both keys %lld ms, AddVisit %lld ms; "
           "slowest whole booking %lld ms (target under %lld ms)",
           stored, find, keys, add, slowest, kBookingLimitMs);
+    Bench::result(QStringLiteral("booking: same-day check (FindVisit)"), find, kSaveTargetMs);
+    Bench::result(QStringLiteral("booking: both keys drawn"), keys, kSaveTargetMs);
+    Bench::result(QStringLiteral("booking: the insert (AddVisit)"), add, kSaveTargetMs);
+    Bench::result(QStringLiteral("booking: slowest whole booking of 10"), slowest, kSaveTargetMs);
     return stored == 10 && slowest < kBookingLimitMs ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 //
 // ORVANTA_LARGE_SAMPLE may name a large sample written beforehand with
 // zelvo-sample (same today, 2026-12-15); otherwise one is written.
+#include "BenchTable.h"
 #include "contracts/ContractsModule.h"
 #include "contracts/frmAddContract.h"
 #include "support/TestSupport.h"
@@ -42,6 +43,7 @@ double medianMs(const std::function<void()> &run)
 void report(const char *what, double ms, double targetMs)
 {
     std::printf("%-52s %9.1f ms   target %6.0f ms  %s\n", what, ms, targetMs, ms <= targetMs ? "ok" : "OVER");
+    Bench::result(QStringLiteral("contracts: ") + QString::fromUtf8(what), ms, targetMs);
 }
 
 void inform(const char *what, double ms)
@@ -57,7 +59,7 @@ int main(int argc, char **argv)
     TestEnv env;
     QString file = qEnvironmentVariable("ORVANTA_LARGE_SAMPLE");
     if (file.isEmpty() || !QFile::exists(file))
-        file = Fixture::buildLarge(env.dataDir(), T);
+        file = Bench::largeSample(env.dataDir(), T);
     DataComponent::setDatabaseFile(file);
     registerContracts();
 

@@ -3,6 +3,7 @@
 // window's city search and the list filler on 20,000 rows. Each figure is
 // the fastest of three runs, printed beside its target; the program always
 // exits 0 (run it with QT_QPA_PLATFORM=offscreen).
+#include "BenchTable.h"
 #include "GroupTestKit.h"
 #include "ListFillTestKit.h"
 
@@ -68,6 +69,8 @@ void report(const char *what, const Timing &t, int expected, double targetMs, Me
     std::printf("%-34s %6d %s %8.1f ms %8.1f ms %6.0f ms (%s)  %s\n", what, t.count, t.count == expected ? "  " : "!!",
                 t.wall, t.cpu, targetMs, measure == Measure::Wall ? "elapsed" : "processor",
                 measured <= targetMs ? "within" : "OVER");
+    Bench::result(QStringLiteral("group data: %1 (%2)").arg(QString::fromUtf8(what), measure == Measure::Wall ? QStringLiteral("elapsed") : QStringLiteral("processor")),
+                  measured, targetMs);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // How long the group lists take on the large sample database (20,000
 // groups, 250,000 visits): the member's query and the list's fill are timed
 // apart, each the fastest of three runs, with the window shown.
+#include "BenchTable.h"
 #include "reports/ReportsModule.h"
 #include "ReportWindowTestKit.h"
 
@@ -63,8 +64,8 @@ private slots:
         m_env = std::make_unique<TestEnv>();
         QElapsedTimer timer;
         timer.start();
-        useDatabase(Fixture::buildLarge(m_env->dataDir(), T));
-        qInfo("large sample written in %lld ms", timer.elapsed());
+        useDatabase(Bench::largeSample(m_env->dataDir(), T));
+        qInfo("large sample ready in %lld ms", timer.elapsed());
     }
 
     void cleanupTestCase()
@@ -94,6 +95,7 @@ private slots:
         CreateDataAccess();
         const Timing t = timeFill(list, [] { return DataAccess->GetGroups(QString()); });
         qInfo("every group: %d rows, query %lld ms, fill %lld ms", t.rows, t.query, t.fill);
+        Bench::result(QStringLiteral("list fill: every group (query + fill)"), t.query + t.fill, kFillLimitMs);
         QCOMPARE(t.rows, 20000);
         // Here even the query and the fill together.
         QVERIFY2(t.query + t.fill < kFillLimitMs, qPrintable(QString::number(t.query + t.fill)));
@@ -108,6 +110,7 @@ private slots:
         QCOMPARE(window.list()->list()->topLevelItemCount(), 20000);
         const Timing t = timeFill(window.list(), [] { return DataAccess->GetGroupsWithVisits(); });
         qInfo("groups with visits: %d rows from the visits, query %lld ms, fill %lld ms", t.rows, t.query, t.fill);
+        Bench::result(QStringLiteral("list fill: Select Group Visits (query + fill)"), t.query + t.fill, kFillLimitMs);
         QCOMPARE(t.rows, 20000);
         QVERIFY2(t.fill < kFillLimitMs, qPrintable(QString::number(t.fill)));
     }
@@ -120,6 +123,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const Timing t = timeFill(window.list(), [] { return DataAccess->GetMultiVisitGroups(); });
         qInfo("multi-visit groups: %d rows, query %lld ms, fill %lld ms", t.rows, t.query, t.fill);
+        Bench::result(QStringLiteral("list fill: 180 MultiVisit groups (query + fill)"), t.query + t.fill, kFillLimitMs);
         QVERIFY(t.rows > 10000);
         QVERIFY2(t.fill < kFillLimitMs, qPrintable(QString::number(t.fill)));
     }
@@ -134,6 +138,7 @@ private slots:
         const Timing t = timeFill(window.list(), [] { return DataAccess->GetGroupList(QStringLiteral("Update")); });
         qInfo("update list: %d rows, query %lld ms (limit %lld), fill %lld ms (limit %lld)", t.rows, t.query,
               kFillLimitMs, t.fill, kFillLimitMs);
+        Bench::result(QStringLiteral("list fill: Update Group Records (query + fill)"), t.query + t.fill, kFillLimitMs);
         QCOMPARE(t.rows, 20000);
         QVERIFY2(t.query < kFillLimitMs, qPrintable(QString::number(t.query)));
         QVERIFY2(t.fill < kFillLimitMs, qPrintable(QString::number(t.fill)));
@@ -148,6 +153,7 @@ private slots:
         const Timing t = timeFill(window.list(), [] { return DataAccess->GetGroupDeleteList(); });
         qInfo("delete list: %d rows, query %lld ms (limit %lld), fill %lld ms (limit %lld)", t.rows, t.query,
               kFillLimitMs, t.fill, kFillLimitMs);
+        Bench::result(QStringLiteral("list fill: Delete Tour Group (query + fill)"), t.query + t.fill, kFillLimitMs);
         QCOMPARE(t.rows, 20000);
         QVERIFY2(t.query < kFillLimitMs, qPrintable(QString::number(t.query)));
         QVERIFY2(t.fill < kFillLimitMs, qPrintable(QString::number(t.fill)));
@@ -163,6 +169,7 @@ private slots:
         const Timing t = timeFill(window.list(), [] { return DataAccess->GetGroupsForVisit(); });
         qInfo("booking list: %d rows, query %lld ms, fill %lld ms (limit %lld for both)", t.rows, t.query, t.fill,
               kFillLimitMs);
+        Bench::result(QStringLiteral("list fill: Add New Visit (query + fill)"), t.query + t.fill, kFillLimitMs);
         QCOMPARE(t.rows, 20000);
         QVERIFY2(t.query + t.fill < kFillLimitMs, qPrintable(QString::number(t.query + t.fill)));
     }

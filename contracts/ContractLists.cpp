@@ -37,15 +37,6 @@ void paint(QWidget *window, Look look, const QList<QLabel *> &headings, const QL
         fill(label, Qt::white, review ? QColor(Qt::black) : QColor(0x00, 0x00, 0xFF));
 }
 
-ErrorHandler procedureHandler(const QString &logTitle, const QString &procedure)
-{
-    ErrorHandler onError;
-    onError.logTitle = logTitle;
-    onError.wording = BoxWording::InTheCodeModule;
-    onError.procedureName = procedure;
-    return onError;
-}
-
 ListViewFill::Column column(const char *caption, int widthTwips, const char *field, ListViewFill::Format format,
                             Qt::Alignment alignment)
 {

@@ -19,10 +19,6 @@ namespace ContractLists {
 enum class Look { Review, Delete };
 void paint(QWidget *window, Look look, const QList<QLabel *> &headings, const QList<QLabel *> &values);
 
-// The handler of a window procedure: the log entry under the title and the
-// critical box "In the: <caption> code module", "Procedure: <procedure>".
-ErrorHandler procedureHandler(const QString &logTitle, const QString &procedure);
-
 // A column of one field.
 ListViewFill::Column column(const char *caption, int widthTwips, const char *field,
                             ListViewFill::Format format = ListViewFill::asText(),

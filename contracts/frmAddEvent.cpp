@@ -158,7 +158,7 @@ void frmAddEvent::Form_Load()
 {
     HourglassGuard hourglass;
     setWindowTitle(QStringLiteral("Event/Function Worksheet"));
-    runGuarded(ContractLists::procedureHandler(kLoadTitle, QStringLiteral("Form_Load")), this, [this] {
+    runGuarded(ErrorHandler::logged(kLoadTitle, QStringLiteral("Form_Load")), this, [this] {
         CreateDataAccess();
         ListLoaders::LoadAgents(cboBox(3));
         cboBox(3)->model()->sort(0);
@@ -282,7 +282,7 @@ bool frmAddEvent::ValidateEvent()
 
 ErrorHandler frmAddEvent::saveHandler() const
 {
-    ErrorHandler handler = ContractLists::procedureHandler(QStringLiteral("Add Event-Function Procedure"), QStringLiteral("cmdSave"));
+    ErrorHandler handler = ErrorHandler::logged(QStringLiteral("Add Event-Function Procedure"), QStringLiteral("cmdSave"));
     handler.skip = {ErrorNumber::TypeMismatch};
     return handler;
 }

@@ -41,7 +41,7 @@ frmDeleteContract::frmDeleteContract(QWidget *parent) : QWidget(parent), ui(std:
             .selection = ui->lblID,
             .read = [] { return dataAccess().GetContractList(); },
             .emptyWarning = QStringLiteral("All Contract Records have been deleted!   "),
-            .readError = procedureHandler(QStringLiteral("Load Contract List Procedure"),
+            .readError = ErrorHandler::logged(QStringLiteral("Load Contract List Procedure"),
                                          QStringLiteral("LoadContractList")),
             .copies = {{ui->lblGroupName, {QStringLiteral("GroupName")}},
                        {ui->lblDate, {QStringLiteral("ArriveDate")}},
@@ -76,7 +76,7 @@ void frmDeleteContract::cmdDelete_Click()
     const QString contractId = m_select->selected();
     const QString groupId = ui->lblGroupID->text();
     const ErrorHandler onError =
-        procedureHandler(QStringLiteral("Delete Group Contract Procedure"), QStringLiteral("cmdDelete"));
+        ErrorHandler::logged(QStringLiteral("Delete Group Contract Procedure"), QStringLiteral("cmdDelete"));
     runGuarded(onError, this, [&] {
         bool deleted = false;
         {

@@ -34,7 +34,7 @@ frmDeleteEvent::frmDeleteEvent(QWidget *parent) : QWidget(parent), ui(std::make_
             .selection = ui->lblAcct,
             .read = [] { return dataAccess().GetEventList(); },
             .emptyWarning = QStringLiteral("All Contract Records have been deleted!   "),
-            .readError = procedureHandler(QStringLiteral("Load Event List Procedure"), QStringLiteral("LoadEventList")),
+            .readError = ErrorHandler::logged(QStringLiteral("Load Event List Procedure"), QStringLiteral("LoadEventList")),
             .copies = {{ui->lblCoName, {QStringLiteral("Company")}},
                        {ui->lblDate, {QStringLiteral("PartyStart")}},
                        {ui->lblAgent, {QStringLiteral("Agent")}}},
@@ -66,7 +66,7 @@ void frmDeleteEvent::cmdDelete_Click()
         return;
     const QString acctNo = m_select->selected();
     const ErrorHandler onError =
-        procedureHandler(QStringLiteral("Delete Event/Function Contract Procedure"), QStringLiteral("cmdDelete"));
+        ErrorHandler::logged(QStringLiteral("Delete Event/Function Contract Procedure"), QStringLiteral("cmdDelete"));
     runGuarded(onError, this, [&] {
         bool deleted = false;
         {

@@ -39,7 +39,7 @@ frmReviewContracts::frmReviewContracts(QWidget *parent)
             .selection = ui->lblID,
             .read = [] { return dataAccess().GetContractList(); },
             .emptyWarning = QStringLiteral("No Contracts were found!  "),
-            .readError = procedureHandler(QStringLiteral("Load Contract List Procedure"),
+            .readError = ErrorHandler::logged(QStringLiteral("Load Contract List Procedure"),
                                          QStringLiteral("LoadContractList")),
             .copies = {{ui->lblBusCo, {QStringLiteral("GroupName")}},
                        {ui->lblDate, {QStringLiteral("ArriveDate")}},
@@ -72,7 +72,7 @@ void frmReviewContracts::cmdReview_Click()
         return;
     const QString contractId = m_select->selected();
     const QString hotel = ui->lblHotel->text();
-    runGuarded(procedureHandler(QStringLiteral("Review Contract Procedure"), QStringLiteral("cmdReview")), this,
+    runGuarded(ErrorHandler::logged(QStringLiteral("Review Contract Procedure"), QStringLiteral("cmdReview")), this,
                [&] { PrintSheets::previewTourContract(contractId, hotel); });
     Cursor::reset();
 }

@@ -35,7 +35,7 @@ frmReviewEvents::frmReviewEvents(QWidget *parent) : QWidget(parent), ui(std::mak
             .selection = ui->lblAcct,
             .read = [] { return dataAccess().GetEventList(); },
             .emptyWarning = QStringLiteral("No Contract Records Found!   "),
-            .readError = procedureHandler(QStringLiteral("Load Event List Procedure"), QStringLiteral("LoadEventList")),
+            .readError = ErrorHandler::logged(QStringLiteral("Load Event List Procedure"), QStringLiteral("LoadEventList")),
             .copies = {{ui->lblCoName, {QStringLiteral("Company")}},
                        {ui->lblDate, {QStringLiteral("PartyStart")}},
                        {ui->lblGuests, {QStringLiteral("Guests")}}},
@@ -65,7 +65,7 @@ void frmReviewEvents::cmdPreview_Click()
     if (!m_select->hasSelection())
         return;
     const QString acctNo = m_select->selected();
-    runGuarded(procedureHandler(QStringLiteral("Review Event Procedure"), QStringLiteral("cmdPreview")), this,
+    runGuarded(ErrorHandler::logged(QStringLiteral("Review Event Procedure"), QStringLiteral("cmdPreview")), this,
                [&] { PrintSheets::previewEventContract(acctNo); });
     Cursor::reset();
 }

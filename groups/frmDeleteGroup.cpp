@@ -10,19 +10,6 @@
 #include "shell/ListViewFill.h"
 #include "zelvo/DataComponent.h"
 
-namespace {
-
-ErrorHandler handler(const QString &logTitle, const QString &procedure)
-{
-    ErrorHandler h;
-    h.logTitle = logTitle;
-    h.wording = BoxWording::InTheCodeModule;
-    h.procedureName = procedure;
-    return h;
-}
-
-} // namespace
-
 frmDeleteGroup::frmDeleteGroup(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmDeleteGroup>())
 {
     ui->setupUi(this);
@@ -65,7 +52,7 @@ frmDeleteGroup::frmDeleteGroup(QWidget *parent) : QWidget(parent), ui(std::make_
         .selection = ui->lblID,
         .read = [] { return dataAccess().GetGroupDeleteList(); },
         .emptyWarning = QStringLiteral("All Group records have been deleted!  "),
-        .readError = handler(QStringLiteral("Load Groups To Delete Procedure"), QStringLiteral("LoadGroupsToDelete")),
+        .readError = ErrorHandler::logged(QStringLiteral("Load Groups To Delete Procedure"), QStringLiteral("LoadGroupsToDelete")),
         .copies = {{ui->lblBusCo, {QStringLiteral("GroupName")}},
                    {ui->lblContact, {QStringLiteral("Contact")}},
                    {ui->lblCity, {QStringLiteral("City"), QStringLiteral("State")}}},
@@ -100,7 +87,7 @@ void frmDeleteGroup::cmdDelete_Click()
     if (!m_select->hasSelection())
         return;
     const QString groupId = m_select->selected();
-    runGuarded(handler(QStringLiteral("Delete Group Procedure"), QStringLiteral("cmdDelete")), this, [&] {
+    runGuarded(ErrorHandler::logged(QStringLiteral("Delete Group Procedure"), QStringLiteral("cmdDelete")), this, [&] {
         QString name;
         bool deleted = false;
         {

@@ -17,11 +17,7 @@ namespace {
 
 ErrorHandler handler(const QString &procedure)
 {
-    ErrorHandler h;
-    h.logTitle = QStringLiteral("Delete Sales Agent Procedure");
-    h.wording = BoxWording::InTheCodeModule;
-    h.procedureName = procedure;
-    return h;
+    return ErrorHandler::logged(QStringLiteral("Delete Sales Agent Procedure"), procedure, BoxWording::InTheCodeModule);
 }
 
 } // namespace

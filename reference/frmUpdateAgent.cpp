@@ -17,11 +17,7 @@ namespace {
 
 ErrorHandler handler(const QString &procedure)
 {
-    ErrorHandler h;
-    h.logTitle = QStringLiteral("Update Sales Agent Procedure");
-    h.wording = BoxWording::InTheModule;
-    h.procedureName = procedure;
-    return h;
+    return ErrorHandler::logged(QStringLiteral("Update Sales Agent Procedure"), procedure, BoxWording::InTheModule);
 }
 
 } // namespace

@@ -43,6 +43,18 @@ struct ErrorHandler
     QList<int> skip;             // error numbers a step may skip
     QString fixedBoxText;        // replaces the window line (lead, caption, tail) when set
     bool printerBox = false;     // a printer error shows printerNotFoundBox() instead of the box
+
+    // The usual handler of a window's procedure: logged under the title
+    // (none when empty), the box naming the procedure.
+    static ErrorHandler logged(const QString &logTitle, const QString &procedure,
+                               BoxWording wording = BoxWording::InTheCodeModule)
+    {
+        ErrorHandler handler;
+        handler.logTitle = logTitle;
+        handler.wording = wording;
+        handler.procedureName = procedure;
+        return handler;
+    }
 };
 
 // The box a save shows when its data sheet finds no printer: the

@@ -10,12 +10,52 @@
 
 namespace {
 
+// The value of the digits at s[from, from + count), or -1 when one is no digit.
+int digitsAt(const QString &s, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// Dates are stored as "yyyy-MM-dd" (a time may follow): read at once, as a
+// long list holds one in every row.
+QDate storedDate(const QString &s)
+{
+    if (s.size() >= 10 && s.at(4) == u'-' && s.at(7) == u'-') {
+        const int y = digitsAt(s, 0, 4), m = digitsAt(s, 5, 2), d = digitsAt(s, 8, 2);
+        if (y >= 0 && m >= 0 && d >= 0)
+            return QDate(y, m, d);
+    }
+    return QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+// Times as "HH:mm:ss" or "HH:mm".
+QTime storedTime(const QString &s)
+{
+    if ((s.size() == 8 && s.at(5) == u':') || s.size() == 5) {
+        if (s.at(2) == u':') {
+            const int h = digitsAt(s, 0, 2), m = digitsAt(s, 3, 2), sec = s.size() == 8 ? digitsAt(s, 6, 2) : 0;
+            if (h >= 0 && m >= 0 && sec >= 0)
+                return QTime(h, m, sec);
+        }
+    }
+    QTime t = QTime::fromString(s, QStringLiteral("HH:mm:ss"));
+    if (!t.isValid())
+        t = QTime::fromString(s, QStringLiteral("HH:mm"));
+    return t;
+}
+
 QVariant toDate(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QDate)
         return v;
-    const QString s = v.toString();
-    const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = storedDate(v.toString());
     return d.isValid() ? QVariant(d) : v;
 }
 
@@ -23,10 +63,7 @@ QVariant toTime(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QTime)
         return v;
-    const QString s = v.toString();
-    QTime t = QTime::fromString(s, QStringLiteral("HH:mm:ss"));
-    if (!t.isValid())
-        t = QTime::fromString(s, QStringLiteral("HH:mm"));
+    const QTime t = storedTime(v.toString());
     return t.isValid() ? QVariant(t) : v;
 }
 

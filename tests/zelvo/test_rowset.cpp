@@ -8,6 +8,8 @@
 #include "zelvo/Schema.h"
 #include "zelvo/testing/Fixture.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -34,6 +36,8 @@ private slots:
     void fieldsByNameWithoutRegardToCase();
     void nullValuesReadSafely();
     void datesAndTimesComeBackTyped();
+    void storedDateAndTimeTexts_data();
+    void storedDateAndTimeTexts();
     void copiesKeepTheirOwnPosition();
     void newRowSetIsClosedAndEmpty();
 };
@@ -122,6 +126,49 @@ void TestRowSet::datesAndTimesComeBackTyped()
     QCOMPARE(list.text(QStringLiteral("CasinoName")), QStringLiteral("Silver Mesa Casino"));
     QCOMPARE(dc.casinoName(), QStringLiteral("Silver Mesa Casino"));
     QCOMPARE(company.recordCount(), 4);
+}
+
+// What a stored text reads as in a date or a time column: a value when the
+// text is one, else the text itself.
+void TestRowSet::storedDateAndTimeTexts_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QVariant>("asDate");
+    QTest::addColumn<QVariant>("asTime");
+    const QVariant none;
+    QTest::newRow("date") << "2026-12-15" << QVariant(QDate(2026, 12, 15)) << QVariant("2026-12-15");
+    QTest::newRow("date and time") << "2026-02-28 13:05:00" << QVariant(QDate(2026, 2, 28))
+                                   << QVariant("2026-02-28 13:05:00");
+    QTest::newRow("no such day") << "2026-02-30" << QVariant("2026-02-30") << QVariant("2026-02-30");
+    QTest::newRow("month 13") << "2026-13-01" << QVariant("2026-13-01") << QVariant("2026-13-01");
+    QTest::newRow("time") << "08:00:00" << QVariant("08:00:00") << QVariant(QTime(8, 0));
+    QTest::newRow("time without seconds") << "13:30" << QVariant("13:30") << QVariant(QTime(13, 30));
+    QTest::newRow("hour 25") << "25:00:00" << QVariant("25:00:00") << QVariant("25:00:00");
+    QTest::newRow("words") << "soon" << QVariant("soon") << QVariant("soon");
+    QTest::newRow("empty") << "" << QVariant("") << QVariant("");
+}
+
+void TestRowSet::storedDateAndTimeTexts()
+{
+    QFETCH(QString, stored);
+    QFETCH(QVariant, asDate);
+    QFETCH(QVariant, asTime);
+    RowSet rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("storedTexts"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        QVERIFY(query.prepare(QStringLiteral("SELECT ? AS D, ? AS T")));
+        query.addBindValue(stored);
+        query.addBindValue(stored);
+        QVERIFY(query.exec());
+        rows = RowSet::fromQuery(query, {{QStringLiteral("D"), RowSet::Kind::Date}, {QStringLiteral("T"), RowSet::Kind::Time}});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("storedTexts"));
+    QCOMPARE(rows.value(QStringLiteral("D")), asDate);
+    QCOMPARE(rows.value(QStringLiteral("T")), asTime);
 }
 
 void TestRowSet::copiesKeepTheirOwnPosition()

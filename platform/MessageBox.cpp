@@ -12,6 +12,7 @@ namespace {
 bool g_scripting = false;
 QQueue<MsgBox::Answer> g_answers;
 QList<MsgBox::Box> g_shown;
+std::function<MsgBox::Answer(const MsgBox::Box &)> g_responder;
 
 struct ButtonSpec
 {
@@ -73,6 +74,8 @@ MsgBox::Answer MsgBox::show(const Box &request, QWidget *parent)
 
     if (g_scripting) {
         g_shown.append(box);
+        if (g_answers.isEmpty() && g_responder)
+            g_answers.enqueue(g_responder(box));
         if (g_answers.isEmpty())
             qFatal("Unscripted message box: title \"%s\", text \"%s\"", qPrintable(box.title), qPrintable(box.text));
         const Answer answer = g_answers.dequeue();
@@ -123,12 +126,14 @@ void MsgBox::Script::begin()
     g_scripting = true;
     g_answers.clear();
     g_shown.clear();
+    g_responder = nullptr;
 }
 
 void MsgBox::Script::end()
 {
     g_scripting = false;
     g_answers.clear();
+    g_responder = nullptr;
 }
 
 bool MsgBox::Script::active()
@@ -145,6 +150,11 @@ void MsgBox::Script::answers(std::initializer_list<Answer> next)
 {
     for (Answer a : next)
         g_answers.enqueue(a);
+}
+
+void MsgBox::Script::respond(std::function<Answer(const Box &)> responder)
+{
+    g_responder = std::move(responder);
 }
 
 QList<MsgBox::Box> MsgBox::Script::shown()

@@ -2,6 +2,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Message boxes and questions. Every box the program shows goes through
@@ -43,6 +45,9 @@ void end();
 bool active();
 void answer(Answer next);          // queue one answer
 void answers(std::initializer_list<Answer> next);
+// Answers the boxes that find no queued answer (until end()), instead of
+// ending the run: for tests that save many times with varying boxes.
+void respond(std::function<Answer(const Box &)> responder);
 QList<Box> shown();                 // every box shown since begin()
 Box last();
 int pending();                      // queued answers not yet used

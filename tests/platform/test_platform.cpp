@@ -46,6 +46,19 @@ private slots:
         QCOMPARE(MsgBox::defaultAnswer(box), MsgBox::Answer::No);
     }
 
+    void responderAnswersWhatTheQueueDoesNot()
+    {
+        TestEnv env;
+        MsgBox::Script::answer(MsgBox::Answer::No);
+        MsgBox::Script::respond([](const MsgBox::Box &box) {
+            return box.buttons == MsgBox::Buttons::Ok ? MsgBox::Answer::Ok : MsgBox::Answer::Yes;
+        });
+        QCOMPARE(MsgBox::ask(QStringLiteral("one"), MsgBox::Buttons::YesNo, MsgBox::Icon::Question), MsgBox::Answer::No);
+        QCOMPARE(MsgBox::ask(QStringLiteral("two"), MsgBox::Buttons::YesNo, MsgBox::Icon::Question), MsgBox::Answer::Yes);
+        QCOMPARE(MsgBox::ok(QStringLiteral("three")), MsgBox::Answer::Ok);
+        QCOMPARE(MsgBox::Script::shown().size(), 3);
+    }
+
     void boxKeepsItsOwnTitleAndLineBreaks()
     {
         TestEnv env;

@@ -2,16 +2,24 @@
 // entry from the click to its filled window, with its check and its list
 // (member and fill) timed apart, and each write of those windows once. The
 // aims are under 0.5 s for an entry and under 0.1 s for a write; the figures
-// are printed beside them.
+// are printed beside them, and as lines of bench/run-all's table.
 //
-// ORVANTA_LARGE_SAMPLE may name a large sample written beforehand with
-// zelvo-sample (same today, 2026-12-15); otherwise the program writes one.
+// The cancellation list is read a page at a time as it scrolls: its figures
+// are those of the first page, which is what the window reads on opening;
+// the read and sort of every visit that a header click brings is printed
+// for information.
+//
+// ORVANTA_BENCH_SAMPLE may name a large sample written beforehand with
+// zelvo-sample (same today, 2026-12-15; the program works on a copy);
+// otherwise the program writes one.
+#include "BenchTable.h"
 #include "reports/ReportsModule.h"
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "shared/modShared.h"
+#include "shell/ListPages.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "visits/VisitsModule.h"
@@ -21,10 +29,8 @@
 #include "zelvo/DataComponent.h"
 #include "zelvo/Keys.h"
 #include "zelvo/Selections.h"
-#include "zelvo/testing/Fixture.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 
 #include <functional>
@@ -49,9 +55,20 @@ qint64 quickest(const std::function<void()> &run)
     return best;
 }
 
-void report(const char *what, qint64 ms, qint64 target)
+void report(const QString &what, qint64 ms, qint64 target)
 {
-    qInfo("%6lld ms (target %lld ms)%s  %s", ms, target, ms < target ? "" : "  OVER", what);
+    qInfo("%6lld ms (target %lld ms)%s  %s", ms, target, ms < target ? "" : "  OVER", qPrintable(what));
+    Bench::result(what, double(ms), double(target));
+}
+
+// The entry's name in the figures: "Cancel Visits" for mnuUpdateCancelVisits.
+QString entryName(const QString &menu)
+{
+    if (menu == QLatin1String("mnuUpdateCancelVisits"))
+        return QStringLiteral("Cancel Visits");
+    if (menu == QLatin1String("mnuManifestReceipt"))
+        return QStringLiteral("Manifest Received");
+    return QStringLiteral("Departures");
 }
 
 } // namespace
@@ -66,19 +83,10 @@ private slots:
         registerReports();
         registerVisits();
         m_env = std::make_unique<TestEnv>();
-        QString file = qEnvironmentVariable("ORVANTA_LARGE_SAMPLE");
-        if (file.isEmpty() || !QFile::exists(file)) {
-            QElapsedTimer written;
-            written.start();
-            file = Fixture::buildLarge(m_env->dataDir(), T);
-            qInfo("large sample written in %lld ms", written.elapsed());
-        } else {
-            // The writes below change the file: work on a copy.
-            const QString copy = m_env->dataDir() + QStringLiteral("/Zelvo.mdb");
-            QVERIFY(QFile::copy(file, copy));
-            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-            file = copy;
-        }
+        QElapsedTimer written;
+        written.start();
+        const QString file = Bench::largeSample(m_env->dataDir(), T);
+        qInfo("large sample ready in %lld ms", written.elapsed());
         DataComponent::setDatabaseFile(file);
         CreateDataAccess();
     }
@@ -104,6 +112,7 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(QString, window);
+        const QString name = entryName(menu);
         MsgBox::Script::clearShown();
         const qint64 click = quickest([&] {
             WindowRegistry::run(menu);
@@ -113,7 +122,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
         QVERIFY2(MsgBox::Script::shown().isEmpty(), qPrintable(MsgBox::Script::last().text));
-        report(qPrintable(menu + QStringLiteral(": click to filled window")), click, kEntryMs);
+        report(name + QStringLiteral(": click to filled window"), click, kEntryMs);
 
         const QDate today = Clock::today();
         using Read = DataComponent::Read;
@@ -126,7 +135,7 @@ private slots:
                 dataAccess().GetAllVisits(Read::FirstRow);
                 dataAccess().GetCancellableVisits(today, Read::FirstRow);
             });
-            member = [today] { return dataAccess().GetCancellableVisits(today); };
+            member = [today] { return dataAccess().GetCancellableVisitsPage(today, 0, ListPages::DefaultPageRows); };
             auto *w = new frmCancelVisit;
             list = w->list();
             shown.reset(w);
@@ -146,7 +155,7 @@ private slots:
             list = w->list();
             shown.reset(w);
         }
-        report(qPrintable(menu + QStringLiteral(": check")), check, kEntryMs);
+        report(name + QStringLiteral(": check"), check, kEntryMs);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         qint64 query = std::numeric_limits<qint64>::max();
@@ -163,9 +172,35 @@ private slots:
             QCoreApplication::processEvents();
             fill = std::min(fill, clock.elapsed());
         }
-        qInfo("%s: %d rows", qPrintable(menu), rows);
-        report(qPrintable(menu + QStringLiteral(": list member")), query, kEntryMs);
-        report(qPrintable(menu + QStringLiteral(": list fill")), fill, kEntryMs);
+        qInfo("%s: %d rows", qPrintable(name), rows);
+        report(name + QStringLiteral(": list member"), query, kEntryMs);
+        report(name + QStringLiteral(": list fill"), fill, kEntryMs);
+        if (menu == QLatin1String("mnuUpdateCancelVisits"))
+            everyCancellableVisit(static_cast<frmCancelVisit *>(shown.get()));
+    }
+
+    // What a header click on the cancellation list costs: the rest of the
+    // visits read and every row sorted (no target; for information).
+    static void everyCancellableVisit(frmCancelVisit *window)
+    {
+        ListViewFill *list = window->list();
+        list->clear();
+        RowSet first = window->pages()->firstPage();
+        list->fill(first);
+        QElapsedTimer clock;
+        clock.start();
+        RowSet rest = dataAccess().GetCancellableVisitsPage(Clock::today(), ListPages::DefaultPageRows, -1);
+        const qint64 query = clock.elapsed();
+        rest.close();
+        clock.restart();
+        window->pages()->showMore(-1);
+        const qint64 added = clock.restart();
+        list->sortByColumn(2);
+        QCoreApplication::processEvents();
+        const qint64 sort = clock.elapsed();
+        qInfo("Cancel Visits, header click: the rest read in %lld ms, read and added in %lld ms (%d rows in all), "
+              "sorted by date in %lld ms",
+              query, added, list->list()->topLevelItemCount(), sort);
     }
 
     // Each write once, on a row its window lists.
@@ -181,13 +216,13 @@ private slots:
         QVERIFY(data.CancelVisit(cancellable.text(QStringLiteral("GroupID")), QString(), QDate(),
                                  cancellable.text(QStringLiteral("ConfNo")), QString(), QString(), QString(), QVariant(),
                                  QString(), 0, 0, QString(), QString()));
-        report("CancelVisit", clock.elapsed(), kWriteMs);
+        report(QStringLiteral("CancelVisit"), clock.elapsed(), kWriteMs);
 
         RowSet pending = data.GetManifestPendingVisits();
         QVERIFY(!pending.isEmpty());
         clock.restart();
         QVERIFY(data.SetManifestReceived(pending.text(QStringLiteral("GroupID")), pending.text(QStringLiteral("ConfNo"))));
-        report("SetManifestReceived", clock.elapsed(), kWriteMs);
+        report(QStringLiteral("SetManifestReceived"), clock.elapsed(), kWriteMs);
 
         RowSet candidate = data.GetDepartureCandidates(today, today.addDays(-91), QString());
         QVERIFY(!candidate.isEmpty());
@@ -210,8 +245,8 @@ private slots:
         d.visitId = Keys::fromCounter(KeyFamily::Visit, data.GetNewVisitID().value(QStringLiteral("NewVisitID")));
         const qint64 keys = clock.restart();
         QVERIFY(data.RecordDeparture(d));
-        report("GetNewDepartureID and GetNewVisitID", keys, kWriteMs);
-        report("RecordDeparture", clock.elapsed(), kWriteMs);
+        report(QStringLiteral("GetNewDepartureID and GetNewVisitID"), keys, kWriteMs);
+        report(QStringLiteral("RecordDeparture"), clock.elapsed(), kWriteMs);
     }
 
 private:

@@ -11,13 +11,13 @@
 #include "shell/EntrySave.h"
 #include "shell/FocusColours.h"
 #include "shell/ListLoaders.h"
+#include "shell/ListPages.h"
 #include "shell/ListSelect.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
 
 #include <QApplication>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTime>
 
@@ -152,32 +152,22 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
     m_list->setKeptFields(kRowFields);
     m_list->setSortOrder(Qt::AscendingOrder);
 
+    m_pages = new ListPages(this, {
+        .list = m_list,
+        .read = [](int first, int count) { return dataAccess().GetVisitsNeedingContractPage(first, count); },
+        .readError = visitsReadError(),
+        .pageRows = PageRows,
+    });
     m_select = new ListSelect(this, {
         .list = m_list,
         .selection = ui->lblConfNo,
-        .read = [this] {
-            m_visitsRead = 0;
-            return readVisits(PageRows);
-        },
+        .read = [this] { return m_pages->firstPage(); },
         .emptyWarning = QStringLiteral("No more visits needing contracts!  "),
         .readError = visitsReadError(),
         .noSelection = QString(),
         .picked = [this] { lvBusCo_Click(); },
     });
 
-    connect(ui->lvBusCo->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        const QScrollBar *bar = ui->lvBusCo->verticalScrollBar();
-        if (m_moreVisits && value >= bar->maximum() - bar->pageStep())
-            showMoreVisits(PageRows);
-    });
-    // A sort takes in every visit, then sorts them all in the order chosen.
-    connect(m_list, &ListViewFill::sorted, this, [this](int column, Qt::SortOrder order) {
-        if (!m_moreVisits)
-            return;
-        showMoreVisits(-1);
-        m_list->setSortOrder(order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
-        m_list->sortByColumn(column);
-    });
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmAddContract::cmdSave_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmAddContract::cmdClear_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmAddContract::cmdExit_Click);
@@ -193,6 +183,11 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
 }
 
 frmAddContract::~frmAddContract() = default;
+
+bool frmAddContract::hasMoreVisits() const
+{
+    return m_pages->hasMore();
+}
 
 QComboBox *frmAddContract::cboBox(int index) const
 {
@@ -279,27 +274,6 @@ void frmAddContract::LoadTaxRate()
 void frmAddContract::LoadVisitsNeedingContracts()
 {
     m_select->fill();
-}
-
-// The next `count` visits (-1: all the rest).
-RowSet frmAddContract::readVisits(int count)
-{
-    RowSet rows = dataAccess().GetVisitsNeedingContractPage(m_visitsRead, count);
-    m_visitsRead += rows.recordCount();
-    m_moreVisits = count >= 0 && rows.recordCount() == count;
-    return rows;
-}
-
-// A page more at the end of the list (its sort order is not kept); a read
-// that fails is logged and said like the list's.
-void frmAddContract::showMoreVisits(int count)
-{
-    HourglassGuard hourglass;
-    if (!runGuarded(visitsReadError(), this, [this, count] {
-            RowSet rows = readVisits(count);
-            m_list->fill(rows);
-        }))
-        m_moreVisits = false;
 }
 
 // Every payment option off, without their handling; their texts black.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class ListPages;
 class ListSelect;
 class ListViewFill;
 class QComboBox;
@@ -50,7 +51,7 @@ public:
     // The visits are read a page at a time as the list scrolls towards its
     // end; a header click reads them all first.
     static constexpr int PageRows = 100;
-    bool hasMoreVisits() const { return m_moreVisits; }
+    bool hasMoreVisits() const;
 
     void cmdSave_Click();
     void cmdClear_Click();
@@ -62,8 +63,6 @@ private:
     void LoadAgents();
     void LoadTaxRate();
     void LoadVisitsNeedingContracts();
-    RowSet readVisits(int count);
-    void showMoreVisits(int count);
     void lvBusCo_Click();
     void cboBox_Click(int index);
     void optbutton_Click(int index);
@@ -89,6 +88,7 @@ private:
 
     std::unique_ptr<Ui::frmAddContract> ui;
     ListViewFill *m_list = nullptr;
+    ListPages *m_pages = nullptr;
     ListSelect *m_select = nullptr;
     double m_TaxRate = 0;
     // The card number the clicked visit put into txtBox(0) (stored masked).
@@ -96,7 +96,4 @@ private:
     // The record of the save under way and the key it was stored under.
     std::optional<TourContract::Record> m_record;
     QString m_contractId;
-    // The visits read so far, and whether more may follow.
-    int m_visitsRead = 0;
-    bool m_moreVisits = false;
 };

@@ -8,6 +8,7 @@
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
 #include "shell/EntrySave.h"
+#include "shell/ListPages.h"
 #include "shell/ListSelect.h"
 #include "shell/ListViewFill.h"
 #include "zelvo/DataComponent.h"
@@ -62,15 +63,23 @@ frmCancelVisit::frmCancelVisit(QWidget *parent) : QWidget(parent), ui(std::make_
     // One line a visit: its confirmation number is the selection.
     m_list->setKeyField(QStringLiteral("ConfNo"));
 
+    // Tens of thousands of visits may be open: they come a page at a time.
+    const ErrorHandler readError = handler(BoxWording::InTheModule, QStringLiteral("LoadGroup"));
+    m_pages = new ListPages(this, {
+        .list = m_list,
+        .read = [](int first, int count) { return dataAccess().GetCancellableVisitsPage(Clock::today(), first, count); },
+        .readError = readError,
+    });
+
     const auto copy = [](QLabel *label, const char *name) {
         return ListSelect::Copy{label, {QString::fromLatin1(name)}};
     };
     m_select = new ListSelect(this, {
         .list = m_list,
         .selection = ui->lblConfNo,
-        .read = [] { return dataAccess().GetCancellableVisits(Clock::today()); },
+        .read = [this] { return m_pages->firstPage(); },
         .emptyWarning = QStringLiteral("No more visits to cancel! "),
-        .readError = handler(BoxWording::InTheModule, QStringLiteral("LoadGroup")),
+        .readError = readError,
         .copies = {copy(ui->lblGroup, "GroupName"), copy(ui->lblDate, "NextVisit"), copy(ui->lblGuests, "Patrons"),
                    copy(ui->lblBuses, "Buses"), copy(ui->lblContact, "Contact"), copy(ui->lblID, "GroupID"),
                    copy(ui->lblGroupID, "GroupID"), copy(ui->lblAgent, "Agent"), copy(ui->lblTransCo, "TransCo"),

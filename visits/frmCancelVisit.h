@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <memory>
 
+class ListPages;
 class ListSelect;
 class ListViewFill;
 
@@ -9,7 +10,8 @@ namespace Ui {
 class frmCancelVisit;
 }
 
-// "Cancel Group Visits": the visits that can still be cancelled in a list;
+// "Cancel Group Visits": the visits that can still be cancelled in a list
+// (read a page at a time as it scrolls);
 // a click selects one and shows its group, date, guests, confirmation
 // number and contact; Cancel Visit cancels it without a question first. A
 // child window of the main window.
@@ -28,6 +30,7 @@ public:
     ~frmCancelVisit() override;
 
     ListViewFill *list() const { return m_list; }
+    ListPages *pages() const { return m_pages; }
 
     void cmdCancel_Click();
     void cmdClear_Click();
@@ -38,5 +41,6 @@ private:
 
     std::unique_ptr<Ui::frmCancelVisit> ui;
     ListViewFill *m_list = nullptr;
+    ListPages *m_pages = nullptr;
     ListSelect *m_select = nullptr;
 };

@@ -94,11 +94,12 @@ void frmUpdateManifest::cmdSave_Click()
     onError.procedureName = QStringLiteral("cmdSave");
     onError.skip = {ErrorNumber::TypeMismatch};
     runGuarded(onError, this, [&] {
+        // A type mismatch in the call is passed over: nothing marked.
         bool marked = false;
-        {
+        skippable(onError, [&] {
             HourglassGuard hourglass;
             marked = dataAccess().SetManifestReceived(groupId, confNo);
-        }
+        });
         if (!marked) {
             MsgBox::ok(QStringLiteral("This transaction was canceled! "), MsgBox::Icon::Exclamation);
             m_select->afterRefusal();

@@ -54,21 +54,6 @@ RowSet DataComponent::GetAllVisits(Read read) const
     return query(QStringLiteral("GetAllVisits"), limitedTo(visitsWhere(QStringLiteral("1 = 1")), read));
 }
 
-RowSet DataComponent::GetCancellableVisits(const QDate &today, Read read) const
-{
-    return query(QStringLiteral("GetCancellableVisits"),
-                 limitedTo(QStringLiteral("SELECT v.GroupID, v.GroupName, v.NextVisit, v.Patrons, v.Buses, v.Contact, "
-                                          "v.ConfNo, v.Agent, v.TransCo, v.Junket, v.AreaCode, v.Phone1, v.TransCoID "
-                                          // The index holding the open visits with these
-                                          // columns, which the planner would pass over for
-                                          // the key index (it takes VisitID IS NULL for one row).
-                                          "FROM tblNewVisits v INDEXED BY ixVisitsOpenByDate "
-                                          "WHERE %1 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName")
-                               .arg(Selections::Cancellable),
-                           read),
-                 {today});
-}
-
 RowSet DataComponent::GetDepartureCandidateRows(const QDate &day, Read read) const
 {
     return query(QStringLiteral("GetDepartureCandidateRows"), limitedTo(visitsWhere(Selections::DepartureCandidates), read),

@@ -112,7 +112,7 @@ public:
     // Every visit on record (also the rows of "Groups By Schedule").
     RowSet GetAllVisits(Read read = Read::All) const;
     // Visits that can still be cancelled: not cancelled, not departed, dated
-    // today or later; by date, arrival time and name.
+    // today or later; by date, arrival time, name and confirmation number.
     RowSet GetCancellableVisits(const QDate &today, Read read = Read::All) const;
     // Visits waiting for their departure record; agrees with GetDepartureCandidates(day, day - 91, "").
     RowSet GetDepartureCandidateRows(const QDate &day, Read read = Read::All) const;
@@ -341,6 +341,9 @@ public:
     // Marks the manifest of the visit (groupId, confNo) received. False when
     // the visit is gone, cancelled or already marked.
     bool SetManifestReceived(const QString &groupId, const QString &confNo);
+    // GetCancellableVisits(today) a page at a time: `count` rows (-1: all the
+    // rest) from row `first` (0-based) on, in the same order.
+    RowSet GetCancellableVisitsPage(const QDate &today, int first, int count) const;
 
     // ---- Tour-operator contracts (DataContracts.cpp) ----
 

@@ -3,6 +3,7 @@
 
 #include "platform/Clock.h"
 #include "zelvo/Money.h"
+#include "zelvo/Selections.h"
 #include "zelvo/SqlConnection.h"
 
 #include <algorithm>
@@ -16,7 +17,31 @@ QVariant timeOrNull(const QTime &t) { return t.isValid() ? QVariant(t) : QVarian
 // cancelled nor departed.
 const QString OpenVisit = QStringLiteral("GroupID = ? AND ConfNo = ? AND Cancel = 'NO' AND VisitID IS NULL");
 
+// The visits that can still be cancelled, by date, arrival time, name and
+// confirmation number (a full order, so that pages read one after the other
+// make the whole list). Values: today.
+const QString CancellableInOrder =
+    QStringLiteral("SELECT v.GroupID, v.GroupName, v.NextVisit, v.Patrons, v.Buses, v.Contact, "
+                   "v.ConfNo, v.Agent, v.TransCo, v.Junket, v.AreaCode, v.Phone1, v.TransCoID "
+                   // The index holding the open visits with these columns, in
+                   // this order but for the last; the planner would pass it over
+                   // for the key index (it takes VisitID IS NULL for one row).
+                   "FROM tblNewVisits v INDEXED BY ixVisitsOpenByDate "
+                   "WHERE %1 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName, v.ConfNo")
+        .arg(Selections::Cancellable);
+
 } // namespace
+
+RowSet DataComponent::GetCancellableVisits(const QDate &today, Read read) const
+{
+    return query(QStringLiteral("GetCancellableVisits"), limitedTo(CancellableInOrder, read), {today});
+}
+
+RowSet DataComponent::GetCancellableVisitsPage(const QDate &today, int first, int count) const
+{
+    return query(QStringLiteral("GetCancellableVisits"), CancellableInOrder + QStringLiteral(" LIMIT ? OFFSET ?"),
+                 {today, count, first});
+}
 
 RowSet DataComponent::FindDeparture(const QString &groupId, const QString &, const QString &confNo) const
 {

@@ -226,6 +226,38 @@ private slots:
         QCOMPARE(dc.GetCancellableVisits(T).recordCount(), 6);
     }
 
+    // The cancellable visits a page at a time: the pages one after the other
+    // are the full read, visits of one group on one day at one time among
+    // them (ordered by confirmation number), -1 reading all the rest.
+    void cancellablePagesMakeTheList()
+    {
+        {
+            Fixture::Writer w(m_file);
+            w.begin();
+            for (const char *confNo : {"901.3", "901.1", "901.2", "901.4"})
+                w.add(Fixture::Visit{.groupId = Fixture::Ids::LakesideChurch, .confNo = QString::fromLatin1(confNo),
+                                     .date = T.addDays(5)});
+            w.commit();
+        }
+        DataComponent dc(m_file);
+        const auto confNos = [](RowSet rows) {
+            QStringList found;
+            for (rows.moveFirst(); !rows.isEmpty() && !rows.eof(); rows.moveNext())
+                found << rows.text(QStringLiteral("ConfNo"));
+            return found;
+        };
+        const QStringList all = confNos(dc.GetCancellableVisits(T));
+        QCOMPARE(all.size(), 11);
+        QCOMPARE(all.mid(all.indexOf(QStringLiteral("901.1")), 4), (QStringList{"901.1", "901.2", "901.3", "901.4"}));
+        QStringList paged;
+        for (int first = 0; first < all.size(); first += 3)
+            paged << confNos(dc.GetCancellableVisitsPage(T, first, 3));
+        QCOMPARE(paged, all);
+        QCOMPARE(confNos(dc.GetCancellableVisitsPage(T, 4, -1)), all.mid(4));
+        QCOMPARE(confNos(dc.GetCancellableVisits(T, DataComponent::Read::FirstRow)), all.mid(0, 1));
+        QVERIFY(dc.GetCancellableVisitsPage(T, all.size(), 3).isEmpty());
+    }
+
     void cancelIsRefused_data()
     {
         QTest::addColumn<QString>("groupId");

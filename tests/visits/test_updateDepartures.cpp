@@ -7,6 +7,8 @@
 #include "reports/ReportsModule.h"
 #include "reports/engine/DataReport.h"
 #include "shared/modShared.h"
+#include "shell/EntryForm.h"
+#include "shell/FocusColours.h"
 #include "shell/ListViewFill.h"
 #include "VisitTestKit.h"
 #include "visits/DepartureRules.h"
@@ -17,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTreeWidget>
 #include <QtTest>
@@ -174,6 +178,134 @@ private slots:
         QCOMPARE(child<QDateEdit>(&w, QStringLiteral("datBox(1)"))->date(), T.addDays(-3));
         QCOMPARE(focusName(), QStringLiteral("datBox(0)"));
         QVERIFY(MsgBox::Script::shown().isEmpty());
+    }
+
+    void enterChain_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        const char *const chain[][2] = {
+            {"txtBox(0)", "txtBox(8)"}, {"txtBox(8)", "txtBox(1)"}, {"txtBox(1)", "txtBox(2)"},
+            {"txtBox(2)", "chkBox"},    {"chkBox", "txtBox(3)"},    {"txtBox(3)", "txtBox(4)"},
+            {"txtBox(4)", "txtBox(5)"}, {"txtBox(5)", "txtBox(6)"}, {"txtBox(6)", "txtBox(7)"},
+            {"txtBox(7)", "txtBagFee"}, {"txtBagFee", "rtBox"},     {"txtBox(9)", "txtBox(8)"},
+            // No Enter of their own: the focus stays.
+            {"cboBox(0)", "cboBox(0)"}, {"datBox(0)", "datBox(0)"}, {"timBox(1)", "timBox(1)"},
+        };
+        for (const auto &[from, to] : chain)
+            QTest::newRow(from) << QString::fromLatin1(from) << QString::fromLatin1(to);
+    }
+
+    // Enter moves the focus along the chain and is swallowed (no save).
+    void enterChain()
+    {
+        QFETCH(QString, from);
+        TestEnv env;
+        DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), T));
+        frmUpdateDepartures w;
+        QVERIFY(showActive(&w));
+        clickLine(w.list()->list(), QStringLiteral("6.72"));
+        QWidget *source = child<QWidget>(&w, from);
+        source->setFocus();
+        QTest::keyClick(source, Qt::Key_Return);
+        QTEST(focusName(), "to");
+        QVERIFY(MsgBox::Script::shown().isEmpty());
+    }
+
+    void focusColours_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("caption");
+        const char *const pairs[][2] = {
+            {"txtBox(0)", "lblPatrons"},  {"txtBox(1)", "lblCoinIn"},      {"txtBox(2)", "lblHours"},
+            {"txtBox(3)", "lblNights"},   {"txtBox(4)", "lblRooms"},       {"txtBox(5)", "lblComps"},
+            {"txtBox(6)", "lblRate"},     {"txtBox(7)", "lblPerHead"},     {"txtBox(8)", "lblBuses"},
+            {"txtBox(9)", "lblBusNo"},    {"txtBagFee", "lblLuggage"},     {"cboBox(0)", "lblOffer"},
+            {"cboBox(1)", "lblSalesAgent"}, {"datBox(0)", "lblArriveDate"}, {"datBox(1)", "lblDepartDate"},
+            {"timBox(0)", "lblArriveTime"}, {"timBox(1)", "lblDepartTime"}, {"chkBox", "chkBox"},
+        };
+        for (const auto &[input, caption] : pairs)
+            QTest::newRow(input) << QString::fromLatin1(input) << QString::fromLatin1(caption);
+    }
+
+    // An input's caption is blue while the input has the focus, black after;
+    // every other caption stays black.
+    void focusColours()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, caption);
+        TestEnv env;
+        DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), T));
+        frmUpdateDepartures w;
+        QVERIFY(showActive(&w));
+        child<QWidget>(&w, input)->setFocus();
+        QCOMPARE(EntryForm::captionColour(child<QWidget>(&w, caption)), FocusColours::Blue);
+        const QString other = caption == QLatin1String("lblPatrons") ? QStringLiteral("lblCoinIn") : QStringLiteral("lblPatrons");
+        QCOMPARE(EntryForm::captionColour(child<QWidget>(&w, other)), FocusColours::Black);
+        w.list()->list()->setFocus();
+        QCOMPARE(EntryForm::captionColour(child<QWidget>(&w, caption)), FocusColours::Black);
+    }
+
+    // A button is green while it has the focus, then the system's face again.
+    void buttonColours()
+    {
+        TestEnv env;
+        DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), T));
+        frmUpdateDepartures w;
+        QVERIFY(showActive(&w));
+        for (const char *name : {"cmdSave", "cmdClear", "cmdExit"}) {
+            QPushButton *b = button(&w, QString::fromLatin1(name));
+            QVERIFY(!FocusColours::backColour(b).isValid());
+            b->setFocus();
+            QCOMPARE(FocusColours::backColour(b), FocusColours::Green);
+            txtBox(&w, 0)->setFocus();
+            QVERIFY2(!FocusColours::backColour(b).isValid(), name);
+        }
+    }
+
+    void hotelStayOnLeavingNights_data()
+    {
+        QTest::addColumn<bool>("hotel");
+        QTest::addColumn<int>("left");     // the box the focus leaves
+        QTest::addColumn<bool>("typed");   // the nights typed, or as the row click left them
+        QTest::addColumn<QStringList>("after");
+        const QStringList kept{"2", "3", "1", "79.00"};
+        const QStringList zeros{"0", "0", "0", "0"};
+        QTest::newRow("no hotel stay, nights typed") << false << 3 << true << zeros;
+        QTest::newRow("no hotel stay, nights passed through") << false << 3 << false << zeros;
+        QTest::newRow("hotel stay, nights") << true << 3 << true << kept;
+        QTest::newRow("no hotel stay, paid rooms") << false << 4 << true << kept;
+    }
+
+    // Leaving the nights box without Hotel Stay makes nights, paid rooms,
+    // comp'd rooms and rate "0"; with Hotel Stay, or leaving another box,
+    // they stay.
+    void hotelStayOnLeavingNights()
+    {
+        QFETCH(bool, hotel);
+        QFETCH(int, left);
+        QFETCH(bool, typed);
+        QFETCH(QStringList, after);
+        TestEnv env;
+        DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), T));
+        frmUpdateDepartures w;
+        QVERIFY(showActive(&w));
+        clickLine(w.list()->list(), QStringLiteral("6.72"));
+        child<QCheckBox>(&w, QStringLiteral("chkBox"))->setChecked(hotel);
+        const QStringList values{"2", "3", "1", "79.00"};
+        for (int i = 0; i < 4; ++i)
+            txtBox(&w, 3 + i)->setText(values.at(i));
+        QLineEdit *box = txtBox(&w, left);
+        box->setFocus();
+        if (typed) {
+            box->clear();
+            QTest::keyClicks(box, values.at(left - 3));
+        }
+        txtBox(&w, 7)->setFocus();
+        QStringList got;
+        for (int i = 3; i <= 6; ++i)
+            got << txtBox(&w, i)->text();
+        QCOMPARE(got, after);
     }
 
     // Stored with the drawn keys; Yes prints that sheet; the list read again.

@@ -4,7 +4,9 @@
 #include "visits/VisitsModule.h"
 
 #include "platform/MessageBox.h"
+#include "shared/Format.h"
 #include "shared/modShared.h"
+#include "shell/ListPages.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "VisitTestKit.h"
@@ -16,6 +18,7 @@
 #include "zelvo/testing/Fixture.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTreeWidget>
 #include <QtTest>
@@ -63,6 +66,47 @@ private slots:
         QCOMPARE(labelText(w.get(), QStringLiteral("lblConfNo")), QStringLiteral("11.76"));
         QCOMPARE(labelText(w.get(), QStringLiteral("lblGuests")), QStringLiteral("40"));
         QVERIFY(MsgBox::Script::shown().isEmpty());
+    }
+
+    // A long list comes a page at a time as it scrolls: a line of a later
+    // page is clicked and cancelled like any; "Visit Date" clicked takes in
+    // every visit and sorts them all, latest first.
+    void cancelListInPages()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        {
+            Fixture::Writer w(file);
+            w.begin();
+            for (int i = 0; i < 250; ++i)
+                w.add(Fixture::Visit{.groupId = Fixture::Ids::SunsetSeniors, .confNo = QStringLiteral("900.%1").arg(i),
+                                     .date = T.addDays(30 + i), .patrons = 1 + i});
+            w.commit();
+        }
+        auto w = openWindow<frmCancelVisit>(file);
+        QTreeWidget *list = w->list()->list();
+        const int page = ListPages::DefaultPageRows;
+        QCOMPARE(list->topLevelItemCount(), page);
+        QVERIFY(w->pages()->hasMore());
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QCOMPARE(list->topLevelItemCount(), 2 * page);
+
+        clickLine(list, QStringLiteral("900.150"));
+        QCOMPARE(labelText(w.get(), QStringLiteral("lblGuests")), QStringLiteral("151"));
+        QCOMPARE(labelText(w.get(), QStringLiteral("lblDate")), ReportFormat::shortDate(T.addDays(180)));
+        MsgBox::Script::answer(MsgBox::Answer::Yes);
+        w->cmdCancel_Click();
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Would you like to cancel another visit?  "));
+        QCOMPARE(scalar(file, QStringLiteral("SELECT Cancel FROM tblNewVisits WHERE ConfNo = '900.150'")),
+                 QStringLiteral("YES"));
+        QCOMPARE(list->topLevelItemCount(), page);
+
+        clickHeader(list, 2);
+        QCOMPARE(list->topLevelItemCount(), 7 + 249);
+        QVERIFY(!w->pages()->hasMore());
+        QCOMPARE(ListViewFill::keyOf(list->topLevelItem(0)), QStringLiteral("900.249"));
+        QCOMPARE(ListViewFill::keyOf(list->topLevelItem(255)), QStringLiteral("8.4"));
+        QVERIFY(!keys(list).contains(QStringLiteral("900.150")));
     }
 
     void cancelOutcomes_data()
@@ -172,6 +216,31 @@ private slots:
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This transaction was canceled! "));
         QVERIFY(w->isVisible());
         QCOMPARE(keys(w->list()->list()), (QStringList{"20.16", "15.12"}));
+    }
+
+    // A failing save: the critical box naming the window and "cmdSave",
+    // nothing logged, the window open with its selection, nothing marked.
+    void manifestSaveFails()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        auto w = openWindow<frmUpdateManifest>(file);
+        clickLine(w->list()->list(), QStringLiteral("11.76"));
+        Fixture::Writer(file).exec(QStringLiteral("CREATE TRIGGER fails BEFORE UPDATE ON tblNewVisits "
+                                                  "BEGIN SELECT RAISE(ABORT, 'forced'); END"));
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        w->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        const MsgBox::Box box = MsgBox::Script::last();
+        QCOMPARE(box.icon, MsgBox::Icon::Critical);
+        QVERIFY2(box.text.startsWith(QStringLiteral("ERROR #3146\n\n")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("forced")), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(QStringLiteral("\nSee the Update Manifest Received module\nProcedure: cmdSave")),
+                 qPrintable(box.text));
+        QCOMPARE(logText(), QString());
+        QVERIFY(w->isVisible());
+        QCOMPARE(labelText(w.get(), QStringLiteral("lblLabel(4)")), QStringLiteral("11.76"));
+        QCOMPARE(scalar(file, QStringLiteral("SELECT Manifest FROM tblNewVisits WHERE ConfNo = '11.76'")), QStringLiteral("NO"));
     }
 
     // "Visit Date" clicked twice sorts by date: descending first, then ascending.

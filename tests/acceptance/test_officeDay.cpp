@@ -406,6 +406,79 @@ private slots:
         QCOMPARE(previewed, int(ReportMenu::entries().size()) - int(nothingToReport.size()));
     }
 
+    // The Reports entries that first ask what to show: each window opened
+    // from its entry, asked as a user asks it; its report previewed and
+    // printed with the casino's name, or its warning where the day left
+    // nothing (nothing is due after today's cancellation).
+    void everySelectionWindowAsked()
+    {
+        using Ask = std::function<void(QWidget *)>;
+        const auto days = [](const char *box, const char *button) {
+            return Ask([box, button](QWidget *w) {
+                type(w, QString::fromLatin1(box), QStringLiteral("30"));
+                click(w, QString::fromLatin1(button));
+            });
+        };
+        // Picks the list's first line, then presses the button.
+        const auto firstLine = [](const char *list, const char *button) {
+            return Ask([list, button](QWidget *w) {
+                auto *tree = child<QTreeWidget>(w, QString::fromLatin1(list));
+                QVERIFY2(tree->topLevelItemCount() > 0, list);
+                QTreeWidgetItem *line = tree->topLevelItem(0);
+                tree->setCurrentItem(line);
+                emit tree->itemClicked(line, 0);
+                click(w, QString::fromLatin1(button));
+            });
+        };
+        const struct
+        {
+            const char *entry, *window;
+            Ask ask;
+            const char *outcome; // the preview's title, or the warning
+        } windows[] = {
+            {"mnuReportsDeparturesByDate", "frmDepartByDate",
+             [](QWidget *w) {
+                 dateBox(w, "datBox")->setDate(T);
+                 click(w, QStringLiteral("cmdReport"));
+             },
+             "Departures"},
+            {"mnuAddHotelArrivals", "frmHotelArrivals", days("txtBox", "cmdDays"),
+             "No groups with Hotel guests due to arrive during the next 30 days were found!  "},
+            {"mnuActivityArrival", "frmArrivalProfile", days("txtDays", "cmdDays"), "No Groups due within 30 days were found!  "},
+            {"mnu180DayMultiVisitList", "frmMultiVisitList", firstLine("lvGroup", "cmdReport"), "180 Day MultiVisit Schedule"},
+            {"mnuTransCo", "frmTransCoReport", firstLine("lvTransCo", "cmdReport"), "Motor Coach Company With Groups"},
+            {"mnuReportsBusesDue", "frmFutureVisits", days("txtBox", "cmdDays"), "Future Group Arrivals"},
+            {"mnuPastVisits", "frmPastVisits", days("txtBox", "cmdDays"), "Past Visits History"},
+            {"mnuFileReviewContracts", "frmReviewContracts", firstLine("lvBusCo", "cmdReview"), "Tour Operator Contract"},
+            {"mnuReviewEvents", "frmReviewEvents", firstLine("lvEvents", "cmdPreview"), "Function / Event Contract"},
+        };
+        for (const auto &w : windows) {
+            MsgBox::Script::begin();
+            answers({A::Ok, A::Ok});
+            const int before = int(Printing::Script::printedFiles().size());
+            QWidget *opened = open(main(), w.entry, w.window);
+            w.ask(opened);
+            QList<ReportPreview *> previews = m_main->findChildren<ReportPreview *>();
+            QString outcome;
+            if (previews.isEmpty()) {
+                outcome = boxes().join('|');
+            } else {
+                ReportPreview *preview = previews.first();
+                outcome = preview->windowTitle();
+                QTRY_VERIFY2(preview->isLaidOut(), w.entry);
+                preview->printReport();
+                QTRY_COMPARE(int(Printing::Script::printedFiles().size()), before + 1);
+                const QString text = pdfText(Printing::Script::printedFiles().last());
+                QVERIFY2(text.contains(kCasino), qPrintable(QString::fromLatin1(w.entry) + ":\n" + text));
+            }
+            QVERIFY2(outcome == QLatin1String(w.outcome), qPrintable(QString::fromLatin1(w.entry) + ": " + outcome));
+            WindowRegistry::unloadAll();
+            ReportProtocol::shutdown();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        MsgBox::Script::begin();
+    }
+
     // Every year-to-date chart: the two groups' preferences counted.
     void everyChartDrawn()
     {

@@ -96,16 +96,30 @@ inline void whenModal(const char *name, std::function<void(QWidget *)> act)
 }
 
 // The click on a list's line: the line whose key (or, in a list without
-// keys, whose first cell) that is, as a user picks it.
+// keys, whose first cell) that is, as a user picks it. A list that is a
+// view over a model (one that fetches its rows as it scrolls) is searched
+// through its model's first column.
 inline void pickLine(QWidget *w, const char *list, const QString &key)
 {
-    auto *tree = child<QTreeWidget>(w, QString::fromLatin1(list));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *line = tree->topLevelItem(i);
-        if (ListViewFill::keyOf(line) == key || (ListViewFill::keyOf(line).isEmpty() && line->text(0) == key)) {
-            tree->scrollToItem(line);
-            tree->setCurrentItem(line);
-            emit tree->itemClicked(line, 0);
+    auto *view = child<QAbstractItemView>(w, QString::fromLatin1(list));
+    if (auto *tree = qobject_cast<QTreeWidget *>(view)) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *line = tree->topLevelItem(i);
+            if (ListViewFill::keyOf(line) == key || (ListViewFill::keyOf(line).isEmpty() && line->text(0) == key)) {
+                tree->scrollToItem(line);
+                tree->setCurrentItem(line);
+                emit tree->itemClicked(line, 0);
+                return;
+            }
+        }
+    } else if (QAbstractItemModel *model = view->model()) {
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, key, 1, Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            view->scrollTo(found.first());
+            view->setCurrentIndex(found.first());
+            emit view->clicked(found.first());
             return;
         }
     }

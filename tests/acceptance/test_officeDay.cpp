@@ -131,9 +131,11 @@ private slots:
     void cleanup()
     {
         keepPrinted();
-        if (QTest::currentTestFailed())
+        // An answer left over means a box the step expected never came.
+        const int unused = MsgBox::Script::pending();
+        if (QTest::currentTestFailed() || unused != 0)
             m_failed = true;
-        QCOMPARE(MsgBox::Script::pending(), 0);
+        QCOMPARE(unused, 0);
     }
 
     void cleanupTestCase()
@@ -253,6 +255,7 @@ private slots:
         const QStringList printed = printedNow();
         QVERIFY(printed.at(0).contains(QLatin1String("3.36")));
         QVERIFY(printed.at(2).contains(QLatin1String("Highland Bridge Club")));
+        QVERIFY(printed.at(2).contains(QLatin1String("************1111")));
     }
 
     // A day trip today, the contract left for later.

@@ -68,7 +68,7 @@ inline QString emptyDatabase(const QString &folder)
 
 // Fills the event worksheet with the example stay that passes every rule:
 // 2 paid rooms, 1 comp'd, 3 nights at 100, no block or notes.
-inline void fillExampleStay(QWidget *w)
+inline void fillExampleStay(QWidget *w, const QString &agent = QStringLiteral("Maria Lopez"))
 {
     txtBox(w, 0)->setText(QStringLiteral("Acme Corp"));
     txtBox(w, 1)->setText(QStringLiteral("1 Main St"));
@@ -76,7 +76,7 @@ inline void fillExampleStay(QWidget *w)
     pick(cboBox(w, 0), QStringLiteral("NV"));
     txtBox(w, 4)->setText(QStringLiteral("89501"));
     mskBox(w, 0)->setText(QStringLiteral("702-555-0123"));
-    pick(cboBox(w, 3), QStringLiteral("Maria Lopez"));
+    pick(cboBox(w, 3), agent);
     txtBox(w, 8)->setText(QStringLiteral("Pat Jones"));
     txtBox(w, 10)->setText(QStringLiteral("Holiday Party"));
     txtBox(w, 11)->setText(QStringLiteral("Ballroom"));

@@ -305,7 +305,7 @@ QList<Window> windows()
                       {"txtBox(0)", "txtBox(1)", "txtBox(2)", "txtBox(3)", "txtBox(4)", "txtBox(5)", "txtBox(6)",
                        "txtBox(7)", "txtBox(8)", "txtBagFee"})},
         {.name = QStringLiteral("frmAddEvent"),
-         .fill = ContractTestKit::fillExampleStay,
+         .fill = [](QWidget *w) { ContractTestKit::fillExampleStay(w); },
          .boxes = all({"txtBox(0)", "txtBox(1)", "txtBox(2)", "txtBox(3)", "txtBox(8)", "txtBox(9)", "txtBox(10)",
                        "txtBox(11)", "txtBox(17)", "txtBox(20)", "rtBox(0)", "rtBox(1)", "rtBox(2)",
                        "rtBox(3)", "rtBox(4)", "rtBox(5)"},

@@ -704,9 +704,12 @@ void Paginator::put(const Band &band, double y)
 void Paginator::newPage()
 {
     finishPage();
+    // Room for as many items as the page before had: most pages hold about
+    // as many, and a page's items are never more than they need.
+    const size_t room = m_model.pages.empty() ? 64 : m_model.pages.back().items.size() + 8;
     m_model.pages.emplace_back();
     m_page = &m_model.pages.back();
-    m_page->items.reserve(512);
+    m_page->items.reserve(room);
     m_cover = false;
     m_bodyUsed = false;
     m_breakPending = false;

@@ -11,9 +11,13 @@
 // --sample names a folder written by zelvo-sample (its Zelvo.mdb). The
 // day-count commands run with --days (default 30, a month either way).
 //
-// Without a file it writes the large sample into a temporary folder first.
+// Without a file it takes a copy of the large sample ORVANTA_BENCH_SAMPLE
+// names, or writes one into a temporary folder first. Each command also
+// prints a RESULT line (bench/run-all): its median, 1.2 times the shell's as
+// the target, and the ratio.
 // The clock is fixed at 10:30 on "today" (default 2026-12-15), the day the
 // sample is written around.
+#include "BenchTable.h"
 #include "platform/Clock.h"
 #include "platform/Error.h"
 #include "reports/commands/ReportCommands.h"
@@ -229,9 +233,9 @@ int main(int argc, char *argv[])
     QTemporaryDir scratch;
     try {
         if (file.isEmpty()) {
-            std::printf("Writing the large sample (250,000 visits) ...\n");
+            std::printf("Taking the large sample (250,000 visits) ...\n");
             std::fflush(stdout);
-            file = Fixture::buildLarge(scratch.path(), today);
+            file = Bench::largeSample(scratch.path(), today);
         }
         const QDateTime now(today, QTime(10, 30));
         Clock::setFixed(now);
@@ -337,6 +341,8 @@ int main(int argc, char *argv[])
                         rows.rowCount(), rows.isGrouped() ? qPrintable(QString::number(rows.groupCount())) : "",
                         median(program), median(shellRuns), median(floors), ratio, "1.2", slow ? " <--" : "");
             std::fflush(stdout);
+            if (withShell)
+                Bench::result(QStringLiteral("command %1").arg(name), median(program), 1.2 * median(shellRuns), ratio);
         }
         std::printf("\nLargest median ratio among commands of 2 ms or more: %.2f (target 1.2); over the target: %d\n",
                     worstRatio, over);

@@ -6,15 +6,19 @@
 // at the peak and after the preview has closed. Figures print beside their
 // targets; nothing fails on a figure.
 //
-//   bench_reportMenu [--sample DIR]      (run with QT_QPA_PLATFORM=offscreen)
+//   bench_reportMenu [--sample DIR] [--profile MENU,...]   (run with QT_QPA_PLATFORM=offscreen)
 //
 // --sample names a folder written by zelvo-sample (its Zelvo.mdb, around
-// 2026-12-15); without it the large sample is written first.
+// 2026-12-15); without it the large sample of ORVANTA_BENCH_SAMPLE (a copy)
+// or one written afresh. --profile splits the cold click of each named entry
+// into its steps, each in a fresh process.
+#include "BenchTable.h"
 #include "reports/ReportsModule.h"
 #include "support/TestSupport.h"
 
 #include "platform/MessageBox.h"
 #include "reports/engine/DataReport.h"
+#include "reports/engine/Pagination.h"
 #include "reports/engine/ReportPreview.h"
 #include "reports/engine/ReportProtocol.h"
 #include "reportwindows/ReportMenu.h"
@@ -22,6 +26,8 @@
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
+
+#include "platform/Clock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +39,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
+#include <unistd.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -113,6 +122,80 @@ int runEntry(const QString &file, const QString &menu)
     return 0;
 }
 
+// How long the process had run before main(), in milliseconds.
+double sinceProcessStart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const double startTicks = fields.value(19).toDouble(); // field 22 of the whole line
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return (now.tv_sec + now.tv_nsec / 1e9) * 1000.0 - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// The steps of one cold click, in this fresh process: the command's rows
+// (read, then grouped), the first pages (with the fonts' first use), the
+// preview built and painted. "step ms" pairs on one line.
+int profileEntry(const QString &file, const QString &menu)
+{
+    const double started = sinceProcessStart();
+    TestEnv env;
+    useSample(file);
+    const ReportMenu::Entry *entry = ReportMenu::find(menu);
+    if (!entry)
+        return 2;
+    QElapsedTimer t;
+    auto lap = [&t] {
+        const double ms = t.nsecsElapsed() / 1e6;
+        t.restart();
+        return ms;
+    };
+    t.start();
+    dataAccess();
+    const double open = lap();
+    const bool has = entry->hasRows ? entry->hasRows() : true;
+    const double check = lap();
+    const Report::ReportDef definition = (*ReportProtocol::reports().find(entry->report))();
+    DataReport &environment = DataReport::instance();
+    CommandDef flat = *environment.commands().find(definition.command);
+    const std::optional<GroupSpec> grouping = flat.grouping;
+    flat.grouping.reset();
+    flat.name += QStringLiteral("_flat");
+    environment.commands().add(flat);
+    const QVariantList none;
+    if (!flat.parameters.isEmpty() || !has) {
+        std::printf("skipped (parameters or no rows)\n");
+        return 0;
+    }
+    ReportRows rows = environment.query(flat.name, none);
+    const double read = lap();
+    if (grouping)
+        rows = ReportRows::grouped(rows, *grouping);
+    const double group = lap();
+    Report::PaginateOptions options;
+    options.title = CasinoDisplayName;
+    options.now = Clock::now();
+    auto pagination = std::make_shared<Report::Pagination>(definition, std::move(rows), options);
+    const double first = lap();
+    auto *preview = new ReportPreview(pagination);
+    preview->show();
+    QCoreApplication::processEvents();
+    preview->grab();
+    const double shown = lap();
+    const ReportRows again = environment.query(flat.name, none);
+    const double warmRead = lap();
+    std::printf("start %.0f open %.1f check %.1f rows %.1f grouping %.1f first-pages %.1f preview %.1f | "
+                "rows-again %.1f (%d rows) peak %.0f\n",
+                started, open, check, read, group, first, shown, warmRead, again.rowCount(), peakMb());
+    delete preview;
+    pagination.reset();
+    closeEverything();
+    return 0;
+}
+
 // Group Profiles and its export, with an event-loop probe.
 void exportProfiles(const QString &file)
 {
@@ -149,6 +232,8 @@ void exportProfiles(const QString &file)
     const double peak = peakMb();
     closeEverything();
     const double after = rssMb();
+    Bench::result(QStringLiteral("Group Profiles export: progress shown"), shownAt, 200);
+    Bench::result(QStringLiteral("Group Profiles export: longest event-loop wait"), longestWait, 100);
     std::printf("\nGroup Profiles, %d pages, exported to PDF %s in %.0f ms\n", pages, written ? "" : "(FAILED)",
                 exportMs);
     std::printf("  progress shown after %.0f ms (target 200); longest event-loop wait %.0f ms (target 100)\n",
@@ -164,23 +249,40 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    QString sample, entry;
+    QString sample, entry, profile, profiles;
     for (int i = 0; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--sample"))
             sample = args.at(++i);
         else if (args.at(i) == QLatin1String("--entry"))
             entry = args.at(++i);
+        else if (args.at(i) == QLatin1String("--profile-entry"))
+            profile = args.at(++i);
+        else if (args.at(i) == QLatin1String("--profile"))
+            profiles = args.at(++i);
     }
     QTemporaryDir scratch;
     QString file = sample.isEmpty() ? QString() : QDir(sample).absoluteFilePath(QStringLiteral("Zelvo.mdb"));
     if (file.isEmpty() || !QFile::exists(file)) {
-        std::printf("Writing the large sample ...\n");
+        std::printf("Taking the large sample ...\n");
         std::fflush(stdout);
-        file = Fixture::buildLarge(scratch.path(), T);
+        file = Bench::largeSample(scratch.path(), T);
         sample = scratch.path();
     }
     if (!entry.isEmpty())
         return runEntry(file, entry);
+    if (!profile.isEmpty())
+        return profileEntry(file, profile);
+    if (!profiles.isEmpty()) {
+        std::printf("The steps of a cold click, each entry in a fresh process, in milliseconds\n");
+        for (const QString &menu : profiles.split(QLatin1Char(','))) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--sample"), sample, QStringLiteral("--profile-entry"), menu});
+            child.waitForFinished(600000);
+            std::printf("%-28s %s", qPrintable(menu), child.readAllStandardOutput().constData());
+        }
+        return 0;
+    }
 
     std::printf("Database: %s\nEach entry in a fresh process; milliseconds from the menu action to the first page "
                 "painted; peak resident memory in MB\n\n",
@@ -206,6 +308,8 @@ int main(int argc, char *argv[])
                     warned ? "warned" : qPrintable(f.at(1)), warned ? "" : qPrintable(f.at(2)), qPrintable(f.at(3)),
                     qPrintable(f.at(4)));
         std::fflush(stdout);
+        if (!warned)
+            Bench::result(QStringLiteral("first click, cold: %1").arg(e.menuName), f.at(1).toDouble(), 500);
         if (f.at(1).toDouble() > worstCold) {
             worstCold = f.at(1).toDouble();
             slowest = e.menuName;
@@ -215,6 +319,8 @@ int main(int argc, char *argv[])
             slowestCheck = e.menuName;
         }
     }
+    Bench::result(QStringLiteral("Reports menu: slowest first click, cold (%1)").arg(slowest), worstCold, 500);
+    Bench::result(QStringLiteral("Reports menu: slowest check (%1)").arg(slowestCheck), worstCheck, 5);
     std::printf("\nSlowest first click: %.0f ms, %s (target 500 at 1x, 1000 at 4x)\n", worstCold, qPrintable(slowest));
     std::printf("Slowest check: %.2f ms, %s (target 5 at 1x, 10 at 4x)\n", worstCheck, qPrintable(slowestCheck));
     exportProfiles(file);

@@ -5,6 +5,12 @@
 //
 //   bench_reports [rows] [output.pdf]
 //   bench_reports --sample DIR [--report NAME] [output.pdf]   (default rptProfiles)
+//
+// With ORVANTA_BENCH_SAMPLE set and neither rows nor --sample given, it runs
+// on a copy of that sample. RESULT lines (bench/run-all): the command with
+// the first pages against the first page's target, pagination and PDF
+// rendering of every page (no target).
+#include "BenchTable.h"
 #include "platform/Clock.h"
 #include "platform/Printing.h"
 #include "reports/ReportsModule.h"
@@ -24,6 +30,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTime>
 
 #include <cstdio>
@@ -102,6 +109,11 @@ int main(int argc, char **argv)
         } else {
             ++i;
         }
+    }
+    QTemporaryDir copy;
+    if (sample.isEmpty() && args.isEmpty() && !qEnvironmentVariableIsEmpty("ORVANTA_BENCH_SAMPLE")) {
+        Bench::largeSample(copy.path(), QDate(2026, 12, 15));
+        sample = copy.path();
     }
     const int count = sample.isEmpty() && !args.isEmpty() ? args.takeFirst().toInt() : 50000;
     const QString output = !args.isEmpty() ? args.first() : QDir::temp().filePath(QStringLiteral("bench_reports.pdf"));
@@ -187,6 +199,11 @@ int main(int argc, char **argv)
     std::printf("painting on screen   %.3f s   %.1f ms a page (96 dpi, as the preview)\n", screenSeconds,
                 1000 * screenSeconds / model->pageCount());
     std::printf("PDF                  %s (%lld bytes)\n", qPrintable(output), QFileInfo(output).size());
+    const QString what = sample.isEmpty() ? QStringLiteral("synthetic %1 rows").arg(rows.rowCount()) : report;
+    if (!sample.isEmpty())
+        Bench::result(QStringLiteral("%1: command and first pages").arg(what), queryMs + firstMs, 500);
+    Bench::result(QStringLiteral("%1: pagination, %2 pages").arg(what).arg(model->pageCount()), paginateSeconds * 1000, 0);
+    Bench::result(QStringLiteral("%1: rendering to PDF").arg(what), renderSeconds * 1000, 0);
     DataReport::release();
     return 0;
 }

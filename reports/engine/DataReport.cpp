@@ -331,6 +331,7 @@ DataReport::DataReport(const QString &databaseFile, CommandRegistry commands)
 DataReport::~DataReport()
 {
     m_open.clear();
+    m_pending.clear();
     if (QSqlDatabase::contains(m_connection)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -408,7 +409,7 @@ int DataReport::sortThreads()
     return qBound(1, QThread::idealThreadCount() / 2, 4);
 }
 
-ReportRows DataReport::query(const QString &name, const QVariantList &values)
+const CommandDef &DataReport::commandOf(const QString &name, const QVariantList &values) const
 {
     const CommandDef *command = m_commands.find(name);
     if (!command)
@@ -419,22 +420,19 @@ ReportRows DataReport::query(const QString &name, const QVariantList &values)
                            .arg(command->name)
                            .arg(command->parameters.size())
                            .arg(values.size()));
+    return *command;
+}
+
+sqlite3_stmt *DataReport::prepare(sqlite3 *handle, const CommandDef &command, const QVariantList &values)
+{
     QList<Placeholder> placeholders;
-    const QString sql = positional(*command, &placeholders);
+    const QString sql = positional(command, &placeholders);
     QVariantList bound;
     for (int i = 0; i < values.size(); ++i)
-        bound.append(bindable(*command, i, values.at(i)));
-
-    open();
-    // The rows are read straight from SQLite's own statement: the cells come
-    // as UTF-8 and go into the row set once, where the driver's row cache
-    // would convert every text to UTF-16 and copy each cell twice.
-    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(m_connection, false));
-    if (!handle)
-        throw AppError(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: the database is not open").arg(command->name));
+        bound.append(bindable(command, i, values.at(i)));
     auto failed = [&] {
         return AppError(ErrorNumber::DatabaseError,
-                        QStringLiteral("%1: %2").arg(command->name, QString::fromUtf8(sqlite3_errmsg(handle))));
+                        QStringLiteral("%1: %2").arg(command.name, QString::fromUtf8(sqlite3_errmsg(handle))));
     };
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt *raw = nullptr;
@@ -443,7 +441,7 @@ ReportRows DataReport::query(const QString &name, const QVariantList &values)
         sqlite3_finalize(raw);
         throw error;
     }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(raw, sqlite3_finalize);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(raw, sqlite3_finalize);
     const QDateTime now = Clock::now();
     const QVariant nowText = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QVariant todayText = now.date().toString(Qt::ISODate);
@@ -460,50 +458,143 @@ ReportRows DataReport::query(const QString &name, const QVariantList &values)
         if (bindValue(raw, slot, value) != SQLITE_OK)
             throw failed();
     }
+    return statement.release();
+}
 
-    const int n = sqlite3_column_count(raw);
+namespace {
+
+QStringList columnsOf(sqlite3_stmt *statement)
+{
     QStringList columns;
+    const int n = sqlite3_column_count(statement);
     for (int i = 0; i < n; ++i)
-        columns.append(QString::fromUtf8(sqlite3_column_name(raw, i)));
-    ReportRows rows(columns);
-    int status;
-    while ((status = sqlite3_step(raw)) == SQLITE_ROW) {
+        columns.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+    return columns;
+}
+
+// Steps the statement for up to count rows into rows (count < 0: all);
+// SQLITE_ROW when more may follow, else what the last step said.
+int readRows(sqlite3_stmt *statement, ReportRows &rows, int count)
+{
+    const int n = sqlite3_column_count(statement);
+    int status = SQLITE_ROW;
+    for (int read = 0; count < 0 || read < count; ++read) {
+        status = sqlite3_step(statement);
+        if (status != SQLITE_ROW)
+            return status;
         QVariantList values;
         values.reserve(n);
         for (int i = 0; i < n; ++i)
-            values.append(cellValue(raw, i));
+            values.append(cellValue(statement, i));
         rows.appendRow(values);
     }
-    if (status != SQLITE_DONE)
-        throw failed();
-    if (command->grouping)
-        return ReportRows::grouped(rows, *command->grouping);
+    return status;
+}
+
+}
+
+ReportRows DataReport::query(const QString &name, const QVariantList &values)
+{
+    const CommandDef &command = commandOf(name, values);
+    open();
+    // The rows are read straight from SQLite's own statement: the cells come
+    // as UTF-8 and go into the row set once, where the driver's row cache
+    // would convert every text to UTF-16 and copy each cell twice.
+    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(m_connection, false));
+    if (!handle)
+        throw AppError(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: the database is not open").arg(command.name));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(prepare(handle, command, values),
+                                                                           sqlite3_finalize);
+    ReportRows rows(columnsOf(statement.get()));
+    if (readRows(statement.get(), rows, -1) != SQLITE_DONE)
+        throw AppError(ErrorNumber::DatabaseError,
+                       QStringLiteral("%1: %2").arg(command.name, QString::fromUtf8(sqlite3_errmsg(handle))));
+    if (command.grouping)
+        return ReportRows::grouped(rows, *command.grouping);
     return rows;
+}
+
+std::unique_ptr<RowStream> DataReport::stream(const QString &name, const QVariantList &values)
+{
+    const CommandDef &command = commandOf(name, values);
+    if (command.grouping)
+        throw AppError(ReportError::BadArguments, QStringLiteral("The command %1 is grouped").arg(command.name));
+    open(); // the file is checked as for any run
+    std::unique_ptr<RowStream> stream(new RowStream);
+    stream->m_command = command.name;
+    const QByteArray file = m_file.toUtf8();
+    if (sqlite3_open_v2(file.constData(), &stream->m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        throw AppError(ErrorNumber::DatabaseCannotOpen,
+                       QString::fromUtf8(stream->m_db ? sqlite3_errmsg(stream->m_db) : "out of memory"));
+    sqlite3_busy_timeout(stream->m_db, 5000);
+    const QByteArray pragmas = QStringLiteral("PRAGMA mmap_size = %1; PRAGMA threads = %2;")
+                                   .arg(qint64(mapMegabytes()) << 20)
+                                   .arg(sortThreads())
+                                   .toUtf8();
+    sqlite3_exec(stream->m_db, pragmas.constData(), nullptr, nullptr, nullptr);
+    stream->m_statement = prepare(stream->m_db, command, values);
+    stream->m_columns = columnsOf(stream->m_statement);
+    return stream;
+}
+
+RowStream::~RowStream()
+{
+    sqlite3_finalize(m_statement);
+    sqlite3_close(m_db);
+}
+
+bool RowStream::read(ReportRows &rows, int count)
+{
+    if (m_done)
+        return false;
+    const int status = readRows(m_statement, rows, count);
+    if (status == SQLITE_ROW)
+        return true;
+    m_done = true;
+    if (status != SQLITE_DONE)
+        throw AppError(ErrorNumber::DatabaseError,
+                       QStringLiteral("%1: %2").arg(m_command, QString::fromUtf8(sqlite3_errmsg(m_db))));
+    return false;
+}
+
+void DataReport::openPending(const QString &command, std::function<ReportRows()> complete)
+{
+    m_open.remove(folded(command));
+    m_pending.insert(folded(command), std::move(complete));
 }
 
 void DataReport::run(const QString &name, const QVariantList &values)
 {
     ReportRows rows = query(name, values);
+    m_pending.remove(folded(name));
     m_open.insert(folded(name), std::move(rows));
 }
 
 bool DataReport::isOpen(const QString &command) const
 {
-    return m_open.contains(folded(command));
+    return m_open.contains(folded(command)) || m_pending.contains(folded(command));
 }
 
 void DataReport::close(const QString &command)
 {
     m_open.remove(folded(command));
+    m_pending.remove(folded(command));
 }
 
 void DataReport::closeAll()
 {
     m_open.clear();
+    m_pending.clear();
 }
 
-const ReportRows &DataReport::rows(const QString &command) const
+const ReportRows &DataReport::rows(const QString &command)
 {
+    const auto pending = m_pending.find(folded(command));
+    if (pending != m_pending.end()) {
+        const std::function<ReportRows()> complete = std::move(*pending);
+        m_pending.erase(pending);
+        m_open.insert(folded(command), complete());
+    }
     const auto it = m_open.constFind(folded(command));
     if (it == m_open.constEnd())
         throw AppError(ReportError::RowSetClosed,

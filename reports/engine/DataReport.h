@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -77,6 +79,35 @@ private:
 };
 
 
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The rows of a flat command read a batch at a time, through a read-only
+// connection of its own: the reading may go on on another thread (one at a
+// time) while the program's connection serves the window.
+class RowStream
+{
+public:
+    ~RowStream();
+    RowStream(const RowStream &) = delete;
+    RowStream &operator=(const RowStream &) = delete;
+
+    const QStringList &columns() const { return m_columns; }
+    // Appends up to count more rows; false once every row is read. Throws
+    // AppError when the statement fails.
+    bool read(ReportRows &rows, int count);
+    bool isDone() const { return m_done; }
+
+private:
+    friend class DataReport;
+    RowStream() = default;
+    QString m_command;
+    QStringList m_columns;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
+    bool m_done = false;
+};
+
 class DataReport
 {
 public:
@@ -112,10 +143,18 @@ public:
     void close(const QString &command);
     void closeAll();
     // The open row set of a command. Throws AppError when it is closed.
-    const ReportRows &rows(const QString &command) const;
+    const ReportRows &rows(const QString &command);
 
     // Runs the command and returns its rows without keeping them open.
     ReportRows query(const QString &command, const QVariantList &values = {});
+    // The command prepared and its values bound, its rows still to read.
+    // Throws as run() does; a grouped command cannot be streamed (its
+    // groups need every row).
+    std::unique_ptr<RowStream> stream(const QString &command, const QVariantList &values = {});
+    // While a streamed command's rows are being read elsewhere: the command
+    // counts as open, and rows() first calls complete, which hands over the
+    // whole row set.
+    void openPending(const QString &command, std::function<ReportRows()> complete);
 
     // How much of the file the connection maps into memory for reading:
     // [Reports] MapMegabytes of the settings file, 256 when it has none.
@@ -130,5 +169,10 @@ private:
     CommandRegistry m_commands;
     QString m_connection;
     bool m_opened = false;
+    // The statement of a command, prepared on db with its values bound.
+    sqlite3_stmt *prepare(sqlite3 *db, const CommandDef &command, const QVariantList &values);
+    const CommandDef &commandOf(const QString &name, const QVariantList &values) const;
+
     QHash<QString, ReportRows> m_open; // case-folded command name -> rows
+    QHash<QString, std::function<ReportRows()>> m_pending;
 };

@@ -1,11 +1,32 @@
 #include "reports/engine/Pagination.h"
 
+#include "reports/engine/DataReport.h"
+
 #include <QMetaObject>
 #include <QPointer>
 
+#include <utility>
+
 namespace Report {
 
+namespace {
+// Rows read at a time while the layout waits for them.
+constexpr int kBatch = 64;
+}
+
 Pagination::Pagination(ReportDef definition, ReportRows rows, PaginateOptions options, int firstPages)
+{
+    start(std::move(definition), std::move(rows), nullptr, std::move(options), firstPages);
+}
+
+Pagination::Pagination(ReportDef definition, std::unique_ptr<RowStream> stream, PaginateOptions options, int firstPages)
+{
+    ReportRows rows(stream->columns());
+    start(std::move(definition), std::move(rows), std::move(stream), std::move(options), firstPages);
+}
+
+void Pagination::start(ReportDef definition, ReportRows rows, std::shared_ptr<RowStream> stream,
+                       PaginateOptions options, int firstPages)
 {
     options.firstPages = firstPages;
     options.cancelled = &m_cancelled;
@@ -14,7 +35,8 @@ Pagination::Pagination(ReportDef definition, ReportRows rows, PaginateOptions op
         m_first = std::make_shared<const PageModel>(std::move(first));
         m_changed.notify_all();
     };
-    m_worker = std::thread(&Pagination::work, this, std::move(definition), std::move(rows), std::move(options));
+    m_worker = std::thread(&Pagination::work, this, std::move(definition), std::move(rows), std::move(stream),
+                           std::move(options));
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_first || m_done; });
     if (m_done && m_error) {
@@ -31,19 +53,27 @@ Pagination::~Pagination()
         m_worker.join();
 }
 
-void Pagination::work(ReportDef definition, ReportRows rows, PaginateOptions options)
+void Pagination::work(ReportDef definition, ReportRows rows, std::shared_ptr<RowStream> stream,
+                      PaginateOptions options)
 {
     std::shared_ptr<const PageModel> whole;
     std::exception_ptr error;
+    if (stream)
+        options.moreRows = [&rows, &stream] { return stream->read(rows, kBatch); };
     try {
         whole = std::make_shared<const PageModel>(paginate(definition, rows, options));
     } catch (const PaginationCancelled &) {
     } catch (...) {
         error = std::current_exception();
     }
-    rows = ReportRows();
+    const bool keep = stream != nullptr;
+    stream.reset(); // its connection closes
+    if (!keep)
+        rows = ReportRows();
     {
         const std::lock_guard lock(m_mutex);
+        if (keep)
+            m_rows = std::move(rows);
         m_whole = std::move(whole);
         m_error = error;
         m_done = true;
@@ -51,6 +81,13 @@ void Pagination::work(ReportDef definition, ReportRows rows, PaginateOptions opt
     }
     m_changed.notify_all();
     QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
+}
+
+ReportRows Pagination::takeRows()
+{
+    wait();
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_rows, ReportRows());
 }
 
 bool Pagination::isFinished() const

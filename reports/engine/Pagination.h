@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+class RowStream;
+
 namespace Report {
 
 // A report laid out in the background: the pages come from paginate() on a
@@ -25,6 +27,10 @@ class Pagination : public QObject
 public:
     // Throws what paginate() throws while the first pages are laid out.
     Pagination(ReportDef definition, ReportRows rows, PaginateOptions options, int firstPages = 2);
+    // The rows are read on the worker as the layout needs them, so that the
+    // first pages come as soon as their rows are read; the statement fails:
+    // as paginate() throwing.
+    Pagination(ReportDef definition, std::unique_ptr<RowStream> stream, PaginateOptions options, int firstPages = 2);
     // Stops a layout still running and waits for the worker.
     ~Pagination() override;
 
@@ -33,18 +39,24 @@ public:
     std::shared_ptr<const PageModel> current() const;
     // Waits for the whole model; throws what paginate() threw.
     std::shared_ptr<const PageModel> wait();
+    // The streamed rows, all of them, once laid out (waits; handed over
+    // once). Throws what paginate() threw.
+    ReportRows takeRows();
 
 signals:
     void finished();
 
 private:
-    void work(ReportDef definition, ReportRows rows, PaginateOptions options);
+    void start(ReportDef definition, ReportRows rows, std::shared_ptr<RowStream> stream, PaginateOptions options,
+               int firstPages);
+    void work(ReportDef definition, ReportRows rows, std::shared_ptr<RowStream> stream, PaginateOptions options);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::shared_ptr<const PageModel> m_first;
     std::shared_ptr<const PageModel> m_whole;
     std::exception_ptr m_error;
+    ReportRows m_rows; // streamed rows, kept for takeRows()
     bool m_done = false;
     std::atomic<bool> m_cancelled{false};
     std::thread m_worker;

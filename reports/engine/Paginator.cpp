@@ -320,6 +320,12 @@ private:
     // No current row; the functions run over all rows.
     Scope pageHeaderScope() const;
 
+    // Whether row r is there, reading more rows while it may come.
+    bool hasRow(int r);
+    // Every row read.
+    void readAll();
+    static bool hasFunction(const CSection *cs);
+
     void newPage();
     void finishPage();
     void put(const Band &band, double y);
@@ -337,6 +343,7 @@ private:
     Band m_scratch;      // the band being placed
     Band m_frameScratch; // page header and footer
     QHash<int, double> m_rowAscent; // the band's controls by top: the largest ascent
+    bool m_allRead = false;
 
     Page *m_page = nullptr;
     bool m_cover = false;       // the current page is the cover page
@@ -654,6 +661,28 @@ const Band &Paginator::bandFor(CSection &cs, const Scope &scope, Band &scratch)
     return scratch;
 }
 
+bool Paginator::hasRow(int r)
+{
+    while (r >= m_rows.rowCount() && !m_allRead)
+        m_allRead = !m_options.moreRows();
+    return r < m_rows.rowCount();
+}
+
+void Paginator::readAll()
+{
+    while (!m_allRead)
+        m_allRead = !m_options.moreRows();
+}
+
+bool Paginator::hasFunction(const CSection *cs)
+{
+    if (cs)
+        for (const CControl &cc : cs->controls)
+            if (cc.c->kind == ControlKind::Function)
+                return true;
+    return false;
+}
+
 Scope Paginator::pageHeaderScope() const
 {
     Scope scope;
@@ -675,9 +704,12 @@ void Paginator::put(const Band &band, double y)
 void Paginator::newPage()
 {
     finishPage();
+    // Room for as many items as the page before had: most pages hold about
+    // as many, and a page's items are never more than they need.
+    const size_t room = m_model.pages.empty() ? 64 : m_model.pages.back().items.size() + 8;
     m_model.pages.emplace_back();
     m_page = &m_model.pages.back();
-    m_page->items.reserve(512);
+    m_page->items.reserve(room);
     m_cover = false;
     m_bodyUsed = false;
     m_breakPending = false;
@@ -873,14 +905,23 @@ PageModel Paginator::run()
     m_fullBody = m_model.paper.height() - m_def.page.topMargin - m_def.page.bottomMargin - (ph ? ph->s->height : 0)
                  - (pf ? pf->s->height : 0);
 
-    const int rowCount = m_rows.rowCount();
+    // Rows still to come are read as the details need them, unless a band
+    // laid out before them shows values, which may be totals.
+    m_allRead = !m_options.moreRows;
+    auto showsValues = [](const CSection *cs) { return cs && !cs->isStatic; };
+    if (showsValues(rh) || showsValues(ph) || showsValues(pf) || showsValues(gh) || hasFunction(detail))
+        readAll();
     const bool grouped = m_rows.isGrouped();
-    Scope all;
-    all.row = rowCount > 0 ? 0 : -1;
-    all.group = grouped && m_rows.groupCount() > 0 ? 0 : -1;
-    all.first = 0;
-    all.count = rowCount;
-    all.groups = grouped ? m_rows.groupCount() : 0;
+    auto wholeScope = [&] {
+        Scope all;
+        all.row = m_rows.rowCount() > 0 ? 0 : -1;
+        all.group = grouped && m_rows.groupCount() > 0 ? 0 : -1;
+        all.first = 0;
+        all.count = m_rows.rowCount();
+        all.groups = grouped ? m_rows.groupCount() : 0;
+        return all;
+    };
+    Scope all = wholeScope();
 
     // Page 1: the report header above the page header, or a cover page.
     if (rh && rh->s->pageBreakAfter) {
@@ -927,20 +968,27 @@ PageModel Paginator::run()
             gs.row = group.count > 0 ? group.first + group.count - 1 : -1;
             body(gf, gs);
         }
-    } else if (rowCount > 0) {
+    } else if (hasRow(0)) {
         Scope gs = all;
         gs.groups = 1;
         body(gh, gs);
         if (detail) {
             Scope ds = all;
-            for (int r = 0; r < rowCount; ++r) {
+            for (int r = 0; hasRow(r); ++r) {
                 ds.row = r;
                 body(detail, ds);
             }
         }
-        gs.row = rowCount - 1;
+        readAll();
+        all = wholeScope();
+        gs = all;
+        gs.groups = 1;
+        gs.row = m_rows.rowCount() - 1;
         body(gf, gs);
     }
+    readAll();
+    all = wholeScope();
+    const int rowCount = m_rows.rowCount();
     if (rf) {
         Scope fs = all;
         fs.row = rowCount - 1;

@@ -73,6 +73,11 @@ struct PaginateOptions
     // unknownPageCount() there, as the total is not known yet.
     int firstPages = 0;
     std::function<void(PageModel)> onFirstPages;
+    // Rows still to come: called when the layout needs a row it has not got
+    // (or every row: a total, a page header or footer with values); reads
+    // more into the rows paginate() was given, false once there are no
+    // more. The pages are the same as with every row there from the start.
+    std::function<bool()> moreRows;
     // Looked at between pages: when it turns true, paginate() throws
     // PaginationCancelled.
     const std::atomic<bool> *cancelled = nullptr;

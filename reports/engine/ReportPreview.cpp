@@ -501,6 +501,8 @@ bool ReportPreview::exportPdf(const QString &path)
                                     [&](const Printing::PageDone &pageDone) {
                                         return Printing::writePdf(job, path, pageDone);
                                     });
+        if (!written)
+            MsgBox::ok(QStringLiteral("The export was cancelled: no file was written. "), MsgBox::Icon::Information);
     });
     return ok && written;
 }

@@ -37,7 +37,7 @@ public:
 
     // Both paint on a worker thread behind a progress dialog with Cancel.
     void printReport();                        // errors and a cancel are reported here
-    bool exportPdf(const QString &path);       // false after reporting an error, or when cancelled (no file)
+    bool exportPdf(const QString &path);       // false after reporting an error or a cancel (no file then)
 
     // The save-file question of "Export PDF": returns the chosen path, or an
     // empty text when the user cancels. Tests put their own in place.

@@ -142,12 +142,28 @@ Report::ReportDef ReportProtocol::rerun(const QString &report, const QVariantLis
 
 ReportPreview *ReportProtocol::preview(const QString &report, const QVariantList &parameters)
 {
-    Report::ReportDef definition = rerun(report, parameters);
+    Report::ReportDef definition = definitionOf(report);
     DataReport &environment = DataReport::instance();
+    const CommandDef *commandDef = environment.commands().find(definition.command);
 
-    // The first pages show at once; the rest are laid out meanwhile.
-    auto pagination = std::make_shared<Report::Pagination>(definition, environment.rows(definition.command),
-                                                           paginateOptions());
+    // The first pages show at once; the rest are laid out meanwhile. A flat
+    // command's rows are read as the layout goes, so page 1 waits only for
+    // its own rows; a grouped command's groups need every row first.
+    std::shared_ptr<Report::Pagination> pagination;
+    if (commandDef && !commandDef->grouping) {
+        if (environment.isOpen(definition.command))
+            environment.close(definition.command);
+        unload(report);
+        pagination = std::make_shared<Report::Pagination>(definition, environment.stream(definition.command, parameters),
+                                                          paginateOptions());
+        // The row set stays open with the preview: whoever asks for it gets
+        // every row once they are read.
+        environment.openPending(definition.command, [pagination] { return pagination->takeRows(); });
+    } else {
+        definition = rerun(report, parameters);
+        pagination = std::make_shared<Report::Pagination>(definition, environment.rows(definition.command),
+                                                          paginateOptions());
+    }
     Instance instance;
     instance.definition = std::move(definition);
     auto *preview = new ReportPreview(std::move(pagination));

@@ -34,7 +34,10 @@ struct PreviewHost
 // preview disappears), runs the command with the values, loads the report
 // (title = CasinoDisplayName, display name from its definition), lays out
 // its pages and shows them in a new, modeless preview; then the host
-// cascades its child windows. print(): the same run, then every page to the
+// cascades its child windows. The preview shows as soon as its first pages
+// are laid out; a flat command's rows are read on the layout's worker as it
+// needs them (its row set counts as open meanwhile, and rows() waits for
+// the last of them), a grouped command's are read before. print(): the same run, then every page to the
 // default printer without a dialog; afterwards the row set is closed and
 // nothing stays loaded. Neither handles a failure: the AppError (unknown
 // report or command, database, no printer: PrinterError) reaches the

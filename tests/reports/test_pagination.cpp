@@ -1,6 +1,7 @@
 // A report laid out in the background gives exactly the pages of the one
-// laid out at once, for every registered report on the fixture; its first
-// pages come before the rest, with the page count still open.
+// laid out at once, for every registered report on the fixture, whether its
+// rows are all there first or read as the layout goes (flat commands); its
+// first pages come before the rest, with the page count still open.
 #include "CommandTestKit.h"
 #include "support/TestSupport.h"
 
@@ -79,28 +80,45 @@ void TestPagination::sameAsAtOnce_data()
 {
     QTest::addColumn<QString>("report");
     QTest::addColumn<int>("firstPages");
-    for (const QString &name : ReportProtocol::reports().names())
-        for (int first : {1, 2})
-            QTest::addRow("%s, first %d", qPrintable(name), first) << name << first;
+    QTest::addColumn<bool>("streamed");
+    for (const QString &name : ReportProtocol::reports().names()) {
+        const Report::ReportDef definition = (*ReportProtocol::reports().find(name))();
+        const bool flat = !DataReport::instance().commands().find(definition.command)->grouping;
+        for (int first : {1, 2}) {
+            QTest::addRow("%s, first %d", qPrintable(name), first) << name << first << false;
+            if (flat)
+                QTest::addRow("%s, first %d, streamed", qPrintable(name), first) << name << first << true;
+        }
+    }
 }
 
 void TestPagination::sameAsAtOnce()
 {
     QFETCH(QString, report);
     QFETCH(int, firstPages);
+    QFETCH(bool, streamed);
     const Report::ReportDef definition = (*ReportProtocol::reports().find(report))();
-    const ReportRows rows =
-        DataReport::instance().query(definition.command, CommandTestKit::reportParameters(report, definition.command));
+    const QVariantList parameters = CommandTestKit::reportParameters(report, definition.command);
+    const ReportRows rows = DataReport::instance().query(definition.command, parameters);
     Report::PaginateOptions options;
     options.title = CasinoDisplayName;
     options.now = Clock::now();
     const Report::PageModel atOnce = Report::paginate(definition, rows, options);
 
-    Report::Pagination pagination(definition, rows, options, firstPages);
-    const auto first = pagination.current();
+    const auto pagination =
+        streamed ? std::make_unique<Report::Pagination>(
+                       definition, DataReport::instance().stream(definition.command, parameters), options, firstPages)
+                 : std::make_unique<Report::Pagination>(definition, rows, options, firstPages);
+    const auto first = pagination->current();
     QVERIFY(first);
-    const auto whole = pagination.wait();
-    QVERIFY(pagination.isFinished());
+    const auto whole = pagination->wait();
+    if (streamed) {
+        const ReportRows read = pagination->takeRows();
+        QCOMPARE(read.rowCount(), rows.rowCount());
+        for (int r = 0; r < rows.rowCount(); ++r)
+            QCOMPARE(read.row(r), rows.row(r));
+    }
+    QVERIFY(pagination->isFinished());
     QCOMPARE(whole->pageCount(), atOnce.pageCount());
     QCOMPARE(whole->cuts, atOnce.cuts);
     const QString differs = difference(*whole, atOnce, atOnce.pageCount());

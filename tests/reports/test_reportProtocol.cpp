@@ -18,10 +18,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -106,6 +108,7 @@ private slots:
     void printWithoutPrinterReachesTheCaller();
     void unknownReportOrCommand();
     void previewNavigationPrintAndExport();
+    void cancelledExportLeavesNoFile();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -359,6 +362,69 @@ void TestReportProtocol::previewNavigationPrintAndExport()
     ReportPreview::setFileChooser([](QWidget *, const QString &) { return QString(); });
     QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("cmdExport")), Qt::LeftButton);
     QCOMPARE(QDir(m_env->root()).entryList({QStringLiteral("*.pdf")}).size(), 1);
+}
+
+// Cancel in the export's progress dialog: the worker stops, no file is
+// written and one already there stays as it was, and the preview says so.
+void TestReportProtocol::cancelledExportLeavesNoFile()
+{
+    auto model = std::make_shared<Report::PageModel>();
+    model->displayName = QStringLiteral("Long Report");
+    model->paper = QSizeF(12240, 15840);
+    model->fonts = {QFont(QStringLiteral("Arial"))};
+    model->fonts.first().setPixelSize(200);
+    model->pages.resize(5000);
+    for (size_t p = 0; p < model->pages.size(); ++p) {
+        for (int line = 0; line < 40; ++line) {
+            Report::PageItem item;
+            item.box = QRectF(720, 720 + line * 300, 10000, 300);
+            item.x = 750;
+            item.baseline = float(item.box.top() + 240);
+            item.text = QStringLiteral("Page %1, line %2 of a long report").arg(p + 1).arg(line + 1);
+            model->pages[p].items.push_back(item);
+        }
+    }
+    ReportPreview preview(model);
+    preview.show();
+
+    const QDir folder(m_env->root());
+    const QString target = folder.filePath(QStringLiteral("long.pdf"));
+    QFile earlier(target);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier file");
+    earlier.close();
+
+    bool sawDialog = false;
+    QTimer canceller;
+    canceller.setInterval(0);
+    connect(&canceller, &QTimer::timeout, &preview, [&] {
+        auto *dialog = preview.findChild<QProgressDialog *>();
+        auto *cancel = dialog ? dialog->findChild<QPushButton *>() : nullptr;
+        if (cancel) {
+            sawDialog = true;
+            cancel->click();
+            canceller.stop();
+        }
+    });
+    canceller.start();
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    QVERIFY(!preview.exportPdf(target));
+    QVERIFY(sawDialog);
+    QCOMPARE(MsgBox::Script::shown().size(), 1);
+    QCOMPARE(MsgBox::Script::last().text, QStringLiteral("The export was cancelled: no file was written. "));
+    QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Information);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("an earlier file"));
+    earlier.close();
+    QCOMPARE(folder.entryList(QDir::Files).filter(QStringLiteral("long")), QStringList{QStringLiteral("long.pdf")});
+
+    // Without a file before, a cancelled export leaves none.
+    QFile::remove(target);
+    canceller.start();
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    QVERIFY(!preview.exportPdf(target));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(folder.entryList(QDir::Files).filter(QStringLiteral("long")).isEmpty());
 }
 
 QTEST_MAIN(TestReportProtocol)

@@ -39,26 +39,40 @@
 
 namespace {
 
-constexpr qint64 kEntryMs = 500;
-constexpr qint64 kWriteMs = 100;
+constexpr double kEntryMs = 500;
+constexpr double kWriteMs = 100;
+
+// Milliseconds since the clock started, to the microsecond.
+double msSince(const QElapsedTimer &clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// The same, and the clock started again.
+double lap(QElapsedTimer &clock)
+{
+    const double ms = msSince(clock);
+    clock.restart();
+    return ms;
+}
 
 // The quickest of three runs.
-qint64 quickest(const std::function<void()> &run)
+double quickest(const std::function<void()> &run)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
+    double best = std::numeric_limits<double>::max();
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer clock;
         clock.start();
         run();
-        best = std::min(best, clock.elapsed());
+        best = std::min(best, msSince(clock));
     }
     return best;
 }
 
-void report(const QString &what, qint64 ms, qint64 target)
+void report(const QString &what, double ms, double target)
 {
-    qInfo("%6lld ms (target %lld ms)%s  %s", ms, target, ms < target ? "" : "  OVER", qPrintable(what));
-    Bench::result(what, double(ms), double(target));
+    qInfo("%8.1f ms (target %.0f ms)%s  %s", ms, target, ms < target ? "" : "  OVER", qPrintable(what));
+    Bench::result(what, ms, target);
 }
 
 // The entry's name in the figures: "Cancel Visits" for mnuUpdateCancelVisits.
@@ -114,7 +128,7 @@ private slots:
         QFETCH(QString, window);
         const QString name = entryName(menu);
         MsgBox::Script::clearShown();
-        const qint64 click = quickest([&] {
+        const double click = quickest([&] {
             WindowRegistry::run(menu);
             QCoreApplication::processEvents();
             QVERIFY(WindowRegistry::isLoaded(window));
@@ -129,7 +143,7 @@ private slots:
         std::function<RowSet()> member;
         ListViewFill *list = nullptr;
         std::unique_ptr<QWidget> shown;
-        qint64 check = 0;
+        double check = 0;
         if (menu == QLatin1String("mnuUpdateCancelVisits")) {
             check = quickest([&] {
                 dataAccess().GetAllVisits(Read::FirstRow);
@@ -158,8 +172,8 @@ private slots:
         report(name + QStringLiteral(": check"), check, kEntryMs);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-        qint64 query = std::numeric_limits<qint64>::max();
-        qint64 fill = std::numeric_limits<qint64>::max();
+        double query = std::numeric_limits<double>::max();
+        double fill = std::numeric_limits<double>::max();
         int rows = 0;
         for (int run = 0; run < 3; ++run) {
             list->clear();
@@ -167,10 +181,10 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             RowSet set = member();
-            query = std::min(query, clock.restart());
+            query = std::min(query, lap(clock));
             rows = list->fill(set);
             QCoreApplication::processEvents();
-            fill = std::min(fill, clock.elapsed());
+            fill = std::min(fill, msSince(clock));
         }
         qInfo("%s: %d rows", qPrintable(name), rows);
         report(name + QStringLiteral(": list member"), query, kEntryMs);
@@ -187,19 +201,20 @@ private slots:
         list->clear();
         RowSet first = window->pages()->firstPage();
         list->fill(first);
+        // The rest's read alone, the quickest of three (the page cache warm).
+        const double query = quickest([] {
+            RowSet rest = dataAccess().GetCancellableVisitsPage(Clock::today(), ListPages::DefaultPageRows, -1);
+            rest.close();
+        });
         QElapsedTimer clock;
         clock.start();
-        RowSet rest = dataAccess().GetCancellableVisitsPage(Clock::today(), ListPages::DefaultPageRows, -1);
-        const qint64 query = clock.elapsed();
-        rest.close();
-        clock.restart();
         window->pages()->showMore(-1);
-        const qint64 added = clock.restart();
+        const double added = lap(clock);
         list->sortByColumn(2);
         QCoreApplication::processEvents();
-        const qint64 sort = clock.elapsed();
-        qInfo("Cancel Visits, header click: the rest read in %lld ms, read and added in %lld ms (%d rows in all), "
-              "sorted by date in %lld ms",
+        const double sort = msSince(clock);
+        qInfo("Cancel Visits, header click: the rest read in %.1f ms, read and added in %.1f ms (%d rows in all), "
+              "sorted by date in %.1f ms",
               query, added, list->list()->topLevelItemCount(), sort);
     }
 
@@ -216,13 +231,13 @@ private slots:
         QVERIFY(data.CancelVisit(cancellable.text(QStringLiteral("GroupID")), QString(), QDate(),
                                  cancellable.text(QStringLiteral("ConfNo")), QString(), QString(), QString(), QVariant(),
                                  QString(), 0, 0, QString(), QString()));
-        report(QStringLiteral("CancelVisit"), clock.elapsed(), kWriteMs);
+        report(QStringLiteral("CancelVisit"), msSince(clock), kWriteMs);
 
         RowSet pending = data.GetManifestPendingVisits();
         QVERIFY(!pending.isEmpty());
         clock.restart();
         QVERIFY(data.SetManifestReceived(pending.text(QStringLiteral("GroupID")), pending.text(QStringLiteral("ConfNo"))));
-        report(QStringLiteral("SetManifestReceived"), clock.elapsed(), kWriteMs);
+        report(QStringLiteral("SetManifestReceived"), msSince(clock), kWriteMs);
 
         RowSet candidate = data.GetDepartureCandidates(today, today.addDays(-91), QString());
         QVERIFY(!candidate.isEmpty());
@@ -243,10 +258,10 @@ private slots:
         clock.restart();
         d.departureId = Keys::fromCounter(KeyFamily::Departure, data.GetNewDepartureID().value(QStringLiteral("NewDepartureID")));
         d.visitId = Keys::fromCounter(KeyFamily::Visit, data.GetNewVisitID().value(QStringLiteral("NewVisitID")));
-        const qint64 keys = clock.restart();
+        const double keys = lap(clock);
         QVERIFY(data.RecordDeparture(d));
         report(QStringLiteral("GetNewDepartureID and GetNewVisitID"), keys, kWriteMs);
-        report(QStringLiteral("RecordDeparture"), clock.elapsed(), kWriteMs);
+        report(QStringLiteral("RecordDeparture"), msSince(clock), kWriteMs);
     }
 
 private:

@@ -30,9 +30,11 @@ inline const QString NeedingContract = QStringLiteral(
 // it with the departure.
 
 // Visits waiting for their departure record: not cancelled, not departed,
-// dated since through today. Values: since, today.
+// dated since through today. Values: since, today. (The plus keeps the
+// planner off the unique visit-key index, which it takes to hold one row
+// for IS NULL where most visits have no key: it walks the dates instead.)
 inline const QString DepartureCandidates = QStringLiteral(
-    "v.Cancel = 'NO' AND v.NextVisit BETWEEN ? AND ? AND v.VisitID IS NULL");
+    "v.Cancel = 'NO' AND v.NextVisit BETWEEN ? AND ? AND +v.VisitID IS NULL");
 
 // Visits that can be cancelled: not cancelled, not departed, dated today or
 // later. Values: today.

@@ -17,15 +17,6 @@ DataComponent &ReportWindowKit::dataAccess()
     return ::dataAccess();
 }
 
-ErrorHandler ReportWindowKit::handler(const QString &logTitle, const QString &procedure)
-{
-    ErrorHandler onError;
-    onError.logTitle = logTitle;
-    onError.wording = BoxWording::InTheCodeModule;
-    onError.procedureName = procedure;
-    return onError;
-}
-
 void ReportWindowKit::replaceDataAccess()
 {
     try {

@@ -23,11 +23,6 @@ namespace ReportWindowKit {
 // AppError when the database cannot be opened.
 DataComponent &dataAccess();
 
-// The handler of a window procedure that reports its failures: the error
-// log entry under `logTitle` (none when empty) and the critical box
-// "In the: <caption> code module", "Procedure: <procedure>".
-ErrorHandler handler(const QString &logTitle, const QString &procedure);
-
 // A window's load: a fresh DataAccess. A database that cannot be opened is
 // not said now: the first run that needs it reports the failure.
 void replaceDataAccess();

@@ -168,7 +168,7 @@ void frmArrivalProfile::LoadArrivals(const QString &procedure, const std::functi
                                      const QString &noneFound, QWidget *focusWhenNone)
 {
     m_list->clear();
-    ReportWindowKit::loadList(this, ReportWindowKit::handler(kLoadTitle, procedure),
+    ReportWindowKit::loadList(this, ErrorHandler::logged(kLoadTitle, procedure),
                               {.list = m_list,
                                .rows = rows,
                                .noneFound = noneFound,
@@ -205,7 +205,7 @@ void frmArrivalProfile::cmdReview_Click()
     if (!m_Selected)
         return;
     HourglassGuard hourglass;
-    runGuarded(ReportWindowKit::handler(QString(), QStringLiteral("cmdReview")), this, [this] {
+    runGuarded(ErrorHandler::logged(QString(), QStringLiteral("cmdReview")), this, [this] {
         m_Selected = false;
         const QString groupId = TrimBlanks(ui->lblID->text());
         const QString confNo = TrimBlanks(ui->lblConfNo->text());

@@ -51,7 +51,7 @@ void frmDaysReport::cmdDays_Click()
     if (!count)
         return;
     m_Days = *count;
-    ReportWindowKit::previewReport(this, ReportWindowKit::handler(m_design.logTitle, QStringLiteral("cmdDays")),
+    ReportWindowKit::previewReport(this, ErrorHandler::logged(m_design.logTitle, QStringLiteral("cmdDays")),
                                    m_design.report, {m_Days});
     ui->txtBox->clear();
     m_Days = 0;

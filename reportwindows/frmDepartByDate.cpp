@@ -51,7 +51,7 @@ void frmDepartByDate::cmdReport_Click()
     bool shown = false;
     {
         HourglassGuard hourglass;
-        runGuarded(ReportWindowKit::handler(QStringLiteral("Departures By Date Report Procedure"), QStringLiteral("cmdReport")),
+        runGuarded(ErrorHandler::logged(QStringLiteral("Departures By Date Report Procedure"), QStringLiteral("cmdReport")),
                    this, [&] {
                        RowSet rows = ReportWindowKit::dataAccess().GetDeparturesOnDate(day);
                        if (rows.bof() && rows.eof()) {

@@ -92,7 +92,7 @@ bool frmHotelArrivals::RunHotelArrivals(const QString &procedure, const std::fun
 {
     HourglassGuard hourglass;
     bool started = false;
-    runGuarded(ReportWindowKit::handler(kLogTitle, procedure), this, [&] {
+    runGuarded(ErrorHandler::logged(kLogTitle, procedure), this, [&] {
         const RowSet found = rows();
         if (found.bof() && found.eof()) {
             ReportWindowKit::sayNoneFound(noneFound);

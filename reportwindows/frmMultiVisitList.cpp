@@ -71,7 +71,7 @@ void frmMultiVisitList::Form_Load()
 void frmMultiVisitList::LoadGroupList()
 {
     ReportWindowKit::loadList(
-        this, ReportWindowKit::handler(QStringLiteral("Load MultiVisit Groups Procedure"), QStringLiteral("LoadGroupList")),
+        this, ErrorHandler::logged(QStringLiteral("Load MultiVisit Groups Procedure"), QStringLiteral("LoadGroupList")),
         {.list = m_list, .rows = [] { return CreateDataAccess().GetMultiVisitGroups(); }});
 }
 
@@ -92,7 +92,7 @@ void frmMultiVisitList::cmdReport_Click()
     const QString groupId = ui->lblID->text();
     if (!ReportWindowKit::isPicked(groupId, QStringLiteral("No Group record selected!  \nClick a record to select it.  ")))
         return;
-    ReportWindowKit::previewReport(this, ReportWindowKit::handler(QStringLiteral("MultiVisit Schedule Report Procedure"), QStringLiteral("cmdReport")),
+    ReportWindowKit::previewReport(this, ErrorHandler::logged(QStringLiteral("MultiVisit Schedule Report Procedure"), QStringLiteral("cmdReport")),
                                    QStringLiteral("rpt180DayMultiVisit"), {groupId});
 }
 

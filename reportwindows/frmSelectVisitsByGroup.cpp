@@ -82,7 +82,7 @@ void frmSelectVisitsByGroup::Form_Load()
 void frmSelectVisitsByGroup::LoadVisitList()
 {
     ReportWindowKit::loadList(
-        this, ReportWindowKit::handler(QStringLiteral("Load Visit List Procedure"), QStringLiteral("LoadVisitList")),
+        this, ErrorHandler::logged(QStringLiteral("Load Visit List Procedure"), QStringLiteral("LoadVisitList")),
         {.list = m_list,
          .rows = [] { return CreateDataAccess().GetGroupsWithVisits(); },
          .noneFound = QStringLiteral("No Groups records were found!  ")});
@@ -110,7 +110,7 @@ void frmSelectVisitsByGroup::cmdReport_Click()
     if (!ReportWindowKit::isPicked(ui->lblID->text(),
                                    QStringLiteral("No Group record selected!  \nClick on a record to select it.  ")))
         return;
-    ReportWindowKit::previewReport(this, ReportWindowKit::handler(QStringLiteral("Group Visits Report Procedure"), QStringLiteral("cmdReport")),
+    ReportWindowKit::previewReport(this, ErrorHandler::logged(QStringLiteral("Group Visits Report Procedure"), QStringLiteral("cmdReport")),
                                    QStringLiteral("rptSelectVisitsByBus"), {m_GroupID});
 }
 

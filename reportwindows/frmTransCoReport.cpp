@@ -56,7 +56,7 @@ void frmTransCoReport::Form_Load()
 void frmTransCoReport::LoadCompanyList()
 {
     ReportWindowKit::loadList(
-        this, ReportWindowKit::handler(QStringLiteral("Load Company List Procedure"), QStringLiteral("LoadCompanyList")),
+        this, ErrorHandler::logged(QStringLiteral("Load Company List Procedure"), QStringLiteral("LoadCompanyList")),
         {.list = m_list, .rows = [] { return CreateDataAccess().GetTransCoList(); }, .paintNow = false});
 }
 
@@ -79,7 +79,7 @@ void frmTransCoReport::cmdReport_Click()
     if (!ReportWindowKit::isPicked(id, QStringLiteral("No record has been selected!  \nClick on a record to select it.  ")))
         return;
     cmdClear_Click();
-    ReportWindowKit::previewReport(this, ReportWindowKit::handler(QStringLiteral("Motor Coach Company Report Procedure"), QStringLiteral("cmdReport")),
+    ReportWindowKit::previewReport(this, ErrorHandler::logged(QStringLiteral("Motor Coach Company Report Procedure"), QStringLiteral("cmdReport")),
                                    QStringLiteral("rptTransCoGroups"), {id});
 }
 

@@ -7,6 +7,7 @@
 // missing; what it stored is for the caller to check.
 #include "contracts/ContractTestKit.h"
 #include "platform/MessageBox.h"
+#include "shell/ListPages.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "support/WindowTestKit.h"
@@ -103,6 +104,8 @@ inline void pickLine(QWidget *w, const char *list, const QString &key)
 {
     auto *view = child<QAbstractItemView>(w, QString::fromLatin1(list));
     if (auto *tree = qobject_cast<QTreeWidget *>(view)) {
+        // A list read a page at a time shows the line once scrolled to.
+        auto *pages = w->findChild<ListPages *>();
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem *line = tree->topLevelItem(i);
             if (ListViewFill::keyOf(line) == key || (ListViewFill::keyOf(line).isEmpty() && line->text(0) == key)) {
@@ -111,6 +114,8 @@ inline void pickLine(QWidget *w, const char *list, const QString &key)
                 emit tree->itemClicked(line, 0);
                 return;
             }
+            if (i + 1 == tree->topLevelItemCount() && pages && pages->hasMore())
+                pages->showMore(pages->pageRows());
         }
     } else if (QAbstractItemModel *model = view->model()) {
         while (model->canFetchMore({}))

@@ -12,6 +12,7 @@
 #include "shell/EntrySave.h"
 #include "shell/FocusColours.h"
 #include "shell/ListLoaders.h"
+#include "shell/ListPages.h"
 #include "shell/ListSelect.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
@@ -107,10 +108,16 @@ frmUpdateGroup::frmUpdateGroup(QWidget *parent) : QWidget(parent), ui(std::make_
     ErrorHandler readError;
     readError.logTitle = QStringLiteral("Load Group List Procedure");
     readError.procedureName = QStringLiteral("LoadGroupList");
+    // Every group is listed: on a large file they come a page at a time.
+    m_pages = new ListPages(this, {
+        .list = m_list,
+        .read = [](int first, int count) { return dataAccess().GetGroupListPage(first, count); },
+        .readError = readError,
+    });
     m_select = new ListSelect(this, {
         .list = m_list,
         .selection = ui->lblID,
-        .read = [] { return dataAccess().GetGroupList(QStringLiteral("Update")); },
+        .read = [this] { return m_pages->firstPage(); },
         .emptyWarning = QStringLiteral("No Active Group records were found!  "),
         .readError = readError,
         .noSelection = QStringLiteral("No record has been selected!  \nClick on a record to select it.  "),

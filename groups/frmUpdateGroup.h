@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+class ListPages;
 class ListSelect;
 class ListViewFill;
 class QCheckBox;
@@ -41,6 +42,7 @@ public:
     ~frmUpdateGroup() override;
 
     ListViewFill *list() const { return m_list; }
+    ListPages *pages() const { return m_pages; }
     // The insurance end date the save writes (invalid: none).
     QDate insuranceExpires() const { return m_insExpires; }
 
@@ -70,5 +72,6 @@ private:
     std::unique_ptr<Ui::frmUpdateGroup> ui;
     ListViewFill *m_list = nullptr;
     ListSelect *m_select = nullptr;
+    ListPages *m_pages = nullptr;
     QDate m_insExpires;
 };

@@ -11,6 +11,7 @@
 #include "shell/EntrySave.h"
 #include "shell/FocusColours.h"
 #include "shell/ListLoaders.h"
+#include "shell/ListPages.h"
 #include "shell/ListSelect.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
@@ -140,10 +141,16 @@ frmAddVisit::frmAddVisit(QWidget *parent) : QWidget(parent), ui(std::make_unique
     readError.logTitle = QStringLiteral("Load Groups Procedure");
     readError.wording = BoxWording::SeeTheCodeModule;
     readError.procedureName = QStringLiteral("Load Groups");
+    // Every group is listed: on a large file they come a page at a time.
+    m_pages = new ListPages(this, {
+        .list = m_list,
+        .read = [](int first, int count) { return dataAccess().GetGroupsForVisitPage(first, count); },
+        .readError = readError,
+    });
     m_select = new ListSelect(this, {
         .list = m_list,
         .selection = ui->lblID,
-        .read = [] { return dataAccess().GetGroupsForVisit(); },
+        .read = [this] { return m_pages->firstPage(); },
         .emptyWarning = QStringLiteral("No Group records were found!  "),
         .readError = readError,
         .noSelection = QString(),

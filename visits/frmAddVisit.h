@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class ListPages;
 class ListSelect;
 class ListViewFill;
 class QCheckBox;
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<Ui::frmAddVisit> ui;
     ListViewFill *m_list = nullptr;
     ListSelect *m_select = nullptr;
+    ListPages *m_pages = nullptr;
     double m_TaxRate = 0;
     // The picked group's values the window shows nowhere.
     QDate m_insExpires;

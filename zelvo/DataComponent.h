@@ -203,7 +203,11 @@ public:
 
     // The lists the pre-checks above guard, with the same selection.
     RowSet GetGroupsForVisit() const;
+    // `count` rows (-1: the rest) of GetGroupsForVisit's rows from row `first`.
+    RowSet GetGroupsForVisitPage(int first, int count) const;
     RowSet GetGroupList(const QString &purpose) const;
+    // `count` rows (-1: the rest) of GetGroupList's rows from row `first`.
+    RowSet GetGroupListPage(int first, int count) const;
     RowSet GetGroupDeleteList() const;
     RowSet GetVisitsNeedingContract(const QString &groupId, const QString &confNo) const;
     RowSet GetDepartureCandidates(const QDate &today, const QDate &since, const QString &groupId) const;

@@ -75,6 +75,43 @@ private slots:
         QCOMPARE(data.GetGroups(QString()).recordCount(), rows.recordCount());
     }
 
+    // Read a page at a time, the update and booking lists are the same:
+    // same groups, same order (two groups of one name in the order they
+    // were stored), same next visits.
+    void groupListInPages()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), Clock::today());
+        {
+            Fixture::Writer w(file);
+            w.add(Fixture::Group{.id = QStringLiteral("B9.02"), .name = QStringLiteral("Twin Club")});
+            w.add(Fixture::Group{.id = QStringLiteral("B9.01"), .name = QStringLiteral("Twin Club")});
+            w.add(Fixture::Visit{.groupId = QStringLiteral("B9.01"), .confNo = QStringLiteral("901.1"),
+                                 .date = Clock::today().addDays(4)});
+        }
+        DataComponent data(file);
+        const RowSet all = data.GetGroupList(QStringLiteral("Update"));
+        QVERIFY(all.recordCount() > 6);
+        for (const char *field : {"GroupID", "ConfNo", "Package", "Agent"}) {
+            QStringList paged;
+            for (int first = 0; first < all.recordCount(); first += 3)
+                paged << column(data.GetGroupListPage(first, 3), field);
+            QCOMPARE(paged, column(all, field));
+            QCOMPARE(column(data.GetGroupListPage(2, -1), field), column(all, field).mid(2));
+        }
+        // The booking window's list of every group likewise.
+        const RowSet forVisit = data.GetGroupsForVisit();
+        QStringList paged;
+        for (int first = 0; first < forVisit.recordCount(); first += 4)
+            paged << column(data.GetGroupsForVisitPage(first, 4), "GroupID");
+        QCOMPARE(paged, column(forVisit, "GroupID"));
+        QCOMPARE(data.GetGroupsForVisitPage(0, 2).fieldNames(), forVisit.fieldNames());
+        const QStringList ids = column(all, "GroupID");
+        QCOMPARE(ids.indexOf(QStringLiteral("B9.01")), ids.indexOf(QStringLiteral("B9.02")) + 1);
+        QCOMPARE(data.GetGroupListPage(0, 3).fieldNames(), all.fieldNames());
+        QVERIFY(data.GetGroupListPage(all.recordCount(), 3).isEmpty());
+    }
+
     // The row holds the values and the named agent's key; totals, visit
     // dates, Leisure and the visits stay. No date and no area code: Null.
     void updateGroupWritesTheRow()

@@ -9,6 +9,29 @@ namespace {
 const QString ArrivalFields = QStringLiteral(
     "GroupID, GroupName, City, State, Contact, Agent, NextVisit, Package, Patrons, ArriveTime, Buses, Junket, ConfNo");
 
+// Every group, for the booking window.
+const QString GroupsForVisit =
+    QStringLiteral("SELECT GroupID, GroupName, Add1, Add2, City, State, Zip, AreaCode, Phone1, Fax, Contact, "
+                   "TaxID, InsExpires, TransCo, Schedule, Agent, Miles, TransCoID FROM tblMain "
+                   // Read in stored order and sorted after (see GroupListOf).
+                   "ORDER BY +GroupName, rowid");
+
+// Every group, active or not, so that an inactive group can be made active
+// again; the visit fields are those of the group's next open visit (the
+// earliest one that can still be cancelled), empty when it has none. The
+// groups (`%1`) are read in their stored order and sorted after: walking the
+// name index would read them one scattered page at a time. Ties stay in the
+// order stored.
+const QString GroupListOf =
+    QStringLiteral("SELECT m.GroupID, m.GroupName, m.Add1, m.Add2, m.City, m.State, m.Zip, m.AreaCode, "
+                   "m.Phone1, m.Fax AS FAX, m.Contact, m.Email, m.URL, m.Agent, m.Schedule, m.Notes, "
+                   "m.Insurance, n.Package, n.PackageCode, m.W9, m.TaxID, m.PrefTime, m.TripType, m.PrefDay, "
+                   "m.IsCorp, m.InsExpires, m.TransCo, m.Junket, n.ConfNo, m.Active, m.Miles, m.NoShow, "
+                   "m.TransCoID FROM %1 LEFT JOIN tblNewVisits n ON n.rowid = "
+                   "(SELECT v.rowid FROM tblNewVisits v WHERE v.GroupID = m.GroupID AND %2 "
+                   "ORDER BY v.NextVisit LIMIT 1) "
+                   "ORDER BY +m.GroupName, m.rowid");
+
 } // namespace
 
 RowSet DataComponent::GetTransCoList() const
@@ -116,16 +139,6 @@ RowSet DataComponent::GetSchedules() const
 
 // ---- The lists the pre-checks guard ----
 
-namespace {
-
-const QString GroupsForVisit =
-    QStringLiteral("SELECT GroupID, GroupName, Add1, Add2, City, State, Zip, AreaCode, Phone1, Fax, Contact, "
-                   "TaxID, InsExpires, TransCo, Schedule, Agent, Miles, TransCoID FROM tblMain "
-                   // Read in stored order and sorted after (see GroupListOf).
-                   "ORDER BY +GroupName, rowid");
-
-} // namespace
-
 RowSet DataComponent::GetGroupsForVisit() const
 {
     return query(QStringLiteral("GetGroupsForVisit"), GroupsForVisit);
@@ -136,26 +149,6 @@ RowSet DataComponent::GetGroupsForVisitPage(int first, int count) const
     return query(QStringLiteral("GetGroupsForVisit"), GroupsForVisit + QStringLiteral(" LIMIT ? OFFSET ?"),
                  {count, first});
 }
-
-namespace {
-
-// Every group, active or not, so that an inactive group can be made active
-// again; the visit fields are those of the group's next open visit (the
-// earliest one that can still be cancelled), empty when it has none. The
-// groups (`%1`) are read in their stored order and sorted after: walking the
-// name index would read them one scattered page at a time. Ties stay in key
-// order.
-const QString GroupListOf =
-    QStringLiteral("SELECT m.GroupID, m.GroupName, m.Add1, m.Add2, m.City, m.State, m.Zip, m.AreaCode, "
-                   "m.Phone1, m.Fax AS FAX, m.Contact, m.Email, m.URL, m.Agent, m.Schedule, m.Notes, "
-                   "m.Insurance, n.Package, n.PackageCode, m.W9, m.TaxID, m.PrefTime, m.TripType, m.PrefDay, "
-                   "m.IsCorp, m.InsExpires, m.TransCo, m.Junket, n.ConfNo, m.Active, m.Miles, m.NoShow, "
-                   "m.TransCoID FROM %1 LEFT JOIN tblNewVisits n ON n.rowid = "
-                   "(SELECT v.rowid FROM tblNewVisits v WHERE v.GroupID = m.GroupID AND %2 "
-                   "ORDER BY v.NextVisit LIMIT 1) "
-                   "ORDER BY +m.GroupName, m.rowid");
-
-} // namespace
 
 RowSet DataComponent::GetGroupList(const QString &) const
 {

@@ -28,14 +28,15 @@ endfunction()
 # Runs each test program a second and a third time, under British and German
 # settings: the programs that pass dates and amounts between windows,
 # commands and the database, whose texts follow the locale (day before
-# month, comma as decimal separator). Labelled "locale".
+# month, comma as decimal separator). Labelled "locale". Their pictures go
+# to screenshots/en_GB and screenshots/de_DE.
 function(orvanta_test_locales)
   cmake_parse_arguments(T "" "" "TESTS" ${ARGN})
   foreach(name ${T_TESTS})
     foreach(locale en_GB de_DE)
       add_test(NAME ${name}_${locale} COMMAND ${name})
       set_tests_properties(${name}_${locale} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${locale}.UTF-8;TZ=America/Los_Angeles;ORVANTA_TESTING=1"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${locale}.UTF-8;TZ=America/Los_Angeles;ORVANTA_TESTING=1;ORVANTA_SCREENSHOT_SUBDIR=${locale}"
         LABELS locale
         TIMEOUT 300)
     endforeach()

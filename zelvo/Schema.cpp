@@ -248,11 +248,15 @@ const char *const Indexes[] = {
     "CREATE INDEX ixVisitsOpenByDate ON tblNewVisits (NextVisit, ArriveTime, GroupName, GroupID, Patrons, Buses, "
     "Contact, ConfNo, Agent, TransCo, Junket, AreaCode, Phone1, TransCoID, Cancel, VisitID) "
     "WHERE Cancel = 'NO' AND VisitID IS NULL",
+    // Layout version 4: every visit by the group's schedule, so that the
+    // list by schedule shows its first page without sorting every visit.
+    "CREATE INDEX ixVisitsSchedule ON tblNewVisits (Schedule, GroupName, NextVisit)",
 };
 
 // The indexes each layout version adds to the one before.
 const QStringList IndexesOfVersion2 = {"ixVisitsArrival", "ixDeparturesOrder", "ixMainGroupNameID"};
 const QStringList IndexesOfVersion3 = {"ixVisitsOpenByGroup", "ixVisitsOpenByDate"};
+const QStringList IndexesOfVersion4 = {"ixVisitsSchedule"};
 
 QString sqlType(Type type)
 {
@@ -625,6 +629,9 @@ void Schema::upgrade(SqlConnection &connection, int fromVersion)
             break;
         case 3:
             upgradeTo3(connection, op);
+            break;
+        case 4: // the order of the list by schedule
+            createIndexes(connection, IndexesOfVersion4, op);
             break;
         default:
             break;

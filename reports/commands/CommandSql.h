@@ -87,12 +87,13 @@ inline CommandDef plain(const char *name, const QString &sql, QList<CommandParam
 }
 
 // A command whose rows fall under parents by the columns in by; child names
-// the command that gives each parent's rows.
+// the command that gives each parent's rows. Its order keeps each parent's
+// rows together unless said otherwise.
 inline CommandDef grouped(const char *name, const QString &sql, const char *child, QStringList by,
                           QList<CommandParameter> parameters = {})
 {
     return {QString::fromLatin1(name), sql, std::move(parameters),
-            GroupSpec{QString::fromLatin1(child), std::move(by), {}, {}}};
+            GroupSpec{QString::fromLatin1(child), std::move(by), {}, {}, true}};
 }
 
 } // namespace CommandSql

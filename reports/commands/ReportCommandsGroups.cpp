@@ -158,6 +158,8 @@ QList<CommandDef> groupReportCommands()
                  QStringLiteral("SELECT GroupName, (Trips - 1) AS AllTrips, City, State, Contact, Agent, LastVisit, Junket "
                                 "FROM tblMain ORDER BY Trips, GroupName, GroupID"),
                  "cmdVisits", {QStringLiteral("GroupName")});
+    // Listed by trips, a name's groups may lie far apart.
+    c.last().grouping->rowsTogether = false;
 
     // Transportation companies (the placeholder company is left out of the lists).
     c << plain("cmdTransportOnly",

@@ -1,5 +1,7 @@
 #include "reports/engine/DataReport.h"
 
+#include "reports/engine/Release.h"
+
 #include "platform/Clock.h"
 #include "platform/Error.h"
 #include "shared/Format.h"
@@ -330,8 +332,7 @@ DataReport::DataReport(const QString &databaseFile, CommandRegistry commands)
 
 DataReport::~DataReport()
 {
-    m_open.clear();
-    m_pending.clear();
+    closeAll();
     if (QSqlDatabase::contains(m_connection)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -517,8 +518,9 @@ ReportRows DataReport::query(const QString &name, const QVariantList &values)
 std::unique_ptr<RowStream> DataReport::stream(const QString &name, const QVariantList &values)
 {
     const CommandDef &command = commandOf(name, values);
-    if (command.grouping)
-        throw AppError(ReportError::BadArguments, QStringLiteral("The command %1 is grouped").arg(command.name));
+    if (!canStream(command.name))
+        throw AppError(ReportError::BadArguments,
+                       QStringLiteral("The rows of %1 cannot be read as they come").arg(command.name));
     open(); // the file is checked as for any run
     std::unique_ptr<RowStream> stream(new RowStream);
     stream->m_command = command.name;
@@ -534,7 +536,18 @@ std::unique_ptr<RowStream> DataReport::stream(const QString &name, const QVarian
     sqlite3_exec(stream->m_db, pragmas.constData(), nullptr, nullptr, nullptr);
     stream->m_statement = prepare(stream->m_db, command, values);
     stream->m_columns = columnsOf(stream->m_statement);
+    if (command.grouping) {
+        stream->m_grouping = command.grouping;
+        stream->m_grouper = std::make_unique<RowGrouper>(stream->m_columns, *command.grouping);
+    }
     return stream;
+}
+
+bool DataReport::canStream(const QString &name) const
+{
+    const CommandDef *command = m_commands.find(name);
+    return command
+           && (!command->grouping || (command->grouping->rowsTogether && command->grouping->childColumns.isEmpty()));
 }
 
 RowStream::~RowStream()
@@ -543,7 +556,12 @@ RowStream::~RowStream()
     sqlite3_close(m_db);
 }
 
-bool RowStream::read(ReportRows &rows, int count)
+ReportRows RowStream::empty() const
+{
+    return m_grouper ? m_grouper->empty() : ReportRows(m_columns);
+}
+
+bool RowStream::step(ReportRows &rows, int count)
 {
     if (m_done)
         return false;
@@ -555,6 +573,35 @@ bool RowStream::read(ReportRows &rows, int count)
         throw AppError(ErrorNumber::DatabaseError,
                        QStringLiteral("%1: %2").arg(m_command, QString::fromUtf8(sqlite3_errmsg(m_db))));
     return false;
+}
+
+bool RowStream::read(ReportRows &rows, int count)
+{
+    if (!m_grouper)
+        return step(rows, count);
+    ReportRows batch(m_columns);
+    const bool more = step(batch, count);
+    for (int r = 0; r < batch.rowCount(); ++r) {
+        if (!m_grouper->add(rows, batch.row(r))) {
+            for (int rest = r; rest < batch.rowCount(); ++rest)
+                m_held.append(batch.row(rest));
+            throw GroupsApart();
+        }
+    }
+    return more;
+}
+
+ReportRows RowStream::regroup(const ReportRows &sofar)
+{
+    ReportRows flat(m_columns);
+    flat.reserve(sofar.rowCount() + int(m_held.size()));
+    for (int r = 0; r < sofar.rowCount(); ++r)
+        flat.appendRow(sofar.row(r));
+    for (const QVariantList &row : std::as_const(m_held))
+        flat.appendRow(row);
+    m_held.clear();
+    step(flat, -1);
+    return m_grouping ? ReportRows::grouped(flat, *m_grouping) : flat;
 }
 
 void DataReport::openPending(const QString &command, std::function<ReportRows()> complete)
@@ -577,13 +624,15 @@ bool DataReport::isOpen(const QString &command) const
 
 void DataReport::close(const QString &command)
 {
-    m_open.remove(folded(command));
+    // A big row set is freed on the releasing thread; rows still being
+    // read go with their layout, which hands them over there as well.
+    Report::releaseLater([rows = m_open.take(folded(command))] {});
     m_pending.remove(folded(command));
 }
 
 void DataReport::closeAll()
 {
-    m_open.clear();
+    Report::releaseLater([open = std::exchange(m_open, {})] {});
     m_pending.clear();
 }
 

@@ -82,27 +82,44 @@ private:
 struct sqlite3;
 struct sqlite3_stmt;
 
-// The rows of a flat command read a batch at a time, through a read-only
+// The rows of a command read a batch at a time, through a read-only
 // connection of its own: the reading may go on on another thread (one at a
-// time) while the program's connection serves the window.
+// time) while the program's connection serves the window. A grouped
+// command's rows are grouped as they come.
 class RowStream
 {
 public:
+    // Thrown by read() when a row belongs to a parent before the last one:
+    // the rows do not come together after all (texts differing in case).
+    struct GroupsApart
+    {
+    };
+
     ~RowStream();
     RowStream(const RowStream &) = delete;
     RowStream &operator=(const RowStream &) = delete;
 
     const QStringList &columns() const { return m_columns; }
+    // The row set read() appends to: grouped for a grouped command.
+    ReportRows empty() const;
     // Appends up to count more rows; false once every row is read. Throws
-    // AppError when the statement fails.
+    // AppError when the statement fails, GroupsApart as said.
     bool read(ReportRows &rows, int count);
     bool isDone() const { return m_done; }
+    // After GroupsApart: the rows read so far and the rest, grouped as a
+    // whole.
+    ReportRows regroup(const ReportRows &sofar);
 
 private:
     friend class DataReport;
     RowStream() = default;
+    // Steps the statement for up to count rows (count < 0: all); false once done.
+    bool step(ReportRows &rows, int count);
     QString m_command;
     QStringList m_columns;
+    std::optional<GroupSpec> m_grouping;
+    std::unique_ptr<RowGrouper> m_grouper;
+    QList<QVariantList> m_held; // rows read but not yet grouped
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statement = nullptr;
     bool m_done = false;
@@ -148,9 +165,11 @@ public:
     // Runs the command and returns its rows without keeping them open.
     ReportRows query(const QString &command, const QVariantList &values = {});
     // The command prepared and its values bound, its rows still to read.
-    // Throws as run() does; a grouped command cannot be streamed (its
-    // groups need every row).
+    // Throws as run() does, and for a grouped command whose rows do not
+    // come together (its groups need every row).
     std::unique_ptr<RowStream> stream(const QString &command, const QVariantList &values = {});
+    // Whether stream() takes the command.
+    bool canStream(const QString &command) const;
     // While a streamed command's rows are being read elsewhere: the command
     // counts as open, and rows() first calls complete, which hands over the
     // whole row set.

@@ -1,6 +1,7 @@
 #include "reports/engine/Pagination.h"
 
 #include "reports/engine/DataReport.h"
+#include "reports/engine/Release.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -21,7 +22,7 @@ Pagination::Pagination(ReportDef definition, ReportRows rows, PaginateOptions op
 
 Pagination::Pagination(ReportDef definition, std::unique_ptr<RowStream> stream, PaginateOptions options, int firstPages)
 {
-    ReportRows rows(stream->columns());
+    ReportRows rows = stream->empty();
     start(std::move(definition), std::move(rows), std::move(stream), std::move(options), firstPages);
 }
 
@@ -51,6 +52,7 @@ Pagination::~Pagination()
     m_cancelled = true;
     if (m_worker.joinable())
         m_worker.join();
+    releaseLater([rows = std::move(m_rows), first = std::move(m_first), whole = std::move(m_whole)] {});
 }
 
 void Pagination::work(ReportDef definition, ReportRows rows, std::shared_ptr<RowStream> stream,
@@ -61,7 +63,15 @@ void Pagination::work(ReportDef definition, ReportRows rows, std::shared_ptr<Row
     if (stream)
         options.moreRows = [&rows, &stream] { return stream->read(rows, kBatch); };
     try {
-        whole = std::make_shared<const PageModel>(paginate(definition, rows, options));
+        try {
+            whole = std::make_shared<const PageModel>(paginate(definition, rows, options));
+        } catch (const RowStream::GroupsApart &) {
+            // A parent's rows came apart: its groups need every row, and
+            // the layout starts again over them.
+            rows = stream->regroup(rows);
+            options.moreRows = nullptr;
+            whole = std::make_shared<const PageModel>(paginate(definition, rows, options));
+        }
     } catch (const PaginationCancelled &) {
     } catch (...) {
         error = std::current_exception();

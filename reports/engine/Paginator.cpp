@@ -322,6 +322,10 @@ private:
 
     // Whether row r is there, reading more rows while it may come.
     bool hasRow(int r);
+    // Whether there is a g-th parent; whole: with all its rows.
+    bool hasGroup(int g, bool whole);
+    // Whether row r is one of the g-th parent's rows.
+    bool hasRowOf(int g, int r);
     // Every row read.
     void readAll();
     static bool hasFunction(const CSection *cs);
@@ -661,6 +665,24 @@ const Band &Paginator::bandFor(CSection &cs, const Scope &scope, Band &scratch)
     return scratch;
 }
 
+bool Paginator::hasGroup(int g, bool whole)
+{
+    // A parent is whole once the next one has begun.
+    const int wanted = whole ? g + 2 : g + 1;
+    while (m_rows.groupCount() < wanted && !m_allRead)
+        m_allRead = !m_options.moreRows();
+    return g < m_rows.groupCount();
+}
+
+bool Paginator::hasRowOf(int g, int r)
+{
+    // Only the last parent may still grow.
+    while (g == m_rows.groupCount() - 1 && r >= m_rows.rowCount() && !m_allRead)
+        m_allRead = !m_options.moreRows();
+    const ReportRows::Group &group = m_rows.group(g);
+    return r < group.first + group.count;
+}
+
 bool Paginator::hasRow(int r)
 {
     while (r >= m_rows.rowCount() && !m_allRead)
@@ -906,12 +928,16 @@ PageModel Paginator::run()
                  - (pf ? pf->s->height : 0);
 
     // Rows still to come are read as the details need them, unless a band
-    // laid out before them shows values, which may be totals.
+    // laid out before them shows values, which may be totals. A parent's
+    // bands look at its own rows only.
     m_allRead = !m_options.moreRows;
-    auto showsValues = [](const CSection *cs) { return cs && !cs->isStatic; };
-    if (showsValues(rh) || showsValues(ph) || showsValues(pf) || showsValues(gh) || hasFunction(detail))
-        readAll();
     const bool grouped = m_rows.isGrouped();
+    auto showsValues = [](const CSection *cs) { return cs && !cs->isStatic; };
+    if (showsValues(rh) || showsValues(ph) || showsValues(pf) || (!grouped && (showsValues(gh) || hasFunction(detail))))
+        readAll();
+    // A parent whose header or details count or add up its rows waits for
+    // all of them.
+    const bool wholeGroups = hasFunction(gh) || hasFunction(detail);
     auto wholeScope = [&] {
         Scope all;
         all.row = m_rows.rowCount() > 0 ? 0 : -1;
@@ -949,23 +975,24 @@ PageModel Paginator::run()
     }
 
     if (grouped) {
-        for (int g = 0; g < m_rows.groupCount(); ++g) {
-            const ReportRows::Group &group = m_rows.group(g);
+        for (int g = 0; hasGroup(g, wholeGroups); ++g) {
             Scope gs;
             gs.group = g;
-            gs.first = group.first;
-            gs.count = group.count;
+            gs.first = m_rows.group(g).first;
+            gs.count = m_rows.group(g).count;
             gs.groups = 1;
-            gs.row = group.count > 0 ? group.first : -1;
+            gs.row = gs.count > 0 ? gs.first : -1;
             body(gh, gs);
             if (detail) {
                 Scope ds = gs;
-                for (int r = group.first; r < group.first + group.count; ++r) {
+                for (int r = gs.first; hasRowOf(g, r); ++r) {
                     ds.row = r;
                     body(detail, ds);
                 }
             }
-            gs.row = group.count > 0 ? group.first + group.count - 1 : -1;
+            hasGroup(g, true);
+            gs.count = m_rows.group(g).count;
+            gs.row = gs.count > 0 ? gs.first + gs.count - 1 : -1;
             body(gf, gs);
         }
     } else if (hasRow(0)) {

@@ -5,6 +5,7 @@
 #include "platform/Printing.h"
 #include "reports/engine/DataReport.h"
 #include "reports/engine/Pagination.h"
+#include "reports/engine/Release.h"
 #include "reports/engine/Renderer.h"
 #include "reports/engine/ReportError.h"
 #include "reports/engine/ReportPreview.h"
@@ -14,9 +15,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -70,14 +68,6 @@ std::shared_ptr<const Report::PageModel> layOutRows(const Report::ReportDef &def
     return std::make_shared<const Report::PageModel>(Report::paginate(definition, rows, paginateOptions()));
 }
 
-// Memory a big report let go of goes back to the system.
-void giveBackMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 void closePreview(ReportPreview *preview)
 {
     if (!preview)
@@ -113,8 +103,12 @@ void ReportProtocol::unload(const QString &report)
     if (it == loaded().end())
         return;
     QPointer<ReportPreview> preview = it->preview;
+    const QString command = it->definition.command;
     loaded().erase(it);
     closePreview(preview);
+    // Its rows go with it.
+    if (DataReport::exists())
+        DataReport::instance().close(command);
 }
 
 bool ReportProtocol::isLoaded(const QString &report)
@@ -144,13 +138,12 @@ ReportPreview *ReportProtocol::preview(const QString &report, const QVariantList
 {
     Report::ReportDef definition = definitionOf(report);
     DataReport &environment = DataReport::instance();
-    const CommandDef *commandDef = environment.commands().find(definition.command);
 
-    // The first pages show at once; the rest are laid out meanwhile. A flat
-    // command's rows are read as the layout goes, so page 1 waits only for
-    // its own rows; a grouped command's groups need every row first.
+    // The first pages show at once; the rest are laid out meanwhile. The
+    // rows are read as the layout goes, so page 1 waits only for its own
+    // rows, unless the command's groups need every row first.
     std::shared_ptr<Report::Pagination> pagination;
-    if (commandDef && !commandDef->grouping) {
+    if (environment.canStream(definition.command)) {
         if (environment.isOpen(definition.command))
             environment.close(definition.command);
         unload(report);
@@ -179,7 +172,6 @@ ReportPreview *ReportProtocol::preview(const QString &report, const QVariantList
             if (DataReport::exists())
                 DataReport::instance().close(command);
         }
-        giveBackMemory();
     });
     loaded().insert(key, std::move(instance));
 
@@ -225,4 +217,5 @@ void ReportProtocol::shutdown()
     for (const QString &name : reports)
         unload(name);
     DataReport::release();
+    Report::releaseNow();
 }

@@ -194,36 +194,67 @@ ReportRows ReportRows::childRows(int group) const
     return child;
 }
 
-ReportRows ReportRows::grouped(const ReportRows &inner, const GroupSpec &spec)
+namespace {
+
+// Where the columns a grouping names are among the inner query's.
+struct GroupColumns
 {
+    QList<int> keys;
+    QList<int> extras;
+    QList<int> childColumns;
+    QStringList childNames;
+};
+
+GroupColumns groupColumns(const QStringList &innerColumns, const GroupSpec &spec)
+{
+    const QHash<QString, int> index = indexOf(innerColumns);
     auto require = [&](const QString &name) {
-        const int index = inner.columnIndex(name);
-        if (index < 0)
+        const int found = index.value(name.toCaseFolded(), -1);
+        if (found < 0)
             throw AppError(ErrorNumber::DatabaseError,
                            QStringLiteral("Column '%1' not found for the grouping of %2").arg(name, spec.childName));
-        return index;
+        return found;
     };
     if (spec.keyColumns.isEmpty())
         throw AppError(ErrorNumber::DatabaseError, QStringLiteral("No grouping columns for %1").arg(spec.childName));
-
-    QList<int> keys;
+    GroupColumns columns;
     for (const QString &name : spec.keyColumns)
-        keys.append(require(name));
-    QList<int> extras;
+        columns.keys.append(require(name));
     for (const QString &name : spec.extraParentColumns)
-        extras.append(require(name));
-    QList<int> childCols;
-    QStringList childNames;
+        columns.extras.append(require(name));
     if (spec.childColumns.isEmpty()) {
-        for (int i = 0; i < inner.columnCount(); ++i)
-            childCols.append(i);
-        childNames = inner.columns();
+        for (int i = 0; i < innerColumns.size(); ++i)
+            columns.childColumns.append(i);
+        columns.childNames = innerColumns;
     } else {
         for (const QString &name : spec.childColumns) {
-            childCols.append(require(name));
-            childNames.append(inner.columns().at(childCols.last()));
+            columns.childColumns.append(require(name));
+            columns.childNames.append(innerColumns.at(columns.childColumns.last()));
         }
     }
+    return columns;
+}
+
+QVariantList parentOf(const QVariantList &first, const QList<int> &keys, const QList<int> &extras)
+{
+    QVariantList parent;
+    parent.reserve(keys.size() + extras.size());
+    for (int k : keys)
+        parent.append(first.value(k));
+    for (int e : extras)
+        parent.append(first.value(e));
+    return parent;
+}
+
+} // namespace
+
+ReportRows ReportRows::grouped(const ReportRows &inner, const GroupSpec &spec)
+{
+    const GroupColumns plan = groupColumns(inner.columns(), spec);
+    const QList<int> &keys = plan.keys;
+    const QList<int> &extras = plan.extras;
+    const QList<int> &childCols = plan.childColumns;
+    const QStringList &childNames = plan.childNames;
 
     // Find each row's combination, numbered in first-seen order.
     const int rowCount = inner.rowCount();
@@ -279,12 +310,7 @@ ReportRows ReportRows::grouped(const ReportRows &inner, const GroupSpec &spec)
     int start = 0;
     for (int g = 0; g < groupCount; ++g) {
         Group group;
-        const QVariantList &first = inner.row(firstRow.at(g));
-        group.parent.reserve(keys.size() + extras.size());
-        for (int k : keys)
-            group.parent.append(first.value(k));
-        for (int e : extras)
-            group.parent.append(first.value(e));
+        group.parent = parentOf(inner.row(firstRow.at(g)), keys, extras);
         group.first = start;
         group.count = counts.at(g);
         start += group.count;
@@ -317,4 +343,56 @@ ReportRows ReportRows::grouped(const ReportRows &inner, const GroupSpec &spec)
         }
     }
     return result;
+}
+
+// ------------------------------------------------------------ RowGrouper
+
+RowGrouper::RowGrouper(const QStringList &innerColumns, const GroupSpec &spec) : m_spec(spec), m_columns(innerColumns)
+{
+    if (!spec.childColumns.isEmpty())
+        throw AppError(ErrorNumber::DatabaseError,
+                       QStringLiteral("The rows of %1 cannot be grouped as they come").arg(spec.childName));
+    const GroupColumns plan = groupColumns(innerColumns, spec);
+    m_keys = plan.keys;
+    m_extras = plan.extras;
+}
+
+ReportRows RowGrouper::empty() const
+{
+    ReportRows rows(m_columns);
+    rows.m_grouped = true;
+    rows.m_childName = m_spec.childName;
+    for (int k : m_keys)
+        rows.m_parentColumns.append(m_columns.at(k));
+    for (int e : m_extras)
+        rows.m_parentColumns.append(m_columns.at(e));
+    rows.m_parentIndex = indexOf(rows.m_parentColumns);
+    return rows;
+}
+
+bool RowGrouper::add(ReportRows &rows, const QVariantList &row)
+{
+    const bool started = !rows.m_groups.isEmpty();
+    if (started && sameKey(row, rows.m_rows.last(), m_keys)) {
+        rows.m_rows.append(row);
+        ++rows.m_groups.last().count;
+        return true;
+    }
+    QString key = keyString(row, m_keys);
+    if (started && key == m_lastKey) {
+        rows.m_rows.append(row);
+        ++rows.m_groups.last().count;
+        return true;
+    }
+    if (m_met.contains(key))
+        return false;
+    m_met.insert(key);
+    m_lastKey = std::move(key);
+    ReportRows::Group group;
+    group.parent = parentOf(row, m_keys, m_extras);
+    group.first = int(rows.m_rows.size());
+    group.count = 1;
+    rows.m_groups.append(std::move(group));
+    rows.m_rows.append(row);
+    return true;
 }

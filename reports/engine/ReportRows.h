@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -19,6 +20,10 @@ struct GroupSpec
     QStringList extraParentColumns;
     // The child rows' columns. Empty: every column of the inner query.
     QStringList childColumns;
+    // The inner query's order keeps the rows of each parent together (their
+    // texts may still differ in case), so the rows can be grouped as they
+    // are read.
+    bool rowsTogether = false;
 };
 
 // A materialised result: column names and rows of values (Null is an
@@ -67,6 +72,7 @@ public:
     static ReportRows grouped(const ReportRows &inner, const GroupSpec &spec);
 
 private:
+    friend class RowGrouper;
     QStringList m_columns;
     QHash<QString, int> m_index; // case-folded name -> column
     QList<QVariantList> m_rows;
@@ -75,4 +81,31 @@ private:
     QStringList m_parentColumns;
     QHash<QString, int> m_parentIndex;
     QList<Group> m_groups;
+};
+
+// Groups the rows of an inner query as they are read, for a spec whose
+// child rows are all the inner columns. The result is the one grouped()
+// gives as long as each parent's rows come together.
+class RowGrouper
+{
+public:
+    // Throws as grouped() does for a missing column; AppError too when the
+    // spec names child columns.
+    RowGrouper(const QStringList &innerColumns, const GroupSpec &spec);
+
+    // The grouped result before its first row.
+    ReportRows empty() const;
+    // Adds the next row of the inner query to the last parent, or to a new
+    // one. False, and nothing added, when the row belongs to a parent
+    // before the last: the rows do not come together, and only grouped()
+    // over every row gives the parents.
+    bool add(ReportRows &rows, const QVariantList &row);
+
+private:
+    GroupSpec m_spec;
+    QStringList m_columns;
+    QList<int> m_keys;
+    QList<int> m_extras;
+    QSet<QString> m_met;   // the keys of the parents so far
+    QString m_lastKey;
 };

@@ -110,6 +110,8 @@ private slots:
     void textIsBoundNeverPasted();
     void implicitClockValues();
     void groupedCommand();
+    void groupingAsRowsCome_data();
+    void groupingAsRowsCome();
     void failures();
     void connectionIsReadOnly();
     void databaseThatCannotOpen();
@@ -235,6 +237,64 @@ void TestDataReport::groupedCommand()
     wrong.childName = QStringLiteral("x");
     wrong.keyColumns = {QStringLiteral("Nope")};
     expectError([&] { ReportRows::grouped(m_data->query(QStringLiteral("cmdAll")), wrong); }, ErrorNumber::DatabaseError);
+}
+
+// Rows grouped one at a time give the parents grouped() gives, until a row
+// belongs to a parent before the last one.
+void TestDataReport::groupingAsRowsCome_data()
+{
+    QTest::addColumn<QVariantList>("keys");
+    QTest::addColumn<int>("refused"); // the first row add() refuses, -1: none
+    QTest::addColumn<int>("parents");
+    const QVariant none;
+    QTest::addRow("together, case aside") << QVariantList{"BUS", "bus", "Bus", "AIR"} << -1 << 2;
+    QTest::addRow("apart by case") << QVariantList{"BUS", "AIR", "bus"} << 2 << 2;
+    QTest::addRow("met again") << QVariantList{"A", "B", "C", "A"} << 3 << 3;
+    QTest::addRow("nulls together") << QVariantList{none, none, "X"} << -1 << 2;
+    QTest::addRow("nulls apart") << QVariantList{none, "X", none} << 2 << 2;
+    QTest::addRow("a whole number and a real") << QVariantList{qlonglong(1), 1.0, qlonglong(2)} << -1 << 2;
+    QTest::addRow("dates") << QVariantList{QDate(2026, 12, 15), QDate(2026, 12, 15), QDate(2026, 12, 16)} << -1 << 2;
+    QTest::addRow("one row") << QVariantList{"ONLY"} << -1 << 1;
+}
+
+void TestDataReport::groupingAsRowsCome()
+{
+    QFETCH(QVariantList, keys);
+    QFETCH(int, refused);
+    QFETCH(int, parents);
+    GroupSpec spec;
+    spec.childName = QStringLiteral("cmdChild");
+    spec.keyColumns = {QStringLiteral("Key")};
+    spec.extraParentColumns = {QStringLiteral("Seq")};
+    const QStringList columns{QStringLiteral("Seq"), QStringLiteral("Key")};
+    RowGrouper grouper(columns, spec);
+    ReportRows streamed = grouper.empty();
+    ReportRows flat(columns);
+    int firstRefused = -1;
+    for (int i = 0; i < keys.size(); ++i) {
+        const QVariantList row{i, keys.at(i)};
+        if (!grouper.add(streamed, row)) {
+            firstRefused = i;
+            break;
+        }
+        flat.appendRow(row);
+    }
+    QCOMPARE(firstRefused, refused);
+    const ReportRows expected = ReportRows::grouped(flat, spec);
+    QVERIFY(streamed.isGrouped());
+    QCOMPARE(streamed.childName(), expected.childName());
+    QCOMPARE(streamed.parentColumns(), expected.parentColumns());
+    QCOMPARE(streamed.parentColumnIndex(QStringLiteral("seq")), 1);
+    QCOMPARE(streamed.groupCount(), parents);
+    QCOMPARE(streamed.groupCount(), expected.groupCount());
+    for (int g = 0; g < expected.groupCount(); ++g) {
+        QCOMPARE(streamed.group(g).parent, expected.group(g).parent);
+        QCOMPARE(streamed.group(g).first, expected.group(g).first);
+        QCOMPARE(streamed.group(g).count, expected.group(g).count);
+    }
+    QCOMPARE(streamed.rowCount(), expected.rowCount());
+    for (int r = 0; r < expected.rowCount(); ++r)
+        QCOMPARE(streamed.row(r), expected.row(r));
 }
 
 void TestDataReport::failures()

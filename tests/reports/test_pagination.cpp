@@ -1,7 +1,7 @@
 // A report laid out in the background gives exactly the pages of the one
 // laid out at once, for every registered report on the fixture, whether its
-// rows are all there first or read as the layout goes (flat commands); its
-// first pages come before the rest, with the page count still open.
+// rows are all there first or read as the layout goes; its first pages come
+// before the rest, with the page count still open.
 #include "CommandTestKit.h"
 #include "support/TestSupport.h"
 
@@ -9,6 +9,7 @@
 #include "reports/ReportsModule.h"
 #include "reports/engine/DataReport.h"
 #include "reports/engine/Pagination.h"
+#include "reports/engine/Release.h"
 #include "reports/engine/ReportProtocol.h"
 #include "shared/modShared.h"
 #include "zelvo/DataComponent.h"
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -56,7 +59,9 @@ private slots:
     void cleanupTestCase();
     void sameAsAtOnce_data();
     void sameAsAtOnce();
+    void parentsApartAreGroupedAgain();
     void goingAwayStopsTheLayout();
+    void freedOnAThreadOfItsOwn();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -83,10 +88,10 @@ void TestPagination::sameAsAtOnce_data()
     QTest::addColumn<bool>("streamed");
     for (const QString &name : ReportProtocol::reports().names()) {
         const Report::ReportDef definition = (*ReportProtocol::reports().find(name))();
-        const bool flat = !DataReport::instance().commands().find(definition.command)->grouping;
+        const bool streams = DataReport::instance().canStream(definition.command);
         for (int first : {1, 2}) {
             QTest::addRow("%s, first %d", qPrintable(name), first) << name << first << false;
-            if (flat)
+            if (streams)
                 QTest::addRow("%s, first %d, streamed", qPrintable(name), first) << name << first << true;
         }
     }
@@ -117,8 +122,25 @@ void TestPagination::sameAsAtOnce()
         QCOMPARE(read.rowCount(), rows.rowCount());
         for (int r = 0; r < rows.rowCount(); ++r)
             QCOMPARE(read.row(r), rows.row(r));
+        QCOMPARE(read.groupCount(), rows.groupCount());
+        for (int g = 0; g < rows.groupCount(); ++g) {
+            QCOMPARE(read.group(g).parent, rows.group(g).parent);
+            QCOMPARE(read.group(g).first, rows.group(g).first);
+            QCOMPARE(read.group(g).count, rows.group(g).count);
+        }
     }
     QVERIFY(pagination->isFinished());
+    if (streamed) {
+        // Read a row at a time, so that parents and pages end between reads.
+        const auto stream = DataReport::instance().stream(definition.command, parameters);
+        ReportRows oneByOne = stream->empty();
+        Report::PaginateOptions rowByRow = options;
+        rowByRow.moreRows = [&] { return stream->read(oneByOne, 1); };
+        const Report::PageModel laidOut = Report::paginate(definition, oneByOne, rowByRow);
+        QCOMPARE(laidOut.pageCount(), atOnce.pageCount());
+        const QString differs = difference(laidOut, atOnce, atOnce.pageCount());
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
     QCOMPARE(whole->pageCount(), atOnce.pageCount());
     QCOMPARE(whole->cuts, atOnce.cuts);
     const QString differs = difference(*whole, atOnce, atOnce.pageCount());
@@ -138,6 +160,56 @@ void TestPagination::sameAsAtOnce()
     QVERIFY(first == whole || atOnce.pageCount() >= firstPages);
 }
 
+// A command said to keep each parent's rows together whose rows come
+// apart after all: reading them as they come stops at the first row of an
+// earlier parent, the rows are grouped again as a whole, and the layout
+// starts over: the rows and pages are those of a run.
+void TestPagination::parentsApartAreGroupedAgain()
+{
+    const Report::ReportDef agents = (*ReportProtocol::reports().find(QStringLiteral("rptAgentGroups")))();
+    CommandDef apart = *DataReport::instance().commands().find(agents.command);
+    apart.name = QStringLiteral("cmdAgentsByGroupName");
+    apart.sql.replace(QStringLiteral("ORDER BY Agent, GroupName, GroupID"), QStringLiteral("ORDER BY GroupName, GroupID"));
+    QVERIFY(apart.grouping->rowsTogether);
+    DataReport::instance().commands().add(apart);
+    Report::ReportDef definition = agents;
+    definition.command = apart.name;
+
+    const auto stream = DataReport::instance().stream(apart.name);
+    ReportRows rows = stream->empty();
+    bool cameApart = false;
+    try {
+        while (stream->read(rows, 1)) {
+        }
+    } catch (const RowStream::GroupsApart &) {
+        cameApart = true;
+    }
+    QVERIFY(cameApart);
+    const ReportRows regrouped = stream->regroup(rows);
+    QVERIFY(stream->isDone());
+    const ReportRows expected = DataReport::instance().query(apart.name);
+    QVERIFY(expected.groupCount() > 1);
+    QCOMPARE(regrouped.groupCount(), expected.groupCount());
+    for (int g = 0; g < expected.groupCount(); ++g) {
+        QCOMPARE(regrouped.group(g).parent, expected.group(g).parent);
+        QCOMPARE(regrouped.group(g).count, expected.group(g).count);
+    }
+    QCOMPARE(regrouped.rowCount(), expected.rowCount());
+    for (int r = 0; r < expected.rowCount(); ++r)
+        QCOMPARE(regrouped.row(r), expected.row(r));
+
+    Report::PaginateOptions options;
+    options.title = CasinoDisplayName;
+    options.now = Clock::now();
+    const Report::PageModel atOnce = Report::paginate(definition, expected, options);
+    Report::Pagination pagination(definition, DataReport::instance().stream(apart.name), options, 1);
+    const auto whole = pagination.wait();
+    QCOMPARE(whole->pageCount(), atOnce.pageCount());
+    const QString differs = difference(*whole, atOnce, atOnce.pageCount());
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    QCOMPARE(pagination.takeRows().groupCount(), expected.groupCount());
+}
+
 // A layout still running when its preview goes is stopped, and the model
 // is let go.
 void TestPagination::goingAwayStopsTheLayout()
@@ -149,6 +221,38 @@ void TestPagination::goingAwayStopsTheLayout()
         QVERIFY(pagination->current());
         pagination.reset();
     }
+}
+
+// What a closing report hands over is freed on another thread, in the
+// order handed over; releaseNow() waits for all of it.
+void TestPagination::freedOnAThreadOfItsOwn()
+{
+    std::mutex mutex;
+    QList<int> freed;
+    QList<std::thread::id> threads;
+    for (int i = 0; i < 3; ++i) {
+        std::shared_ptr<int> held(new int(i), [&](int *value) {
+            const std::lock_guard lock(mutex);
+            freed.append(*value);
+            threads.append(std::this_thread::get_id());
+            delete value;
+        });
+        Report::releaseLater([held = std::move(held)] {});
+    }
+    Report::releaseLater({});
+    Report::releaseNow();
+    QCOMPARE(freed, QList<int>({0, 1, 2}));
+    for (const std::thread::id &id : threads)
+        QVERIFY(id != std::this_thread::get_id());
+
+    // A layout let go of: its rows and pages go the same way.
+    const Report::ReportDef definition = (*ReportProtocol::reports().find(QStringLiteral("rptProfiles")))();
+    auto pagination = std::make_unique<Report::Pagination>(definition, DataReport::instance().stream(definition.command),
+                                                           Report::PaginateOptions{}, 1);
+    const std::weak_ptr<const Report::PageModel> model = pagination->wait();
+    pagination.reset();
+    Report::releaseNow();
+    QVERIFY(model.expired());
 }
 
 QTEST_MAIN(TestPagination)

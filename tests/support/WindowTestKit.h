@@ -165,10 +165,16 @@ inline QString logText()
 #ifdef ORVANTA_SCREENSHOT_DIR
 // Where a test puts the picture of a window: fileName in the build
 // folder's screenshots/ folder, which is made if need be.
+// A run under British or German settings keeps its pictures in a folder of
+// its own (ORVANTA_SCREENSHOT_SUBDIR): ctest runs it beside the first.
 inline QString screenshotPath(const QString &fileName)
 {
-    QDir().mkpath(QStringLiteral(ORVANTA_SCREENSHOT_DIR));
-    return QDir(QStringLiteral(ORVANTA_SCREENSHOT_DIR)).filePath(fileName);
+    QDir dir(QStringLiteral(ORVANTA_SCREENSHOT_DIR));
+    const QString subfolder = qEnvironmentVariable("ORVANTA_SCREENSHOT_SUBDIR");
+    if (!subfolder.isEmpty())
+        dir.setPath(dir.filePath(subfolder));
+    dir.mkpath(QStringLiteral("."));
+    return dir.filePath(fileName);
 }
 #endif
 

@@ -207,8 +207,8 @@ void TestOpenDatabase::bringsAnOlderLayoutUpToDate()
 }
 
 // A file of layout version 2: no CancelledOn (its cancellations hold the day
-// of cancelling in CancelDate), no places, six state codes missing, and a
-// departed visit without its visit key.
+// of cancelling in CancelDate), no places, six state codes missing, a
+// departed visit without its visit key, and none of the later indexes.
 void TestOpenDatabase::bringsAVersion2FileUpToDate()
 {
     TestEnv env;
@@ -226,7 +226,8 @@ void TestOpenDatabase::bringsAVersion2FileUpToDate()
         w.exec(QStringLiteral("DELETE FROM tblStates WHERE State IN ('AA', 'AE', 'AP', 'FM', 'MH', 'PW')"));
         w.exec(QStringLiteral("UPDATE tblStates SET SortOrder = 0"));
         w.exec(QStringLiteral("UPDATE tblNewVisits SET VisitID = NULL WHERE ConfNo = '5.04'"));
-        for (const QString &index : {QStringLiteral("ixVisitsOpenByGroup"), QStringLiteral("ixVisitsOpenByDate")})
+        for (const QString &index :
+             {QStringLiteral("ixVisitsOpenByGroup"), QStringLiteral("ixVisitsOpenByDate"), QStringLiteral("ixVisitsSchedule")})
             w.exec(QStringLiteral("DROP INDEX %1").arg(index));
         w.exec(QStringLiteral("PRAGMA user_version = 2"));
     }
@@ -240,7 +241,8 @@ void TestOpenDatabase::bringsAVersion2FileUpToDate()
                                 "SELECT COUNT(*) FROM tblZipCodes",
                                 "SELECT COUNT(*) FROM tblStates",
                                 "SELECT group_concat(State, ' ') FROM (SELECT State FROM tblStates ORDER BY SortOrder)",
-                                "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ixVisitsOpenByGroup', 'ixVisitsOpenByDate')"}) {
+                                "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ixVisitsOpenByGroup', 'ixVisitsOpenByDate', "
+                                "'ixVisitsSchedule')"}) {
             QSqlQuery q = db.exec(QString::fromLatin1(sql), {}, QStringLiteral("test"));
             seen << (q.next() ? q.value(0).toString() : QString());
         }
@@ -248,7 +250,7 @@ void TestOpenDatabase::bringsAVersion2FileUpToDate()
     };
     { DataComponent dc(file); }
     const QStringList upgraded = look();
-    QCOMPARE(upgraded.at(0).toInt(), 3);
+    QCOMPARE(upgraded.at(0).toInt(), Schema::CurrentVersion);
     QCOMPARE(upgraded.at(1), QStringLiteral("13.44 %1 %2; 99.9 %3 %3")
                                  .arg(T.addDays(10).toString(Qt::ISODate), T.addDays(-2).toString(Qt::ISODate),
                                       T.addDays(-4).toString(Qt::ISODate)));
@@ -257,7 +259,7 @@ void TestOpenDatabase::bringsAVersion2FileUpToDate()
     QCOMPARE(upgraded.at(4).toInt(), 75);
     QVERIFY2(upgraded.at(5).startsWith(QStringLiteral("AL AK AS AZ AR AA AE AP CA")), qPrintable(upgraded.at(5)));
     QVERIFY2(upgraded.at(5).endsWith(QStringLiteral("WY AB BC MB NB NL NS NT NU ON PE QC SK YT")), qPrintable(upgraded.at(5)));
-    QCOMPARE(upgraded.at(6).toInt(), 2);
+    QCOMPARE(upgraded.at(6).toInt(), 3);
 
     // Opened again, as a file marked older than it is: nothing changes.
     {

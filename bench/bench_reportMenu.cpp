@@ -6,12 +6,13 @@
 // at the peak and after the preview has closed. Figures print beside their
 // targets; nothing fails on a figure.
 //
-//   bench_reportMenu [--sample DIR] [--profile MENU,...]   (run with QT_QPA_PLATFORM=offscreen)
+//   bench_reportMenu [--sample DIR] [--profile MENU,...] [--export]   (run with QT_QPA_PLATFORM=offscreen)
 //
 // --sample names a folder written by zelvo-sample (its Zelvo.mdb, around
 // 2026-12-15); without it the large sample of ORVANTA_BENCH_SAMPLE (a copy)
 // or one written afresh. --profile splits the cold click of each named entry
-// into its steps, each in a fresh process.
+// into its steps, each in a fresh process. --export runs Group Profiles
+// with its export alone.
 #include "BenchTable.h"
 #include "reports/ReportsModule.h"
 #include "support/TestSupport.h"
@@ -37,6 +38,8 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <ctime>
@@ -201,9 +204,22 @@ void exportProfiles(const QString &file)
 {
     TestEnv env;
     useSample(file);
+    // The rows' size: the heap the command's rows take, read once and let go.
+    const QString command = (*ReportProtocol::reports().find(QStringLiteral("rptProfiles")))().command;
+    double rowsMb = 0;
+    {
+        const size_t heap = mallinfo2().uordblks;
+        const ReportRows rows = DataReport::instance().query(command);
+        rowsMb = double(mallinfo2().uordblks - heap) / (1 << 20);
+    }
+    malloc_trim(0);
+    // The peak starts again from here.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
     const double before = rssMb();
     ReportPreview *preview = ReportProtocol::preview(QStringLiteral("rptProfiles"));
-    const double afterCommand = rssMb();
     const int pages = preview->model().pageCount(); // waits for every page
     QTemporaryDir dir;
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("profiles.pdf"));
@@ -238,9 +254,12 @@ void exportProfiles(const QString &file)
                 exportMs);
     std::printf("  progress shown after %.0f ms (target 200); longest event-loop wait %.0f ms (target 100)\n",
                 shownAt, longestWait);
-    std::printf("  memory: %.0f MB before, %.0f MB with the rows, peak %.0f MB (target: rows + 64 = %.0f MB), "
+    Bench::result(QStringLiteral("Group Profiles preview and export: peak memory over before"), peak - before,
+                  rowsMb + 64);
+    Bench::result(QStringLiteral("after closing every preview: memory over before"), after - before, 50);
+    std::printf("  memory: %.0f MB before, the rows %.0f MB, peak %.0f MB (target: before + rows + 64 = %.0f MB), "
                 "%.0f MB after closing (target: within 50 of before)\n",
-                before, afterCommand, peak, afterCommand + 64, after);
+                before, rowsMb, peak, before + rowsMb + 64, after);
 }
 
 } // namespace
@@ -270,6 +289,10 @@ int main(int argc, char *argv[])
     }
     if (!entry.isEmpty())
         return runEntry(file, entry);
+    if (args.contains(QLatin1String("--export"))) {
+        exportProfiles(file);
+        return 0;
+    }
     if (!profile.isEmpty())
         return profileEntry(file, profile);
     if (!profiles.isEmpty()) {

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -36,6 +37,14 @@
 namespace {
 
 ReportPreview::FileChooser g_chooser;
+
+// The printing and exporting under way, for stopPainting().
+struct Painting
+{
+    std::atomic<bool> *cancelled;
+    const std::atomic<bool> *finished;
+};
+QList<Painting> g_paintings;
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr int kPageMargin = 12; // pixels of grey around the page
@@ -46,63 +55,6 @@ ErrorHandler previewHandler(const QString &procedure)
     handler.logTitle = QStringLiteral("Report Preview");
     handler.procedureName = procedure;
     return handler;
-}
-
-// Paints on a worker thread behind a progress dialog ("Page n of N",
-// Cancel) while the window's event loop goes on; the dialog keeps the
-// window's input while it shows. Returns what paint returned (false: the
-// user cancelled); rethrows what it threw.
-bool paintInBackground(QWidget *parent, const QString &caption, int pages,
-                       const std::function<bool(const Printing::PageDone &)> &paint)
-{
-    std::atomic<int> done{0};
-    std::atomic<bool> cancelled{false};
-    std::atomic<bool> finished{false};
-    bool result = false;
-    std::exception_ptr error;
-
-    QProgressDialog dialog(parent);
-    dialog.setWindowTitle(caption);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setRange(0, qMax(1, pages));
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    dialog.setMinimumDuration(150);
-    auto pageText = [pages](int n) { return QStringLiteral("Page %1 of %2").arg(qMin(n + 1, pages)).arg(pages); };
-    dialog.setLabelText(pageText(0));
-    QObject::connect(&dialog, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
-
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(50);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (finished) {
-            loop.quit();
-            return;
-        }
-        const int n = done;
-        if (!cancelled && n != dialog.value()) {
-            dialog.setValue(n);
-            dialog.setLabelText(pageText(n));
-        }
-    });
-    std::thread worker([&] {
-        try {
-            result = paint([&](int n) {
-                done = n;
-                return !cancelled;
-            });
-        } catch (...) {
-            error = std::current_exception();
-        }
-        finished = true;
-    });
-    poll.start();
-    loop.exec();
-    worker.join();
-    if (error)
-        std::rethrow_exception(error);
-    return result;
 }
 
 // Zoom choices: fit the width, the whole page, or a fixed scale.
@@ -339,8 +291,8 @@ void ReportPreview::build()
         m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
     bar->addWidget(m_zoomBox);
     bar = controlGroup(controls, row);
-    QPushButton *print = button(QStringLiteral("cmdPrint"), QStringLiteral("Print"));
-    QPushButton *exportButton = button(QStringLiteral("cmdExport"), QStringLiteral("Export PDF..."));
+    m_print = button(QStringLiteral("cmdPrint"), QStringLiteral("Print"));
+    m_export = button(QStringLiteral("cmdExport"), QStringLiteral("Export PDF..."));
     QPushButton *close = button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
 
     m_view = new PageView(this);
@@ -362,15 +314,9 @@ void ReportPreview::build()
     connect(m_last, &QToolButton::clicked, this, [this] { showPage(sharedModel()->pageCount() - 1); });
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int value) { showPage(value - 1); });
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this, &ReportPreview::applyZoomChoice);
-    connect(print, &QPushButton::clicked, this, &ReportPreview::printReport);
-    connect(exportButton, &QPushButton::clicked, this, &ReportPreview::exportWithChooser);
-    // Close closes the frame the preview stands in, if any, and with it the preview.
-    connect(close, &QPushButton::clicked, this, [this] {
-        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            frame->close();
-        else
-            QWidget::close();
-    });
+    connect(m_print, &QPushButton::clicked, this, &ReportPreview::printReport);
+    connect(m_export, &QPushButton::clicked, this, &ReportPreview::exportWithChooser);
+    connect(close, &QPushButton::clicked, this, &ReportPreview::closeFrame);
 
     // A preview opens showing the page's whole width.
     m_zoomBox->setCurrentIndex(m_zoomBox->findData(kFitWidth));
@@ -478,14 +424,114 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+// Paints on a worker thread behind a progress dialog ("Page n of N",
+// Cancel) while the window's event loop goes on: the program stays usable,
+// and so does this preview but for printing and exporting again. Closing
+// the preview meanwhile cancels the painting and closes it after. Returns
+// what paint returned (false: cancelled); rethrows what it threw.
+bool ReportPreview::paintAside(const QString &caption, int pages,
+                               const std::function<bool(const Printing::PageDone &)> &paint)
+{
+    std::atomic<int> done{0};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> finished{false};
+    bool result = false;
+    std::exception_ptr error;
+
+    QProgressDialog dialog(this);
+    dialog.setWindowTitle(caption);
+    dialog.setWindowModality(Qt::NonModal);
+    dialog.setRange(0, qMax(1, pages));
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(150);
+    auto pageText = [pages](int n) { return QStringLiteral("Page %1 of %2").arg(qMin(n + 1, pages)).arg(pages); };
+    dialog.setLabelText(pageText(0));
+    QObject::connect(&dialog, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
+    m_progress = &dialog;
+    m_cancelPaint = &cancelled;
+    g_paintings.append(Painting{&cancelled, &finished});
+    m_print->setEnabled(false);
+    m_export->setEnabled(false);
+
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (finished) {
+            loop.quit();
+            return;
+        }
+        const int n = done;
+        if (!cancelled && n != dialog.value()) {
+            dialog.setValue(n);
+            dialog.setLabelText(pageText(n));
+        }
+    });
+    std::thread worker([&] {
+        try {
+            result = paint([&](int n) {
+                done = n;
+                return !cancelled;
+            });
+        } catch (...) {
+            error = std::current_exception();
+        }
+        finished = true;
+    });
+    poll.start();
+    loop.exec();
+    // The loop also ends when the program quits: the painting stops then.
+    if (!finished)
+        cancelled = true;
+    worker.join();
+    g_paintings.removeIf([&](const Painting &p) { return p.finished == &finished; });
+    m_progress = nullptr;
+    m_cancelPaint = nullptr;
+    m_print->setEnabled(true);
+    m_export->setEnabled(true);
+    if (m_closeWhenDone)
+        QTimer::singleShot(0, this, &ReportPreview::closeFrame);
+    if (error)
+        std::rethrow_exception(error);
+    return result;
+}
+
+void ReportPreview::stopPainting()
+{
+    for (const Painting &p : std::as_const(g_paintings))
+        *p.cancelled = true;
+    for (const Painting &p : std::as_const(g_paintings))
+        while (!*p.finished)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+void ReportPreview::closeFrame()
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        QWidget::close();
+}
+
+void ReportPreview::closeEvent(QCloseEvent *event)
+{
+    if (m_cancelPaint) {
+        m_closeWhenDone = true;
+        *m_cancelPaint = true;
+        m_progress->hide();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void ReportPreview::printReport()
 {
     runGuarded(previewHandler(QStringLiteral("cmdPrint_Click")), this, [this] {
         const PrintJob job = ReportRenderer::printJob(sharedModel());
-        const bool printed = paintInBackground(this, QStringLiteral("Print"), job.pageCount,
-                                               [&job](const Printing::PageDone &pageDone) {
-                                                   return Printing::print(job, pageDone);
-                                               });
+        const bool printed = paintAside(QStringLiteral("Print"), job.pageCount,
+                                        [&job](const Printing::PageDone &pageDone) { return Printing::print(job, pageDone); });
         if (!printed)
             MsgBox::ok(QStringLiteral("Printing was cancelled: the pages after those already sent were not printed. "),
                        MsgBox::Icon::Information);
@@ -497,10 +543,9 @@ bool ReportPreview::exportPdf(const QString &path)
     bool written = false;
     const bool ok = runGuarded(previewHandler(QStringLiteral("cmdExport_Click")), this, [&] {
         const PrintJob job = ReportRenderer::printJob(sharedModel());
-        written = paintInBackground(this, QStringLiteral("Export PDF"), job.pageCount,
-                                    [&](const Printing::PageDone &pageDone) {
-                                        return Printing::writePdf(job, path, pageDone);
-                                    });
+        written = paintAside(QStringLiteral("Export PDF"), job.pageCount, [&](const Printing::PageDone &pageDone) {
+            return Printing::writePdf(job, path, pageDone);
+        });
         if (!written)
             MsgBox::ok(QStringLiteral("The export was cancelled: no file was written. "), MsgBox::Icon::Information);
     });

@@ -1,8 +1,13 @@
 #pragma once
 #include "reports/engine/Pagination.h"
 
+#include "platform/Printing.h"
+
+#include <QPointer>
+#include <QProgressDialog>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -35,9 +40,14 @@ public:
     double zoom() const { return m_zoom; }     // 1.0 = actual size; it opens fitting the page's width
     void setZoom(double zoom);
 
-    // Both paint on a worker thread behind a progress dialog with Cancel.
+    // Both paint on a worker thread behind a progress dialog with Cancel,
+    // which leaves the program usable meanwhile; closing the preview
+    // cancels them.
     void printReport();                        // errors and a cancel are reported here
     bool exportPdf(const QString &path);       // false after reporting an error or a cancel (no file then)
+    // Cancels every print and export under way and waits until they have
+    // stopped (the program is ending).
+    static void stopPainting();
 
     // The save-file question of "Export PDF": returns the chosen path, or an
     // empty text when the user cancels. Tests put their own in place.
@@ -47,10 +57,14 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool paintAside(const QString &caption, int pages, const std::function<bool(const Printing::PageDone &)> &paint);
+    // Closes the frame the preview stands in, if any, and with it the preview.
+    void closeFrame();
     void applyZoomChoice();
     void exportWithChooser();
     void updateControls();
@@ -72,4 +86,9 @@ private:
     QSpinBox *m_pageBox = nullptr;
     QLabel *m_pages = nullptr;
     QComboBox *m_zoomBox = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_export = nullptr;
+    QPointer<QProgressDialog> m_progress;      // while printing or exporting
+    std::atomic<bool> *m_cancelPaint = nullptr; // set: that stops
+    bool m_closeWhenDone = false;
 };

@@ -208,6 +208,7 @@ std::shared_ptr<const Report::PageModel> ReportProtocol::layOut(const QString &r
 
 void ReportProtocol::shutdown()
 {
+    ReportPreview::stopPainting();
     const QStringList reports = [] {
         QStringList names;
         for (auto it = loaded().cbegin(); it != loaded().cend(); ++it)

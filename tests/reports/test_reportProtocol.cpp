@@ -109,6 +109,8 @@ private slots:
     void unknownReportOrCommand();
     void previewNavigationPrintAndExport();
     void cancelledExportLeavesNoFile();
+    void programUsableWhileExporting();
+    void endingTheProgramStopsAnExport();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -366,7 +368,8 @@ void TestReportProtocol::previewNavigationPrintAndExport()
 
 // Cancel in the export's progress dialog: the worker stops, no file is
 // written and one already there stays as it was, and the preview says so.
-void TestReportProtocol::cancelledExportLeavesNoFile()
+// 5,000 pages of 40 lines: long enough to be cancelled while it paints.
+std::shared_ptr<const Report::PageModel> longModel()
 {
     auto model = std::make_shared<Report::PageModel>();
     model->displayName = QStringLiteral("Long Report");
@@ -384,7 +387,12 @@ void TestReportProtocol::cancelledExportLeavesNoFile()
             model->pages[p].items.push_back(item);
         }
     }
-    ReportPreview preview(model);
+    return model;
+}
+
+void TestReportProtocol::cancelledExportLeavesNoFile()
+{
+    ReportPreview preview(longModel());
     preview.show();
 
     const QDir folder(m_env->root());
@@ -428,4 +436,73 @@ void TestReportProtocol::cancelledExportLeavesNoFile()
 }
 
 QTEST_MAIN(TestReportProtocol)
+// While a preview exports, its progress box keeps no other window from
+// input and the preview itself can still be paged; closing its frame
+// cancels the export (no file), says so, and closes it once stopped.
+void TestReportProtocol::programUsableWhileExporting()
+{
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    auto *preview = new ReportPreview(longModel());
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> frame = area.addSubWindow(preview);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    QPointer<ReportPreview> alive = preview;
+    const QString target = QDir(m_env->root()).filePath(QStringLiteral("closed.pdf"));
+
+    bool checked = false;
+    QTimer closer;
+    closer.setInterval(0);
+    connect(&closer, &QTimer::timeout, preview, [&] {
+        auto *dialog = preview->findChild<QProgressDialog *>();
+        if (!dialog)
+            return;
+        closer.stop();
+        checked = true;
+        QCOMPARE(dialog->windowModality(), Qt::NonModal);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(!preview->findChild<QPushButton *>(QStringLiteral("cmdExport"))->isEnabled());
+        QVERIFY(!preview->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->isEnabled());
+        preview->showPage(2);
+        QCOMPARE(preview->currentPage(), 2);
+        frame->close(); // refused for now: the export stops first
+        QVERIFY(!frame.isNull());
+    });
+    closer.start();
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    QVERIFY(!preview->exportPdf(target));
+    QVERIFY(checked);
+    QCOMPARE(MsgBox::Script::last().text, QStringLiteral("The export was cancelled: no file was written. "));
+    QVERIFY(!QFile::exists(target));
+    QTRY_VERIFY(alive.isNull());
+    QTRY_VERIFY(frame.isNull());
+}
+
+// The program ends while a preview exports: the export stops before the
+// shutdown goes on, and leaves no file, finished or temporary.
+void TestReportProtocol::endingTheProgramStopsAnExport()
+{
+    ReportPreview preview(longModel());
+    preview.show();
+    const QDir folder(m_env->root());
+    const QString target = folder.filePath(QStringLiteral("ending.pdf"));
+    bool stopped = false;
+    QTimer ender;
+    ender.setInterval(0);
+    connect(&ender, &QTimer::timeout, &preview, [&] {
+        if (!preview.findChild<QProgressDialog *>())
+            return;
+        ender.stop();
+        ReportProtocol::shutdown();
+        stopped = folder.entryList(QDir::Files).filter(QStringLiteral("ending")).isEmpty();
+    });
+    ender.start();
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    QVERIFY(!preview.exportPdf(target));
+    QVERIFY(stopped);
+    QVERIFY(!QFile::exists(target));
+}
+
 #include "test_reportProtocol.moc"

@@ -28,7 +28,7 @@ namespace {
 
 constexpr double kListMs = 500;
 constexpr double kSaveMs = 100;
-constexpr double kFirstPageMs = 2000;
+constexpr double kFirstPageMs = 500; // from the click to a report's first page
 
 QString g_file;
 
@@ -138,6 +138,23 @@ private slots:
             if (ReportProtocol::previewOf(entry.report))
                 Bench::result(QStringLiteral("office day: report %1 (first page)").arg(entry.menuName), ms, kFirstPageMs);
             ReportProtocol::unload(entry.report);
+        }
+        // The entries that ask first: from the button that shows the report
+        // to its first page.
+        for (const SelectionWindow &w : selectionWindows(T)) {
+            MsgBox::Script::begin();
+            MsgBox::Script::answers({A::Ok, A::Ok});
+            QWidget *opened = open(&main, w.entry, w.window);
+            QElapsedTimer clock;
+            clock.start();
+            w.ask(opened);
+            const double ms = double(clock.elapsed());
+            if (!main.findChildren<ReportPreview *>().isEmpty())
+                Bench::result(QStringLiteral("office day: report window %1 (first page)").arg(QLatin1String(w.window)), ms,
+                              kFirstPageMs);
+            WindowRegistry::unloadAll();
+            ReportProtocol::shutdown();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         MsgBox::Script::begin();
         const char *const charts[][2] = {

@@ -13,6 +13,7 @@
 #include "support/WindowTestKit.h"
 
 #include <QDateEdit>
+#include <QTest>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -459,6 +460,59 @@ inline void deleteLine(QWidget *main, const char *entry, const char *name, const
 {
     actOnLine(main, entry, name, list, key, button, {A::Ok});
     close(name);
+}
+
+
+// ------------------------------------------------ the selection windows
+
+// A Reports entry that first asks what to show: its window, how the user
+// answers it (up to the button that shows the report), and what follows on
+// the office's day: the preview's title, or the warning.
+struct SelectionWindow
+{
+    const char *entry;
+    const char *window;
+    std::function<void(QWidget *)> ask;
+    const char *outcome;
+};
+
+inline QList<SelectionWindow> selectionWindows(const QDate &today)
+{
+    using Ask = std::function<void(QWidget *)>;
+    const auto days = [](const char *box, const char *button) {
+        return Ask([box, button](QWidget *w) {
+            type(w, QString::fromLatin1(box), QStringLiteral("30"));
+            click(w, QString::fromLatin1(button));
+        });
+    };
+    // Picks the list's first line, then presses the button.
+    const auto firstLine = [](const char *list, const char *button) {
+        return Ask([list, button](QWidget *w) {
+            auto *tree = child<QTreeWidget>(w, QString::fromLatin1(list));
+            QVERIFY2(tree->topLevelItemCount() > 0, list);
+            QTreeWidgetItem *line = tree->topLevelItem(0);
+            tree->setCurrentItem(line);
+            emit tree->itemClicked(line, 0);
+            click(w, QString::fromLatin1(button));
+        });
+    };
+    return {
+        {"mnuReportsDeparturesByDate", "frmDepartByDate",
+         [today](QWidget *w) {
+             dateBox(w, "datBox")->setDate(today);
+             click(w, QStringLiteral("cmdReport"));
+         },
+         "Departures"},
+        {"mnuAddHotelArrivals", "frmHotelArrivals", days("txtBox", "cmdDays"),
+         "No groups with Hotel guests due to arrive during the next 30 days were found!  "},
+        {"mnuActivityArrival", "frmArrivalProfile", days("txtDays", "cmdDays"), "No Groups due within 30 days were found!  "},
+        {"mnu180DayMultiVisitList", "frmMultiVisitList", firstLine("lvGroup", "cmdReport"), "180 Day MultiVisit Schedule"},
+        {"mnuTransCo", "frmTransCoReport", firstLine("lvTransCo", "cmdReport"), "Motor Coach Company With Groups"},
+        {"mnuReportsBusesDue", "frmFutureVisits", days("txtBox", "cmdDays"), "Future Group Arrivals"},
+        {"mnuPastVisits", "frmPastVisits", days("txtBox", "cmdDays"), "Past Visits History"},
+        {"mnuFileReviewContracts", "frmReviewContracts", firstLine("lvBusCo", "cmdReview"), "Tour Operator Contract"},
+        {"mnuReviewEvents", "frmReviewEvents", firstLine("lvEvents", "cmdPreview"), "Function / Event Contract"},
+    };
 }
 
 } // namespace OfficeDay

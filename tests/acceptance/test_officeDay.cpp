@@ -415,47 +415,7 @@ private slots:
     // nothing (nothing is due after today's cancellation).
     void everySelectionWindowAsked()
     {
-        using Ask = std::function<void(QWidget *)>;
-        const auto days = [](const char *box, const char *button) {
-            return Ask([box, button](QWidget *w) {
-                type(w, QString::fromLatin1(box), QStringLiteral("30"));
-                click(w, QString::fromLatin1(button));
-            });
-        };
-        // Picks the list's first line, then presses the button.
-        const auto firstLine = [](const char *list, const char *button) {
-            return Ask([list, button](QWidget *w) {
-                auto *tree = child<QTreeWidget>(w, QString::fromLatin1(list));
-                QVERIFY2(tree->topLevelItemCount() > 0, list);
-                QTreeWidgetItem *line = tree->topLevelItem(0);
-                tree->setCurrentItem(line);
-                emit tree->itemClicked(line, 0);
-                click(w, QString::fromLatin1(button));
-            });
-        };
-        const struct
-        {
-            const char *entry, *window;
-            Ask ask;
-            const char *outcome; // the preview's title, or the warning
-        } windows[] = {
-            {"mnuReportsDeparturesByDate", "frmDepartByDate",
-             [](QWidget *w) {
-                 dateBox(w, "datBox")->setDate(T);
-                 click(w, QStringLiteral("cmdReport"));
-             },
-             "Departures"},
-            {"mnuAddHotelArrivals", "frmHotelArrivals", days("txtBox", "cmdDays"),
-             "No groups with Hotel guests due to arrive during the next 30 days were found!  "},
-            {"mnuActivityArrival", "frmArrivalProfile", days("txtDays", "cmdDays"), "No Groups due within 30 days were found!  "},
-            {"mnu180DayMultiVisitList", "frmMultiVisitList", firstLine("lvGroup", "cmdReport"), "180 Day MultiVisit Schedule"},
-            {"mnuTransCo", "frmTransCoReport", firstLine("lvTransCo", "cmdReport"), "Motor Coach Company With Groups"},
-            {"mnuReportsBusesDue", "frmFutureVisits", days("txtBox", "cmdDays"), "Future Group Arrivals"},
-            {"mnuPastVisits", "frmPastVisits", days("txtBox", "cmdDays"), "Past Visits History"},
-            {"mnuFileReviewContracts", "frmReviewContracts", firstLine("lvBusCo", "cmdReview"), "Tour Operator Contract"},
-            {"mnuReviewEvents", "frmReviewEvents", firstLine("lvEvents", "cmdPreview"), "Function / Event Contract"},
-        };
-        for (const auto &w : windows) {
+        for (const SelectionWindow &w : selectionWindows(T)) {
             MsgBox::Script::begin();
             answers({A::Ok, A::Ok});
             const int before = int(Printing::Script::printedFiles().size());

@@ -111,7 +111,8 @@ private slots:
                 add->cmdSave_Click();
             }
         }
-        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT AgentID, AgentName FROM tblAgents WHERE AgentID <> 'A0' ORDER BY AgentID")),
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT AgentID, AgentName FROM tblAgents WHERE AgentID <> 'A0' "
+                                                     "ORDER BY AgentID")),
                  (QList<QStringList>{{"A2", "Ruth Kim"}, {"A4", "Omar Diaz"}}));
         Fixture::Writer(file).add(Fixture::Group{.id = QStringLiteral("B2.67"), .name = QStringLiteral("Bingo Club"),
                                                  .agentId = QStringLiteral("A2")});

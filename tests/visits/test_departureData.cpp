@@ -16,10 +16,11 @@ namespace {
 QStringList snapshot(const QString &file)
 {
     QStringList rows;
-    for (const char *table : {"tblMain", "tblNewVisits", "tblDepartures", "tblCancel", "tblContract"})
-        for (const QString &row :
-             DbProbe::rows(file, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QString::fromLatin1(table)), {}, QString()))
-            rows << QString::fromLatin1(table) + QLatin1Char(':') + row;
+    for (const char *table : {"tblMain", "tblNewVisits", "tblDepartures", "tblCancel", "tblContract"}) {
+        const QString name = QString::fromLatin1(table);
+        for (const QString &row : DbProbe::rows(file, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(name), {}, QString()))
+            rows << name + QLatin1Char(':') + row;
+    }
     return rows;
 }
 
@@ -197,7 +198,8 @@ private slots:
                                QString(), QString()));
         QCOMPARE(visitRow(m_file, QStringLiteral("11.76")).value("Cancel").toString(), QStringLiteral("YES"));
         const QVariantMap cancel =
-            DbProbe::record(m_file, QStringLiteral("SELECT *, COUNT(*) AS n FROM tblCancel WHERE ConfNo = ?"), {QStringLiteral("11.76")});
+            DbProbe::record(m_file, QStringLiteral("SELECT *, COUNT(*) AS n FROM tblCancel WHERE ConfNo = ?"),
+                            {QStringLiteral("11.76")});
         QCOMPARE(cancel.value("n").toInt(), 1);
         QCOMPARE(cancel.value("GroupName").toString(), QStringLiteral("Lakeside Church Group"));
         QCOMPARE(cancel.value("CancelDate").toString(), T.addDays(5).toString(Qt::ISODate));
@@ -273,8 +275,8 @@ private slots:
     {
         QFETCH(QString, confNo);
         QFETCH(bool, marked);
-        const QString groupId = DbProbe::record(m_file, QStringLiteral("SELECT GroupID FROM tblNewVisits WHERE ConfNo = ?"), {confNo})
-                                    .value("GroupID").toString();
+        const QString groupId =
+            DbProbe::value(m_file, QStringLiteral("SELECT GroupID FROM tblNewVisits WHERE ConfNo = ?"), {confNo}).toString();
         QStringList expected = snapshot(m_file);
         QCOMPARE(DataComponent(m_file).SetManifestReceived(groupId.isEmpty() ? Fixture::Ids::SunsetSeniors : groupId, confNo),
                  marked);

@@ -48,7 +48,8 @@ struct Totals
 QHash<QString, Totals> groupTotals(const QString &file)
 {
     QHash<QString, Totals> totals;
-    for (const QVariantList &row : DbProbe::values(file, QStringLiteral("SELECT GroupID, Trips, TotalPatrons, TotalCoinIn FROM tblMain")))
+    const QString sql = QStringLiteral("SELECT GroupID, Trips, TotalPatrons, TotalCoinIn FROM tblMain");
+    for (const QVariantList &row : DbProbe::values(file, sql))
         totals.insert(row[0].toString(), {row[1].toInt(), row[2].toInt(), row[3].toDouble()});
     return totals;
 }

@@ -16,6 +16,8 @@
 
 namespace {
 
+using DbProbe::value;
+
 // The tables and columns as the database's documentation lists them.
 const QMap<QString, QStringList> &documentedColumns()
 {
@@ -186,18 +188,18 @@ void TestCreateDb::freshDatabaseHoldsTheStartingRows()
     const QString file = QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
     QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::WriteGroup),
              QFileDevice::Permissions());
-    QCOMPARE(DbProbe::value(file, QStringLiteral("PRAGMA user_version")).toInt(), Schema::CurrentVersion);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+    QCOMPARE(value(file, QStringLiteral("PRAGMA user_version")).toInt(), Schema::CurrentVersion);
+    QCOMPARE(value(file, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
 
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT TransCo FROM tblTransCo WHERE TransCoID = '0000'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT TransCo FROM tblTransCo WHERE TransCoID = '0000'")).toString(),
              QStringLiteral("UNDECIDED"));
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")).toInt(), 1);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT Package FROM tblPackages WHERE PackageID = 'PK0000'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")).toInt(), 1);
+    QCOMPARE(value(file, QStringLiteral("SELECT Package FROM tblPackages WHERE PackageID = 'PK0000'")).toString(),
              QStringLiteral("NO OFFER"));
-    QVERIFY(DbProbe::value(file, QStringLiteral("SELECT Expires FROM tblPackages WHERE PackageID = 'PK0000'")).toString()
+    QVERIFY(value(file, QStringLiteral("SELECT Expires FROM tblPackages WHERE PackageID = 'PK0000'")).toString()
             >= QStringLiteral("9999"));
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblAgents")).toInt(), 1);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT AgentName FROM tblAgents WHERE AgentID = ?"), {Schema::PlaceholderAgentID})
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblAgents")).toInt(), 1);
+    QCOMPARE(value(file, QStringLiteral("SELECT AgentName FROM tblAgents WHERE AgentID = ?"), {Schema::PlaceholderAgentID})
                  .toString(),
              Schema::PlaceholderAgent);
 
@@ -205,24 +207,24 @@ void TestCreateDb::freshDatabaseHoldsTheStartingRows()
                               "IA", "KS", "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH",
                               "NJ", "NM", "NY", "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT",
                               "VT", "VA", "WA", "WV", "WI", "WY"})
-        QVERIFY2(!DbProbe::value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = ? AND Country = 'US'"),
+        QVERIFY2(!value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = ? AND Country = 'US'"),
                          {QString::fromLatin1(state)}).toString().isEmpty(), state);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'NV'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'NV'")).toString(),
              QStringLiteral("Nevada"));
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'DC'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'DC'")).toString(),
              QStringLiteral("District of Columbia"));
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblStates WHERE Country = 'CA'")).toInt(), 13);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'ON'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblStates WHERE Country = 'CA'")).toInt(), 13);
+    QCOMPARE(value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'ON'")).toString(),
              QStringLiteral("Ontario"));
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblStates WHERE StateFull = ''")).toInt(), 0);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblStates WHERE StateFull = ''")).toInt(), 0);
 
-    QCOMPARE(DbProbe::column(file, QStringLiteral("SELECT Schedule FROM tblSchedules ORDER BY SortOrder")), (QStringList{"Daily", "2 Times A Week", "3 Times A Week", "4 Times A Week", "5 Times A Week",
-                                     "6 Times A Week", "Weekly", "SemiMonthly", "Monthly", "Quarterly", "SemiAnnual",
-                                     "Annual", "Irregular"}));
+    QCOMPARE(DbProbe::column(file, QStringLiteral("SELECT Schedule FROM tblSchedules ORDER BY SortOrder")),
+             (QStringList{"Daily", "2 Times A Week", "3 Times A Week", "4 Times A Week", "5 Times A Week", "6 Times A Week",
+                          "Weekly", "SemiMonthly", "Monthly", "Quarterly", "SemiAnnual", "Annual", "Irregular"}));
 
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblTaxRate")).toInt(), 1);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblCasino")).toInt(), 1);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblCounters WHERE Value = 0")).toInt(), 10);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblTaxRate")).toInt(), 1);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblCasino")).toInt(), 1);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblCounters WHERE Value = 0")).toInt(), 10);
     // One row each, for good.
     SqlConnection db(file);
     QSqlQuery second(db.database());

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QtTest>
 
+using DbProbe::value;
+
 Q_DECLARE_METATYPE(KeyFamily)
 
 class TestFixture : public QObject
@@ -29,30 +31,30 @@ void TestFixture::standardContent()
     TestEnv env;
     const QDate T = Clock::today();
     const QString file = Fixture::build(env.dataDir(), T);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain")).toInt(), 6);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits")).toInt(), 11);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT GroupName FROM tblMain WHERE GroupID = ?"), {Fixture::Ids::OBriens}).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain")).toInt(), 6);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits")).toInt(), 11);
+    QCOMPARE(value(file, QStringLiteral("SELECT GroupName FROM tblMain WHERE GroupID = ?"), {Fixture::Ids::OBriens}).toString(),
              Fixture::Ids::OBriensName);
     // Visits carry their group's copies.
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT Agent FROM tblNewVisits WHERE ConfNo = '8.4'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT Agent FROM tblNewVisits WHERE ConfNo = '8.4'")).toString(),
              QStringLiteral("Maria Lopez"));
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT Active FROM tblNewVisits WHERE ConfNo = '11.76'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT Active FROM tblNewVisits WHERE ConfNo = '11.76'")).toString(),
              QStringLiteral("NO"));
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT Package FROM tblNewVisits WHERE ConfNo = '10.08'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT Package FROM tblNewVisits WHERE ConfNo = '10.08'")).toString(),
              QStringLiteral("GOLD PLAY"));
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT Contract FROM tblNewVisits WHERE ConfNo = '10.08'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT Contract FROM tblNewVisits WHERE ConfNo = '10.08'")).toString(),
              QStringLiteral("YES"));
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT Cancel FROM tblNewVisits WHERE ConfNo = '13.44'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT Cancel FROM tblNewVisits WHERE ConfNo = '13.44'")).toString(),
              QStringLiteral("YES"));
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT LastVisit FROM tblNewVisits WHERE ConfNo = '5.04'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT LastVisit FROM tblNewVisits WHERE ConfNo = '5.04'")).toString(),
              T.addDays(-7).toString(Qt::ISODate));
     // A cancellation keeps the visit's date and the day it was cancelled.
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT CancelDate FROM tblCancel")).toString(), T.addDays(10).toString(Qt::ISODate));
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT CancelledOn FROM tblCancel")).toString(), T.addDays(-2).toString(Qt::ISODate));
+    QCOMPARE(value(file, QStringLiteral("SELECT CancelDate FROM tblCancel")).toString(), T.addDays(10).toString(Qt::ISODate));
+    QCOMPARE(value(file, QStringLiteral("SELECT CancelledOn FROM tblCancel")).toString(), T.addDays(-2).toString(Qt::ISODate));
     // Every departed visit carries its visit key.
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblDepartures d JOIN tblNewVisits v ON v.GroupID = d.GroupID "
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblDepartures d JOIN tblNewVisits v ON v.GroupID = d.GroupID "
                                        "AND v.ConfNo = d.ConfNo WHERE v.VisitID IS NULL OR v.VisitID <> d.VisitID")).toInt(), 0);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")).toInt(), 0);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")).toInt(), 0);
 }
 
 void TestFixture::nextKeysAreFree_data()
@@ -85,9 +87,9 @@ void TestFixture::nextKeysAreFree()
     const QString key = Keys::fromCounter(family, dc.drawCounter(family).value(Keys::counterField(family)),
                                           QStringLiteral("BUS"));
     QCOMPARE(key, next);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {key}).toInt(), 0);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {key}).toInt(), 0);
     if (family == KeyFamily::Group)
-        QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes WHERE GroupID = ?"), {key}).toInt(), 0);
+        QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes WHERE GroupID = ?"), {key}).toInt(), 0);
 }
 
 void TestFixture::largeSampleIsConsistent()
@@ -104,44 +106,46 @@ void TestFixture::largeSampleIsConsistent()
     sizes.events = 40;
     sizes.deletedGroups = 25;
     const QString file = Fixture::buildLarge(env.dataDir(), T, sizes);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain")).toInt(), 300);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits")).toInt(), 4000);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblAgents")).toInt(), 21);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")).toInt(), 31);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblPackages")).toInt(), 11);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblContract")).toInt(), 100);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")).toInt(), 40);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes")).toInt(), 25);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain")).toInt(), 300);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits")).toInt(), 4000);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblAgents")).toInt(), 21);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")).toInt(), 31);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblPackages")).toInt(), 11);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblContract")).toInt(), 100);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")).toInt(), 40);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes")).toInt(), 25);
     // Every past visit not cancelled departed or waits within the last 91 days; nothing ahead has departed.
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NOT NULL AND NextVisit >= ?"), {T})
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NOT NULL AND NextVisit >= ?"), {T})
                  .toInt(), 0);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NULL AND Cancel = 'NO' "
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NULL AND Cancel = 'NO' "
                                        "AND NextVisit < ?"), {T.addDays(-91)}).toInt(), 0);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblDepartures")).toInt(),
-             DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NOT NULL")).toInt());
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblCancel")).toInt(),
-             DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE Cancel = 'YES'")).toInt());
-    QVERIFY(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblCancel")).toInt() > 0);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblDepartures")).toInt(),
+             value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NOT NULL")).toInt());
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblCancel")).toInt(),
+             value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE Cancel = 'YES'")).toInt());
+    QVERIFY(value(file, QStringLiteral("SELECT COUNT(*) FROM tblCancel")).toInt() > 0);
     // Cancelled 1 to 60 days before the visit, whose date is the cancellation's.
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblCancel c JOIN tblNewVisits v ON v.ConfNo = c.ConfNo "
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblCancel c JOIN tblNewVisits v ON v.ConfNo = c.ConfNo "
                                        "WHERE c.CancelDate <> v.NextVisit OR julianday(c.CancelDate) - julianday(c.CancelledOn) "
                                        "NOT BETWEEN 1 AND 60")).toInt(), 0);
-    QVERIFY(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE Hotel = 'YES'")).toInt() > 0);
+    QVERIFY(value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE Hotel = 'YES'")).toInt() > 0);
     // The groups' totals are those of their departed visits.
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain m WHERE Trips <> (SELECT COUNT(*) FROM tblNewVisits v "
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain m WHERE Trips <> (SELECT COUNT(*) FROM tblNewVisits v "
                                        "WHERE v.GroupID = m.GroupID AND v.VisitID IS NOT NULL)")).toInt(), 0);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE TotalPaidPerHead < 0.01")).toInt(), 0);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE TotalPaidPerHead < 0.01")).toInt(), 0);
     // Keys are the ones the formatter makes, and the counters stand after them.
     qint64 n = 2;
-    for (const QString &confNo : DbProbe::column(file, QStringLiteral("SELECT ConfNo FROM tblNewVisits ORDER BY rowid LIMIT 500")))
+    for (const QString &confNo :
+         DbProbe::column(file, QStringLiteral("SELECT ConfNo FROM tblNewVisits ORDER BY rowid LIMIT 500")))
         QCOMPARE(confNo, Keys::make(KeyFamily::ConfNo, n++));
     n = 2;
-    for (const QStringList &keys : DbProbe::texts(file, QStringLiteral("SELECT VisitID, DepartureID FROM tblDepartures ORDER BY rowid"))) {
+    for (const QStringList &keys :
+         DbProbe::texts(file, QStringLiteral("SELECT VisitID, DepartureID FROM tblDepartures ORDER BY rowid"))) {
         QCOMPARE(keys.at(0), Keys::make(KeyFamily::Visit, n));
         QCOMPARE(keys.at(1), Keys::make(KeyFamily::Departure, n++));
     }
-    QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")).toInt(), 0);
-    QCOMPARE(DbProbe::value(file, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")).toInt(), 0);
+    QCOMPARE(value(file, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 
     DataComponent dc(file);
     for (KeyFamily family : {KeyFamily::Group, KeyFamily::ConfNo, KeyFamily::Hotel, KeyFamily::Contract,
@@ -154,14 +158,14 @@ void TestFixture::largeSampleIsConsistent()
                  {"tblNewVisits", "HotelID"}, {"tblNewVisits", "VisitID"}, {"tblContract", "ContractID"},
                  {"tblEvents", "AcctNo"}, {"tblTransCo", "TransCoID"}, {"tblAgents", "AgentID"},
                  {"tblPackages", "PackageID"}, {"tblDepartures", "DepartureID"}})
-            QVERIFY2(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+            QVERIFY2(value(file, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
                                     .arg(QString::fromLatin1(table), QString::fromLatin1(column)), {key}).toInt() == 0,
                      qPrintable(key));
     }
     // The same sizes and day give the same sample.
     const QString again = Fixture::buildLarge(QDir(env.root()).filePath(QStringLiteral("again")), T, sizes);
-    QCOMPARE(DbProbe::value(again, QStringLiteral("SELECT group_concat(GroupName || NextVisit || Patrons) FROM tblNewVisits")),
-             DbProbe::value(file, QStringLiteral("SELECT group_concat(GroupName || NextVisit || Patrons) FROM tblNewVisits")));
+    QCOMPARE(value(again, QStringLiteral("SELECT group_concat(GroupName || NextVisit || Patrons) FROM tblNewVisits")),
+             value(file, QStringLiteral("SELECT group_concat(GroupName || NextVisit || Patrons) FROM tblNewVisits")));
 }
 
 QTEST_GUILESS_MAIN(TestFixture)

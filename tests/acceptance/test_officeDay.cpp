@@ -20,11 +20,9 @@
 #include "shell/modMain.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
-#include "zelvo/SqlConnection.h"
+#include "support/DbProbe.h"
 
 #include <QProcess>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <memory>
 #include <numeric>
@@ -51,16 +49,7 @@ class TestOfficeDay : public QObject
     // The rows a statement selects, each as its columns joined by "|".
     QStringList rows(const QString &sql, const QVariantList &values = {}) const
     {
-        SqlConnection db(m_file);
-        QSqlQuery q = db.exec(sql, values, QStringLiteral("test"));
-        QStringList all;
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-            all << row.join(QLatin1Char('|'));
-        }
-        return all;
+        return DbProbe::rows(m_file, sql, values);
     }
     QString one(const QString &sql, const QVariantList &values = {}) const
     {

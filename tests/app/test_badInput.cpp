@@ -43,7 +43,6 @@
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
-#include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
 #include <QAbstractSpinBox>
@@ -53,8 +52,6 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QRadioButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -181,21 +178,14 @@ QStringList textBoxes(QWidget *w)
 // often it occurs.
 QHash<QString, int> storedTexts(const QString &file)
 {
-    SqlConnection db(file);
     QHash<QString, int> texts;
-    QSqlQuery tables = db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                              "AND name NOT LIKE 'sqlite%' AND name <> 'tblZipCodes'"),
-                               {}, QStringLiteral("test"));
-    QStringList names;
-    while (tables.next())
-        names << tables.value(0).toString();
-    for (const QString &table : std::as_const(names)) {
-        QSqlQuery rows = db.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table), {}, QStringLiteral("test"));
-        while (rows.next())
-            for (int i = 0; i < rows.record().count(); ++i)
-                if (!rows.isNull(i))
-                    ++texts[rows.value(i).toString()];
-    }
+    const QStringList tables = DbProbe::column(file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                                    "AND name NOT LIKE 'sqlite%' AND name <> 'tblZipCodes'"));
+    for (const QString &table : tables)
+        for (const QVariantList &row : DbProbe::values(file, QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
+            for (const QVariant &value : row)
+                if (!value.isNull())
+                    ++texts[value.toString()];
     return texts;
 }
 

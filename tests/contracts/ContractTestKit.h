@@ -1,38 +1,20 @@
 #pragma once
 // What the tests of the contract windows share beyond the window helpers:
-// reading stored rows back, counting, clicking a keyed list line.
+// the contract worksheet's visits, clicking a keyed list line, an empty
+// database and an example stay.
 #include "platform/MessageBox.h"
+#include "support/DbProbe.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
-#include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTreeWidget>
 #include <QVariantMap>
 
 namespace ContractTestKit {
 
 using namespace WindowTestKit;
-
-// Every column of the first row a query selects ({} when none).
-inline QVariantMap rowOf(const QString &file, const QString &sql, const QVariantList &values = {})
-{
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(sql, values, QStringLiteral("test"));
-    QVariantMap row;
-    if (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
-            row.insert(q.record().fieldName(i), q.value(i));
-    return row;
-}
-
-inline int countOf(const QString &file, const QString &sql, const QVariantList &values = {})
-{
-    return rowOf(file, sql, values).first().toInt();
-}
 
 // The confirmation numbers of the visits the contract worksheet lists.
 inline QStringList visitsNeedingContract(const QString &file)

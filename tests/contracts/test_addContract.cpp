@@ -18,7 +18,7 @@
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
-#include "zelvo/SqlConnection.h"
+#include "support/DbProbe.h"
 #include "zelvo/testing/Fixture.h"
 
 #include <QDateEdit>
@@ -27,8 +27,6 @@
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextEdit>
 #include <QTimeEdit>
 
@@ -67,22 +65,12 @@ QDateTimeEdit *picker(const QWidget *w, int i)
 
 QVariantMap contractRow(const QString &file, const QString &contractId)
 {
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM tblContract WHERE ContractID = ?"), {contractId},
-                          QStringLiteral("test"));
-    QVariantMap row;
-    if (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
-            row.insert(q.record().fieldName(i), q.value(i));
-    return row;
+    return DbProbe::record(file, QStringLiteral("SELECT * FROM tblContract WHERE ContractID = ?"), {contractId});
 }
 
 int contractCount(const QString &file)
 {
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(QStringLiteral("SELECT COUNT(*) FROM tblContract"), {}, QStringLiteral("test"));
-    q.next();
-    return q.value(0).toInt();
+    return DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblContract"));
 }
 
 // Visit 11.76 (hotel, 2 nights, 10 rooms at 79.00) picked and completed,

@@ -49,7 +49,7 @@ struct Window
 
 QVariantMap eventRow(const QString &file, const QString &acctNo)
 {
-    return rowOf(file, QStringLiteral("SELECT * FROM tblEvents WHERE AcctNo = ?"), {acctNo});
+    return DbProbe::record(file, QStringLiteral("SELECT * FROM tblEvents WHERE AcctNo = ?"), {acctNo});
 }
 
 QStringList texts(const QList<MsgBox::Box> &boxes)
@@ -241,7 +241,7 @@ private slots:
         QTEST(MsgBox::Script::last().text, "message");
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
         QTEST(focusName(), "focus");
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
     }
 
     // The example stay on an empty database: the row the contract prints.
@@ -305,7 +305,7 @@ private slots:
         win->cmdSave_Click();
         QCOMPARE(texts(MsgBox::Script::shown()), QStringList{kConfirm});
         QCOMPARE(win.rtBox(4)->toPlainText(), QStringLiteral("Late check-out"));
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
     }
 
     // Two saves: two numbers, each with one sentence of its own figures in
@@ -344,7 +344,7 @@ private slots:
         win->cmdSave_Click();
         QCOMPARE(texts(MsgBox::Script::shown()), (QStringList{kConfirm, QStringLiteral("This transaction was canceled!   ")}));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 2);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 2);
         QCOMPARE(win.txt(0)->text(), QStringLiteral("Acme Corp"));
     }
 
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(MsgBox::Script::last().text.endsWith(
             QLatin1String("In the: Event/Function Worksheet code module\nProcedure: cmdSave")));
         QVERIFY(logText().contains(QLatin1String("Add Event-Function Procedure")));
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 1);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 1);
     }
 
     // 40000 guests: logged, the box naming cmdSave, nothing stored, no question.
@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Critical);
         QVERIFY(MsgBox::Script::last().text.endsWith(QLatin1String("Procedure: cmdSave")));
         QVERIFY(logText().contains(QLatin1String("Add Event-Function Procedure")));
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
     }
 };
 

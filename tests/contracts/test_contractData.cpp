@@ -3,11 +3,9 @@
 // with the worksheet's list.
 #include "support/TestSupport.h"
 #include "zelvo/DataComponent.h"
-#include "zelvo/SqlConnection.h"
+#include "support/DbProbe.h"
 #include "zelvo/testing/Fixture.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
@@ -41,20 +39,9 @@ PrintedContract contract(const QString &contractId, const QString &confNo)
     return c;
 }
 
-QVariantMap row(const QString &file, const QString &sql, const QVariantList &values)
-{
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(sql, values, QStringLiteral("test"));
-    QVariantMap r;
-    if (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
-            r.insert(q.record().fieldName(i), q.value(i));
-    return r;
-}
-
 int contracts(const QString &file)
 {
-    return row(file, QStringLiteral("SELECT COUNT(*) AS n FROM tblContract"), {}).value(QStringLiteral("n")).toInt();
+    return DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblContract"));
 }
 
 using Setup = std::function<void(Fixture::Writer &)>;
@@ -81,7 +68,7 @@ private slots:
                                  {c.arriveDate, c.arriveDate.addDays(3), QTime(10, 0), QTime(16, 0)}, c.package,
                                  QStringLiteral(" notes "), 0.0825, c.contractId, c.confNo, c.hotel));
         const QVariantMap stored =
-            row(file, QStringLiteral("SELECT * FROM tblContract WHERE ContractID = ?"), {QStringLiteral("7.04")});
+            DbProbe::record(file, QStringLiteral("SELECT * FROM tblContract WHERE ContractID = ?"), {QStringLiteral("7.04")});
         QCOMPARE(stored.value("GroupName").toString(), QStringLiteral("Lakeside Church Group"));
         QCOMPARE(stored.value("GroupID").toString(), QStringLiteral("B10.68"));
         QCOMPARE(stored.value("TransCoID").toString(), QStringLiteral("8"));
@@ -95,7 +82,7 @@ private slots:
         QCOMPARE(stored.value("ArriveDate").toString(), T.addDays(5).toString(Qt::ISODate));
         QCOMPARE(stored.value("ArriveTime").toString(), QStringLiteral("10:00:00"));
         QCOMPARE(stored.value("FakeCardNo").toString(), QStringLiteral("************1111"));
-        QCOMPARE(row(file, QStringLiteral("SELECT Contract FROM tblNewVisits WHERE ConfNo = '11.76'"), {})
+        QCOMPARE(DbProbe::record(file, QStringLiteral("SELECT Contract FROM tblNewVisits WHERE ConfNo = '11.76'"), {})
                      .value("Contract").toString(),
                  QStringLiteral("YES"));
         QCOMPARE(data.FindContract(QStringLiteral("11.76")).recordCount(), 1);

@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(shown.at(0).icon, MsgBox::Icon::Information);
         QCOMPARE(shown.at(1).text, kAnother);
         QCOMPARE(shown.at(1).defaultButton, 2);
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblContract WHERE ContractID = '3.52'")), 0);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblContract WHERE ContractID = '3.52'")), 0);
         QVERIFY(visitsNeedingContract(file).contains(QStringLiteral("10.08")));
         QCOMPARE(win.list()->topLevelItemCount(), 1);
         QCOMPARE(win.label("lblID"), QString());
@@ -393,7 +393,7 @@ private slots:
         QCOMPARE(MsgBox::Script::last().text, kAllDeleted);
         QCOMPARE(win.list()->topLevelItemCount(), 0);
         QVERIFY(win->isVisible());
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
     }
 
     void deleteRefusedOrFailed_data()

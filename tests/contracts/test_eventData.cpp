@@ -57,7 +57,7 @@ private slots:
         const QString file = Fixture::build(env.dataDir(), T);
         DataComponent data(file);
         QVERIFY(add(data, sample(QStringLiteral("21.6"))));
-        const QVariantMap row = rowOf(file, QStringLiteral("SELECT * FROM tblEvents WHERE AcctNo = '21.6'"));
+        const QVariantMap row = DbProbe::record(file, QStringLiteral("SELECT * FROM tblEvents WHERE AcctNo = '21.6'"));
         QCOMPARE(row.value("EventID").toInt(), 3);
         QCOMPARE(row.value("Company").toString(), QStringLiteral("Harbor Lights Gala"));
         QCOMPARE(row.value("FullCity").toString(), QStringLiteral("Reno, NV  89501"));
@@ -77,8 +77,8 @@ private slots:
 
         QVERIFY(!add(data, sample(QStringLiteral("21.6"))));
         QVERIFY(!add(data, sample(QString())));
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 3);
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents WHERE Company = 'Harbor Lights Gala'")), 1);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 3);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents WHERE Company = 'Harbor Lights Gala'")), 1);
     }
 
     void deletesAnEventContract()
@@ -120,7 +120,7 @@ private slots:
         DataComponent data(file);
         QTEST(data.DeleteContract(contractId, groupId), "deleted");
         QTEST(visitsNeedingContract(file).contains(QStringLiteral("10.08")), "visitListed");
-        QTEST(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblContract WHERE ContractID = '3.52'")) == 0,
+        QTEST(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblContract WHERE ContractID = '3.52'")) == 0,
               "deleted");
     }
 

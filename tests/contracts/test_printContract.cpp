@@ -13,12 +13,10 @@
 #include "shell/WindowRegistry.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
-#include "zelvo/SqlConnection.h"
+#include "support/DbProbe.h"
 #include "zelvo/testing/Fixture.h"
 
 #include <QDateTimeEdit>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace WindowTestKit;
 using MsgBox::Answer;
@@ -51,16 +49,7 @@ std::unique_ptr<frmPrintContract> open(const QString &file, const QString &group
 
 QList<QVariantMap> contractsOf(const QString &file, const QString &confNo)
 {
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM tblContract WHERE ConfNo = ?"), {confNo}, QStringLiteral("test"));
-    QList<QVariantMap> rows;
-    while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row.insert(q.record().fieldName(i), q.value(i));
-        rows << row;
-    }
-    return rows;
+    return DbProbe::records(file, QStringLiteral("SELECT * FROM tblContract WHERE ConfNo = ?"), {confNo});
 }
 
 } // namespace

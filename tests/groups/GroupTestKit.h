@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "shell/ListViewFill.h"
 #include "shared/modShared.h"
+#include "support/DbProbe.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
@@ -14,8 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -57,21 +56,12 @@ inline QString fixtureWithPostalData(const QString &folder)
 // Every column of a tblMain row ({} when there is none).
 inline QVariantMap groupRow(const QString &file, const QString &groupId)
 {
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM tblMain WHERE GroupID = ?"), {groupId}, QStringLiteral("test"));
-    QVariantMap row;
-    if (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
-            row.insert(q.record().fieldName(i), q.value(i));
-    return row;
+    return DbProbe::record(file, QStringLiteral("SELECT * FROM tblMain WHERE GroupID = ?"), {groupId});
 }
 
 inline int groupCount(const QString &file)
 {
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(QStringLiteral("SELECT COUNT(*) FROM tblMain"), {}, QStringLiteral("test"));
-    q.next();
-    return q.value(0).toInt();
+    return DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblMain"));
 }
 
 // A group that passes every rule, on the standard fixture's lists.
@@ -138,22 +128,13 @@ inline QString deletionDatabase(const QString &folder)
     return file;
 }
 
-// The number a query counts.
-inline int countOf(const QString &file, const QString &sql)
-{
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(sql, {}, QStringLiteral("test"));
-    q.next();
-    return q.value(0).toInt();
-}
-
 // The rows of the tables a deletion leaves alone: visits, departures,
 // cancellations, contracts.
 inline QList<int> historyCounts(const QString &file)
 {
     QList<int> counts;
     for (const char *table : {"tblNewVisits", "tblDepartures", "tblCancel", "tblContract"})
-        counts << countOf(file, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table)));
+        counts << DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table)));
     return counts;
 }
 

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(win->list()->texts().size(), 1);
         QCOMPARE(win.label("lblID"), QString());
         QCOMPARE(win.label("lblCity"), QString());
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes WHERE City = 'Reno, NV'")), 1);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes WHERE City = 'Reno, NV'")), 1);
         QCOMPARE(historyCounts(file), history);
     }
 
@@ -154,7 +154,7 @@ private slots:
         QTEST(MsgBox::Script::last().text, "message");
         QTEST(int(win->list()->texts().size()), "lines");
         QTEST(win.label("lblID"), "selection");
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes")), 0);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes")), 0);
         QCOMPARE(historyCounts(file), history);
     }
 

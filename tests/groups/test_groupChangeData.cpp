@@ -122,7 +122,7 @@ private slots:
         const QList<int> history = historyCounts(file);
         const QString visitsOfMaria =
             QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE GroupID = 'B2.67' AND Agent = 'Maria Lopez'");
-        const int marias = countOf(file, visitsOfMaria);
+        const int marias = DbProbe::count(file, visitsOfMaria);
         DataComponent data(file);
         QVERIFY(data.UpdateGroup(updateCells(Fixture::Ids::SunsetSeniors, QStringLiteral("Ann Ito")),
                                  QStringLiteral("call first"), QDate(), 0, QVariant(), 12));
@@ -142,7 +142,7 @@ private slots:
                                  "NextVisit", "Leisure", "Theo", "Cancel"})
             QCOMPARE(row.value(QString::fromLatin1(kept)), before.value(QString::fromLatin1(kept)));
         QCOMPARE(historyCounts(file), history);
-        QCOMPARE(countOf(file, visitsOfMaria), marias);
+        QCOMPARE(DbProbe::count(file, visitsOfMaria), marias);
         QVERIFY(marias > 0);
     }
 
@@ -181,18 +181,18 @@ private slots:
         QCOMPARE(name, QStringLiteral("kestrel club"));
         QVERIFY(groupRow(file, QStringLiteral("B2.67")).isEmpty());
         QCOMPARE(historyCounts(file), history);
-        SqlConnection db(file);
-        QSqlQuery q = db.exec(QStringLiteral("SELECT GroupID, GroupName, Contact, City, AreaCode, Phone1, Trips, "
-                                             "TotalPaidPerHead, DeleteDate FROM tblDeletes"), {}, QStringLiteral("test"));
-        QVERIFY(q.next());
-        QCOMPARE(q.value(0).toString(), QStringLiteral("B2.67"));
-        QCOMPARE(q.value(1).toString(), QStringLiteral("kestrel club"));
-        QCOMPARE(q.value(3).toString(), QStringLiteral("Reno, NV"));
-        QVERIFY(q.value(4).isNull());
-        QCOMPARE(q.value(5).toString(), QStringLiteral("555-0100"));
-        QCOMPARE(q.value(7).toDouble(), 0.01);
-        QCOMPARE(q.value(8).toString(), Clock::today().toString(Qt::ISODate));
-        QVERIFY(!q.next());
+        const QList<QVariantList> deleted =
+            DbProbe::values(file, QStringLiteral("SELECT GroupID, GroupName, Contact, City, AreaCode, Phone1, Trips, "
+                                                 "TotalPaidPerHead, DeleteDate FROM tblDeletes"));
+        QCOMPARE(deleted.size(), 1);
+        const QVariantList &q = deleted.first();
+        QCOMPARE(q.at(0).toString(), QStringLiteral("B2.67"));
+        QCOMPARE(q.at(1).toString(), QStringLiteral("kestrel club"));
+        QCOMPARE(q.at(3).toString(), QStringLiteral("Reno, NV"));
+        QVERIFY(q.at(4).isNull());
+        QCOMPARE(q.at(5).toString(), QStringLiteral("555-0100"));
+        QCOMPARE(q.at(7).toDouble(), 0.01);
+        QCOMPARE(q.at(8).toString(), Clock::today().toString(Qt::ISODate));
     }
 
     void deleteGroupRefuses_data()
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(!data.DeleteGroup(groupId, name));
         QCOMPARE(name, QString());
         QCOMPARE(groupCount(file), 2);
-        QCOMPARE(countOf(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes")), 0);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes")), 0);
         QCOMPARE(historyCounts(file), history);
     }
 };

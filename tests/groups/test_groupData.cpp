@@ -13,11 +13,9 @@ namespace {
 
 QString queryPlan(const QString &file, const QString &sql, const QString &value)
 {
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, {value}, QStringLiteral("test"));
     QStringList plan;
-    while (q.next())
-        plan << q.value(3).toString();
+    for (const QStringList &step : DbProbe::texts(file, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, {value}))
+        plan << step.value(3);
     return plan.join(QLatin1Char('\n'));
 }
 
@@ -52,17 +50,11 @@ private slots:
         QDir().mkpath(env.shareDir() + QStringLiteral("/data"));
         QVERIFY(QFile::copy(shippedZipCodes(), env.shareDir() + QStringLiteral("/data/zipcodes.txt")));
         const QString file = Schema::createDatabase(env.dataDir());
-        SqlConnection db(file);
-        QSqlQuery count = db.exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT State) FROM tblZipCodes"), {},
-                                  QStringLiteral("test"));
-        QVERIFY(count.next());
-        QCOMPARE(count.value(0).toInt(), 42555);
-        QCOMPARE(count.value(1).toInt(), 62);
-        QSqlQuery unlisted = db.exec(QStringLiteral("SELECT COUNT(*) FROM tblZipCodes z WHERE NOT EXISTS "
-                                                    "(SELECT 1 FROM tblStates s WHERE s.State = z.State AND s.Country = 'US')"),
-                                     {}, QStringLiteral("test"));
-        QVERIFY(unlisted.next());
-        QCOMPARE(unlisted.value(0).toInt(), 0);
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT State) FROM tblZipCodes")),
+                 QStringList{QStringLiteral("42555|62")});
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblZipCodes z WHERE NOT EXISTS "
+                                                     "(SELECT 1 FROM tblStates s WHERE s.State = z.State AND s.Country = 'US')")),
+                 0);
         DataComponent data(file);
         QCOMPARE(data.GetStates().recordCount(), 62);
     }

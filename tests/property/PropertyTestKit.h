@@ -1,32 +1,10 @@
 #pragma once
-// What the property tests share: reading back a stored value, and a
-// casino record with every field filled.
+// What the property tests share: a casino record with every field filled.
+#include "support/DbProbe.h"
 #include "support/TestSupport.h"
 #include "zelvo/testing/Fixture.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QVariant>
-
 namespace PropertyTestKit {
-
-// The first column of the first row the statement selects (invalid when none).
-inline QVariant stored(const QString &file, const QString &sql)
-{
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("propertyCheck"));
-        db.setDatabaseName(file);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(sql) && query.next())
-                value = query.value(0);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("propertyCheck"));
-    return value;
-}
 
 // The fixture's casino record with every field filled.
 inline void fillCasino(const QString &file)

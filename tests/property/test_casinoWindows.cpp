@@ -25,16 +25,14 @@ Q_DECLARE_METATYPE(Setup)
 
 namespace {
 
-using PropertyTestKit::stored;
-
 // The stored casino record: its 26 texts, BagFee, DepAmt and Hotel.
 QStringList casinoRow(const QString &file)
 {
     QStringList row;
     for (const QString &field : DataComponent::casinoFields())
-        row << stored(file, QStringLiteral("SELECT %1 FROM tblCasino").arg(field)).toString();
+        row << DbProbe::value(file, QStringLiteral("SELECT %1 FROM tblCasino").arg(field)).toString();
     for (const char *field : {"BagFee", "DepAmt", "Hotel"})
-        row << stored(file, QStringLiteral("SELECT %1 FROM tblCasino").arg(QLatin1String(field))).toString();
+        row << DbProbe::value(file, QStringLiteral("SELECT %1 FROM tblCasino").arg(QLatin1String(field))).toString();
     return row;
 }
 
@@ -259,7 +257,7 @@ private slots:
         QCOMPARE(row.at(27).toDouble(), 0.0);
         QCOMPARE(row.at(28), QStringLiteral("NO"));
         QCOMPARE(row.at(25), QStringLiteral("desk@silvermesa.example"));
-        QCOMPARE(PropertyTestKit::stored(file, QStringLiteral("SELECT COUNT(*) FROM tblCasino")).toInt(), 1);
+        QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblCasino")).toInt(), 1);
         QCOMPARE(CasinoDisplayName, QStringLiteral("O'Brien's Casino"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!WindowRegistry::find(QStringLiteral("frmUpdateCasino")));

@@ -4,6 +4,7 @@
 #include "property/TaxRate.h"
 
 #include "platform/Clock.h"
+#include "support/DbProbe.h"
 #include "support/TestSupport.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
@@ -36,7 +37,7 @@ QVariantList casinoRow(const DataComponent &dc)
 
 QString hotelFlag(const QString &file)
 {
-    return PropertyTestKit::stored(file, QStringLiteral("SELECT Hotel FROM tblCasino")).toString();
+    return DbProbe::value(file, QStringLiteral("SELECT Hotel FROM tblCasino")).toString();
 }
 
 } // namespace

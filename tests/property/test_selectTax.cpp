@@ -33,7 +33,7 @@ QString rateFormatWarning()
 
 double storedRate(const QString &file)
 {
-    return PropertyTestKit::stored(file, QStringLiteral("SELECT TaxRate FROM tblTaxRate")).toDouble();
+    return DbProbe::value(file, QStringLiteral("SELECT TaxRate FROM tblTaxRate")).toDouble();
 }
 
 struct Dialog
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("A Tax Rate of %1 is now in effect!  ").arg(TaxRate::percentage(rate)));
         QCOMPARE(box.icon, MsgBox::Icon::Information);
         QCOMPARE(storedRate(file), rate);
-        QCOMPARE(PropertyTestKit::stored(file, QStringLiteral("SELECT COUNT(*) FROM tblTaxRate")).toInt(), 1);
+        QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblTaxRate")).toInt(), 1);
         QVERIFY(!dlg->isVisible());
         // Opened again, it shows the rate stored.
         Dialog again(file);

@@ -1,16 +1,14 @@
 #pragma once
 // What the tests of the sales agent windows share beyond the window helpers:
-// a window opened on a database, reading rows back, and a database in which
-// one write fails.
+// a window opened on a database, the queries that read its tables back, and
+// a database in which one write fails.
 #include "platform/MessageBox.h"
 #include "shared/modShared.h"
+#include "support/DbProbe.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
-#include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -42,21 +40,6 @@ struct Window
     // A mouse click on the line of that key (the first column).
     void click(const QString &key, const char *name = "lvAgents") const { QVERIFY(clickRow(list(name), key)); }
 };
-
-// The rows of a query, each as its columns' texts.
-inline QList<QStringList> rows(const QString &file, const QString &sql)
-{
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(sql, {}, QStringLiteral("test"));
-    QList<QStringList> all;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row << q.value(i).toString();
-        all << row;
-    }
-    return all;
-}
 
 inline const QString kAgents = QStringLiteral("SELECT AgentID, AgentName, Dept, Notes FROM tblAgents ORDER BY AgentID");
 inline const QString kGroups = QStringLiteral("SELECT GroupID, AgentID, Agent FROM tblMain ORDER BY GroupID");

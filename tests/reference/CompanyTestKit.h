@@ -5,15 +5,13 @@
 #include "platform/Clock.h"
 #include "shared/modShared.h"
 #include "shell/ListViewFill.h"
+#include "support/DbProbe.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
-#include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
 #include <QDateEdit>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -23,31 +21,16 @@ namespace CompanyTestKit {
 
 using namespace WindowTestKit;
 
-// Every row a query selects, each as its columns' texts joined by "|"
-// (Null as "<null>").
-inline QStringList rows(const QString &file, const QString &sql, const QVariantList &values = {})
-{
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(sql, values, QStringLiteral("test"));
-    QStringList out;
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-// Every stored package and company, in key order.
+// Every stored package and company, in key order, as DbProbe::rows gives
+// them.
 inline QStringList packages(const QString &file)
 {
-    return rows(file, QStringLiteral("SELECT * FROM tblPackages ORDER BY PackageID"));
+    return DbProbe::rows(file, QStringLiteral("SELECT * FROM tblPackages ORDER BY PackageID"));
 }
 
 inline QStringList companies(const QString &file)
 {
-    return rows(file, QStringLiteral("SELECT * FROM tblTransCo ORDER BY TransCoID"));
+    return DbProbe::rows(file, QStringLiteral("SELECT * FROM tblTransCo ORDER BY TransCoID"));
 }
 
 // A window of class W opened on the database, shown and active.

@@ -63,8 +63,8 @@ private slots:
         QCOMPARE(MsgBox::Script::last().text, kRequired);
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
         QTEST(focusName(), "focus");
-        QCOMPARE(rows(file, kAgents).size(), 1);
-        QCOMPARE(rows(file, kCounter), (QList<QStringList>{{"0"}}));
+        QCOMPARE(DbProbe::texts(file, kAgents).size(), 1);
+        QCOMPARE(DbProbe::texts(file, kCounter), (QList<QStringList>{{"0"}}));
         QCOMPARE(win.box(0)->text(), name);
     }
 
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(MsgBox::Script::last().text,
                  QStringLiteral("TEST AGENT has been added to the database! \n\nThe Agent ID Number is A2"));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Information);
-        QCOMPARE(rows(file, kAgents).last(), (QStringList{"A2", "test agent", "Sales", "first line\nsecond line"}));
+        QCOMPARE(DbProbe::texts(file, kAgents).last(), (QStringList{"A2", "test agent", "Sales", "first line\nsecond line"}));
         QCOMPARE(win->lastAgentId(), QStringLiteral("A2"));
         QCOMPARE(win.box(0)->text(), QString());
         QCOMPARE(win.box(1)->text(), QString());
@@ -96,8 +96,8 @@ private slots:
         win->cmdSave_Click();
         QCOMPARE(MsgBox::Script::shown().size(), 1);
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("TEST AGENT is already in the database! "));
-        QCOMPARE(rows(file, kAgents).size(), 2);
-        QCOMPARE(rows(file, kCounter), (QList<QStringList>{{"1"}}));
+        QCOMPARE(DbProbe::texts(file, kAgents).size(), 2);
+        QCOMPARE(DbProbe::texts(file, kCounter), (QList<QStringList>{{"1"}}));
         QCOMPARE(win.box(0)->text(), QStringLiteral("Test Agent"));
         QCOMPARE(win.box(1)->text(), QStringLiteral("Hotel"));
         QCOMPARE(focusName(), QStringLiteral("txtBox(0)"));
@@ -124,7 +124,7 @@ private slots:
         TestEnv env;
         const QString file = Schema::createDatabase(env.dataDir());
         prepare(file);
-        const QList<QStringList> agents = rows(file, kAgents);
+        const QList<QStringList> agents = DbProbe::texts(file, kAgents);
         AddWindow win(file);
         fill(win, QStringLiteral("New Person"), QStringLiteral("Sales"), QStringLiteral("kept"));
         MsgBox::Script::answer(MsgBox::Answer::Ok);
@@ -137,7 +137,7 @@ private slots:
             QCOMPARE(MsgBox::Script::last().text, message);
             QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
         }
-        QCOMPARE(rows(file, kAgents), agents);
+        QCOMPARE(DbProbe::texts(file, kAgents), agents);
         QCOMPARE(win.box(0)->text(), QStringLiteral("New Person"));
         QCOMPARE(win.box(1)->text(), QStringLiteral("Sales"));
         QCOMPARE(win.notes()->toPlainText(), QStringLiteral("kept"));

@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(MsgBox::Script::shown().size(), 1);
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("FALL FEST has been added to the database!  "));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Information);
-        QCOMPARE(rows(file, QStringLiteral("SELECT PackageID, Package, PackageCode, PackageValue, Starts, Expires, "
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT PackageID, Package, PackageCode, PackageValue, Starts, Expires, "
                                            "Contents FROM tblPackages WHERE PackageID <> 'PK0000'")),
                  QStringList{"P3.2|FALL FEST|ff-1|12345678|2026-12-10|2027-01-14|line 1\nline 2"});
         QCOMPARE(win->lastPackageId(), QStringLiteral("P3.2"));

@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(shown.at(1).defaultButton, 2);
         QCOMPARE(shown.at(2).text, kAnother);
         QCOMPARE(shown.at(2).defaultButton, 2);
-        QCOMPARE(rows(file, QStringLiteral("SELECT TransCoID, TransCo, TransCoZip, TransCoEmail, TransCoPhone, "
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT TransCoID, TransCo, TransCoZip, TransCoEmail, TransCoPhone, "
                                            "TransCoFAX, TransCoURL, InsBegins, InsEnds, TransNotes FROM tblTransCo "
                                            "WHERE TransCoID <> '0000'")),
                  QStringList{"4|Mesa Motorcoach|M5H 2N2|dispatch@mesa.example|555-123-4567||http://www.|2026-12-15|"
@@ -177,7 +177,7 @@ private slots:
                  qPrintable(shown.at(2).text));
         QVERIFY(logText().contains(QLatin1String("Add Trans. Co. Procedure\n---\n")));
         QCOMPARE(shown.at(3).text, kAnother);
-        QCOMPARE(rows(file, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")), QStringList{"2"});
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")), QStringList{"2"});
         QCOMPARE(txtBox(window, 0)->text(), QString());
         QVERIFY(!window->isVisible());
     }

@@ -111,7 +111,8 @@ private slots:
                 add->cmdSave_Click();
             }
         }
-        QCOMPARE(rows(file, QStringLiteral("SELECT AgentID, AgentName FROM tblAgents WHERE AgentID <> 'A0' ORDER BY AgentID")),
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT AgentID, AgentName FROM tblAgents WHERE AgentID <> 'A0' "
+                                                     "ORDER BY AgentID")),
                  (QList<QStringList>{{"A2", "Ruth Kim"}, {"A4", "Omar Diaz"}}));
         Fixture::Writer(file).add(Fixture::Group{.id = QStringLiteral("B2.67"), .name = QStringLiteral("Bingo Club"),
                                                  .agentId = QStringLiteral("A2")});
@@ -122,7 +123,7 @@ private slots:
             MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
             update->cmdSave_Click();
         }
-        QCOMPARE(rows(file, kGroups), (QList<QStringList>{{"B2.67", "A2", "Ruth Kim-Lee"}}));
+        QCOMPARE(DbProbe::texts(file, kGroups), (QList<QStringList>{{"B2.67", "A2", "Ruth Kim-Lee"}}));
         {
             Window<frmReplaceAgent> replace(file);
             replace.click(QStringLiteral("A2"), "lvOldAgents");
@@ -130,7 +131,7 @@ private slots:
             MsgBox::Script::answer(MsgBox::Answer::Ok);
             replace->cmdSave_Click();
         }
-        QCOMPARE(rows(file, kGroups), (QList<QStringList>{{"B2.67", "A4", "Omar Diaz"}}));
+        QCOMPARE(DbProbe::texts(file, kGroups), (QList<QStringList>{{"B2.67", "A4", "Omar Diaz"}}));
         {
             Window<frmDeleteAgent> remove(file);
             remove.click(QStringLiteral("A2"));
@@ -139,7 +140,7 @@ private slots:
             QCOMPARE(column(remove.list(), 0), (QStringList{"A4"}));
         }
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("RUTH KIM-LEE has been deleted! "));
-        QCOMPARE(rows(file, QStringLiteral("SELECT AgentID FROM tblAgents ORDER BY AgentID")),
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT AgentID FROM tblAgents ORDER BY AgentID")),
                  (QList<QStringList>{{"A0"}, {"A4"}}));
         QCOMPARE(MsgBox::Script::pending(), 0);
     }

@@ -10,10 +10,10 @@ namespace {
 // What groups, visits and contracts hold of packages and companies.
 QStringList copies(const QString &file)
 {
-    return rows(file, QStringLiteral("SELECT GroupID, TransCoID, TransCo, InsExpires FROM tblMain ORDER BY GroupID"))
-           + rows(file, QStringLiteral("SELECT ConfNo, PackageID, Package, PackageCode, PackageValue, TransCoID, "
+    return DbProbe::rows(file, QStringLiteral("SELECT GroupID, TransCoID, TransCo, InsExpires FROM tblMain ORDER BY GroupID"))
+           + DbProbe::rows(file, QStringLiteral("SELECT ConfNo, PackageID, Package, PackageCode, PackageValue, TransCoID, "
                                        "TransCo, InsExpires FROM tblNewVisits ORDER BY ConfNo"))
-           + rows(file, QStringLiteral("SELECT ContractID, PackageID, Package, TransCoID, TransCo FROM tblContract "
+           + DbProbe::rows(file, QStringLiteral("SELECT ContractID, PackageID, Package, TransCoID, TransCo FROM tblContract "
                                        "ORDER BY ContractID"));
 }
 
@@ -64,10 +64,10 @@ private slots:
                               QStringLiteral("line 1\nline 2"), QStringLiteral("bo-1"), QStringLiteral("P8")));
         QVERIFY(dc.AddPackage(QStringLiteral("HALF CENT"), 1.005, T, T, QString(), QStringLiteral("HC"),
                               QStringLiteral("P9.6")));
-        QCOMPARE(rows(file, QStringLiteral("SELECT Package, PackageCode, PackageValue, Starts, Expires, Contents "
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT Package, PackageCode, PackageValue, Starts, Expires, Contents "
                                            "FROM tblPackages WHERE PackageID = 'P8'")),
                  QStringList{"BIG ONE|bo-1|12345678|2026-12-10|2027-01-14|line 1\nline 2"});
-        QCOMPARE(rows(file, QStringLiteral("SELECT PackageValue FROM tblPackages WHERE PackageID = 'P9.6'")),
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT PackageValue FROM tblPackages WHERE PackageID = 'P9.6'")),
                  QStringList{"1.01"});
     }
 
@@ -104,7 +104,7 @@ private slots:
         DataComponent dc(file);
         QVERIFY(dc.UpdatePackage(QStringLiteral("P3.2"), QStringLiteral("GOLDEN PLAY"), 1234.505, T.addDays(-60),
                                  T.addDays(10), QStringLiteral("more"), QStringLiteral("gp-100")));
-        QCOMPARE(rows(file, QStringLiteral("SELECT Package, PackageCode, PackageValue, Starts, Expires, Contents "
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT Package, PackageCode, PackageValue, Starts, Expires, Contents "
                                            "FROM tblPackages WHERE PackageID = 'P3.2'")),
                  QStringList{"GOLDEN PLAY|gp-100|1234.51|2026-10-16|2026-12-25|more"});
         QCOMPARE(copies(file), held);
@@ -172,10 +172,10 @@ private slots:
         DataComponent dc(file);
         QVERIFY(dc.DeletePackage(QStringLiteral("P3.2")));
         QVERIFY(!packages(file).join(QLatin1Char(',')).contains(QLatin1String("P3.2")));
-        QCOMPARE(rows(file, QStringLiteral("SELECT PackageID, Package, PackageCode, PackageValue FROM tblNewVisits "
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT PackageID, Package, PackageCode, PackageValue FROM tblNewVisits "
                                            "WHERE ConfNo = '10.08'")),
                  QStringList{"<null>|GOLD PLAY|GP-100|25"});
-        QCOMPARE(rows(file, QStringLiteral("SELECT PackageID, Package FROM tblContract WHERE ContractID = '3.52'")),
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT PackageID, Package FROM tblContract WHERE ContractID = '3.52'")),
                  QStringList{"<null>|GOLD PLAY"});
     }
 
@@ -188,7 +188,7 @@ private slots:
                               T.addDays(300), QStringLiteral("Suite 2"), QStringLiteral("Mesa"), QStringLiteral("AZ"),
                               QStringLiteral("85201"), QStringLiteral("480-555-0100"), QStringLiteral("a@b.c"),
                               QStringLiteral("Al"), QString(), QStringLiteral("http://www."), QStringLiteral("n")));
-        QCOMPARE(rows(file, QStringLiteral("SELECT TransCo, TransCoAdd1, TransCoAdd2, TransCoCity, TransCoState, "
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT TransCo, TransCoAdd1, TransCoAdd2, TransCoCity, TransCoState, "
                                            "TransCoZip, TransCoContact, TransCoPhone, TransCoFAX, TransCoEmail, "
                                            "TransCoURL, InsBegins, InsEnds, TransNotes FROM tblTransCo "
                                            "WHERE TransCoID = '10'")),
@@ -239,18 +239,18 @@ private slots:
         Fixture::Writer w(file);
         w.exec(QStringLiteral("UPDATE tblTransCo SET TransCoURL = 'http://desert.example' WHERE TransCoID = '4'"));
         w.exec(QStringLiteral("UPDATE tblMain SET InsExpires = '2027-01-01' WHERE GroupID = 'B2.67'"));
-        const QStringList visits = rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo"));
+        const QStringList visits = DbProbe::rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo"));
         DataComponent dc(file);
         QVERIFY(dc.UpdateTransCo(QStringLiteral("4"), QStringLiteral("Desert Star"), QStringLiteral("2 Road"),
                                  T.addDays(-1), insEnds, QString(), QStringLiteral("Reno"), QStringLiteral("NV"),
                                  QStringLiteral("89501"), QStringLiteral("775-555-0100"), QStringLiteral("d@s.x"),
                                  QStringLiteral("Dee"), QStringLiteral("775-555-0101"), QStringLiteral("notes")));
-        QCOMPARE(rows(file, QStringLiteral("SELECT TransCo, TransCoAdd1, TransCoCity, TransCoPhone, TransCoFAX, "
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT TransCo, TransCoAdd1, TransCoCity, TransCoPhone, TransCoFAX, "
                                            "TransCoURL, InsBegins FROM tblTransCo WHERE TransCoID = '4'")),
                  QStringList{"Desert Star|2 Road|Reno|775-555-0100|775-555-0101|http://desert.example|2026-12-14"});
-        QCOMPARE(rows(file, QStringLiteral("SELECT TransCo, InsExpires FROM tblMain WHERE GroupID = 'B2.67'")),
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT TransCo, InsExpires FROM tblMain WHERE GroupID = 'B2.67'")),
                  QStringList{QStringLiteral("Desert Star|") + groupExpires});
-        QCOMPARE(rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo")), visits);
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo")), visits);
     }
 
     void updateTransCoRefuses_data()
@@ -279,14 +279,14 @@ private slots:
     {
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), T);
-        const QStringList visits = rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo"));
+        const QStringList visits = DbProbe::rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo"));
         DataComponent dc(file);
         QVERIFY(dc.DeleteTransCo(QStringLiteral("8"), QStringLiteral("Canyon Express")));
-        QCOMPARE(rows(file, QStringLiteral("SELECT TransCoID FROM tblTransCo WHERE TransCoID = '8'")), QStringList{});
-        QCOMPARE(rows(file, QStringLiteral("SELECT GroupID, TransCoID, TransCo, InsExpires FROM tblMain "
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT TransCoID FROM tblTransCo WHERE TransCoID = '8'")), QStringList{});
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT GroupID, TransCoID, TransCo, InsExpires FROM tblMain "
                                            "WHERE GroupID IN ('B10.68', 'B13.35') ORDER BY GroupID")),
                  (QStringList{"B10.68|0000|UNDECIDED|<null>", "B13.35|0000|UNDECIDED|<null>"}));
-        QCOMPARE(rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo")), visits);
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo")), visits);
     }
 
     void deleteTransCoRefuses_data()
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(dc.AddPackage(text, 1, T, T, text, text, QStringLiteral("P8")));
         QCOMPARE(ids(dc.FindPackage(text, QStringLiteral("none")), QStringLiteral("PackageID")), QStringList{"P8"});
         QVERIFY(dc.UpdatePackage(QStringLiteral("P8"), text + QStringLiteral("2"), 1, T, T, text, text));
-        QCOMPARE(rows(file, QStringLiteral("SELECT Package, Contents, PackageCode FROM tblPackages WHERE PackageID = ?"),
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT Package, Contents, PackageCode FROM tblPackages WHERE PackageID = ?"),
                       {QStringLiteral("P8")}),
                  QStringList{text + QStringLiteral("2|") + text + QLatin1Char('|') + text});
         QVERIFY(dc.DeletePackage(QStringLiteral("P8")));
@@ -334,7 +334,7 @@ private slots:
                               text, {}, text, text, {}, QStringLiteral("http://www."), text));
         QVERIFY(dc.UpdateTransCo(QStringLiteral("10"), text, text, T, T.addDays(1), text, text, QStringLiteral("NV"),
                                  text, {}, text, text, {}, text));
-        QCOMPARE(rows(file, QStringLiteral("SELECT TransCo, TransCoAdd1, TransCoContact, TransNotes FROM tblTransCo "
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT TransCo, TransCoAdd1, TransCoContact, TransNotes FROM tblTransCo "
                                            "WHERE TransCoID = '10'")),
                  QStringList(QStringList({text, text, text, text}).join(QLatin1Char('|'))));
         QVERIFY(dc.DeleteTransCo(QStringLiteral("10"), text));

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(MsgBox::Script::shown().size(), 1);
         QCOMPARE(MsgBox::Script::last().text,
                  QStringLiteral("No Agent record selected!  \nClick on a record to select it.  "));
-        QCOMPARE(rows(file, kAgents).size(), 5);
+        QCOMPARE(DbProbe::texts(file, kAgents).size(), 5);
     }
 
     // An agent with groups stays, still chosen, and the reason is given.
@@ -86,8 +86,8 @@ private slots:
     {
         TestEnv env;
         const QString file = fixtureWithLee(env);
-        const QList<QStringList> agents = rows(file, kAgents);
-        const QList<QStringList> groups = rows(file, kGroups);
+        const QList<QStringList> agents = DbProbe::texts(file, kAgents);
+        const QList<QStringList> groups = DbProbe::texts(file, kGroups);
         DeleteWindow win(file);
         win.click(QStringLiteral("A2"));
         MsgBox::Script::answer(MsgBox::Answer::Ok);
@@ -97,8 +97,8 @@ private slots:
                  QStringLiteral("This record was not deleted! \nAn agent who still has groups cannot be deleted: "
                                 "move them first with Update > Sales Agent Reassignment.  "));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
-        QCOMPARE(rows(file, kAgents), agents);
-        QCOMPARE(rows(file, kGroups), groups);
+        QCOMPARE(DbProbe::texts(file, kAgents), agents);
+        QCOMPARE(DbProbe::texts(file, kGroups), groups);
         QCOMPARE(win.label("lblID"), QStringLiteral("A2"));
         QCOMPARE(win.label("lblAgent"), QStringLiteral("Maria Lopez"));
     }
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(win.label("lblID"), QString());
         QCOMPARE(win.label("lblAgent"), QString());
         QCOMPARE(win.label("lblDept"), QString());
-        QCOMPARE(rows(file, QStringLiteral("SELECT COUNT(*) FROM tblAgents WHERE AgentID = 'A8'")),
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT COUNT(*) FROM tblAgents WHERE AgentID = 'A8'")),
                  (QList<QStringList>{{"0"}}));
     }
 
@@ -136,7 +136,7 @@ private slots:
         checkFailure(QStringLiteral("Delete Sales Agent Procedure"),
                      QStringLiteral("In the: Delete Sales Agents code module"), QStringLiteral("cmdDelete"));
         QCOMPARE(win.label("lblID"), QStringLiteral("A8"));
-        QCOMPARE(rows(file, kAgents).size(), 5);
+        QCOMPARE(DbProbe::texts(file, kAgents).size(), 5);
     }
 
     // Delete and Exit green while focused; Clear only turns light grey on leaving.

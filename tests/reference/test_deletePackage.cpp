@@ -18,7 +18,7 @@ using DeleteWindow = Window<frmDeletePackage>;
 QStringList packagesAndVisits(const QString &file)
 {
     return packages(file)
-           + rows(file, QStringLiteral("SELECT ConfNo, PackageID FROM tblNewVisits ORDER BY ConfNo"));
+           + DbProbe::rows(file, QStringLiteral("SELECT ConfNo, PackageID FROM tblNewVisits ORDER BY ConfNo"));
 }
 
 } // namespace
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(column(win.list("lvPackages"), 0), (QStringList{"P3.2", "PK0000", "P4.8"}));
         QCOMPARE(win.label("lblID"), QString());
         QCOMPARE(win.label("lblPackage"), QString());
-        QCOMPARE(rows(file, QStringLiteral("SELECT 1 FROM tblPackages WHERE PackageID = 'P6.4'")), QStringList{});
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT 1 FROM tblPackages WHERE PackageID = 'P6.4'")), QStringList{});
     }
 
     void refused_data()
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(MsgBox::Script::shown().size(), 1);
         QCOMPARE(MsgBox::Script::last().text,
                  QStringLiteral("No Offer Package record selected!  \nClick on a record to select it."));
-        QCOMPARE(rows(file, QStringLiteral("SELECT COUNT(*) FROM tblPackages")), QStringList{"4"});
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT COUNT(*) FROM tblPackages")), QStringList{"4"});
     }
 
     // A failing deletion: only the box, no log entry; the choice stays.

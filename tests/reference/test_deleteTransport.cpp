@@ -28,7 +28,7 @@ private slots:
     {
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), T);
-        const QStringList visits = rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo"));
+        const QStringList visits = DbProbe::rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo"));
         DeleteWindow win(file);
         QTreeWidget *list = win.list("lvTransCo");
         QCOMPARE(win->windowTitle(), QStringLiteral("Delete Transportation Company"));
@@ -42,10 +42,10 @@ private slots:
         QCOMPARE(MsgBox::Script::shown().size(), 1);
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("CANYON EXPRESS has been deleted!  "));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Information);
-        QCOMPARE(rows(file, QStringLiteral("SELECT GroupID, TransCoID, TransCo, InsExpires FROM tblMain "
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT GroupID, TransCoID, TransCo, InsExpires FROM tblMain "
                                            "WHERE GroupID IN ('B10.68', 'B13.35') ORDER BY GroupID")),
                  (QStringList{"B10.68|0000|UNDECIDED|<null>", "B13.35|0000|UNDECIDED|<null>"}));
-        QCOMPARE(rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo")), visits);
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo")), visits);
         QCOMPARE(column(list, 0), (QStringList{"6", "4"}));
         QCOMPARE(win.label("lblID"), QString());
         QCOMPARE(win.label("lblCity"), QString());
@@ -74,7 +74,7 @@ private slots:
         win->cmdRemove_Click();
         QCOMPARE(MsgBox::Script::shown().size(), 1);
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("No record selected!\nClick on a record to select it.  "));
-        QCOMPARE(rows(file, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")), QStringList{"4"});
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")), QStringList{"4"});
     }
 
     // Deleted meanwhile: refused; the list read again without it.
@@ -108,7 +108,7 @@ private slots:
                  qPrintable(MsgBox::Script::last().text));
         QCOMPARE(logText(), QString());
         QCOMPARE(win.label("lblID"), QStringLiteral("8"));
-        QCOMPARE(rows(file, QStringLiteral("SELECT TransCoID FROM tblMain WHERE GroupID = 'B10.68'")), QStringList{"8"});
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT TransCoID FROM tblMain WHERE GroupID = 'B10.68'")), QStringList{"8"});
     }
 };
 

@@ -62,7 +62,7 @@ private slots:
         QFETCH(QString, newKey);
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), Clock::today());
-        const QList<QStringList> groups = rows(file, kGroups);
+        const QList<QStringList> groups = DbProbe::texts(file, kGroups);
         ReplaceWindow win(file);
         if (!oldKey.isEmpty())
             win.click(oldKey, kOld);
@@ -75,7 +75,7 @@ private slots:
         QTEST(MsgBox::Script::last().text, "message");
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
         QCOMPARE(win.label("lblOldAgent"), oldName);
-        QCOMPARE(rows(file, kGroups), groups);
+        QCOMPARE(DbProbe::texts(file, kGroups), groups);
     }
 
     // A4's groups go to A6 and nothing else changes; the window empties and
@@ -84,8 +84,8 @@ private slots:
     {
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), Clock::today());
-        QList<QStringList> groups = rows(file, kGroups);
-        const QList<QStringList> visits = rows(file, kVisits);
+        QList<QStringList> groups = DbProbe::texts(file, kGroups);
+        const QList<QStringList> visits = DbProbe::texts(file, kVisits);
         ReplaceWindow win(file);
         win.click(QStringLiteral("A4"), kOld);
         win.click(QStringLiteral("A6"), kNew);
@@ -97,8 +97,8 @@ private slots:
         for (QStringList &group : groups)
             if (group.at(0) == QLatin1String("A8.01") || group.at(0) == QLatin1String("B10.68"))
                 group = QStringList{group.at(0), "A6", "Ann Ito"};
-        QCOMPARE(rows(file, kGroups), groups);
-        QCOMPARE(rows(file, kVisits), visits);
+        QCOMPARE(DbProbe::texts(file, kGroups), groups);
+        QCOMPARE(DbProbe::texts(file, kVisits), visits);
         QCOMPARE(win.label("lblOldAgent"), QString());
         QCOMPARE(win.label("lblNewAgent"), QString());
         QCOMPARE(win.label("lblNewID"), QString());
@@ -112,7 +112,7 @@ private slots:
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), Clock::today());
         Fixture::Writer(file).add(Fixture::Agent{.id = QStringLiteral("A8"), .name = QStringLiteral("Lee Park")});
-        const QList<QStringList> groups = rows(file, kGroups);
+        const QList<QStringList> groups = DbProbe::texts(file, kGroups);
         ReplaceWindow win(file);
         win.click(QStringLiteral("A8"), kOld);
         win.click(QStringLiteral("A6"), kNew);
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This transaction was canceled!  "));
         QCOMPARE(win.label("lblOldAgent"), QString());
         QCOMPARE(win.label("lblNewID"), QString());
-        QCOMPARE(rows(file, kGroups), groups);
+        QCOMPARE(DbProbe::texts(file, kGroups), groups);
     }
 
     // One log entry and one box; the choices stay.

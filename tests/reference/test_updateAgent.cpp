@@ -102,7 +102,7 @@ private slots:
         win.click(QStringLiteral("A8"));
         win.box(0)->setText(name);
         win.box(1)->setText(dept);
-        const QList<QStringList> agents = rows(file, kAgents);
+        const QList<QStringList> agents = DbProbe::texts(file, kAgents);
         MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
         win->cmdSave_Click();
         const QList<MsgBox::Box> shown = MsgBox::Script::shown();
@@ -111,13 +111,13 @@ private slots:
         QCOMPARE(shown.at(0).defaultButton, 1);
         if (message.isEmpty()) {
             QCOMPARE(shown.at(1).text, name.toUpper() + QStringLiteral(" has been updated!  "));
-            QCOMPARE(rows(file, QStringLiteral("SELECT AgentName, Dept FROM tblAgents WHERE AgentID = 'A8'")),
+            QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT AgentName, Dept FROM tblAgents WHERE AgentID = 'A8'")),
                      (QList<QStringList>{{name, dept}}));
             return;
         }
         QCOMPARE(shown.at(1).text, message);
         QTEST(focusName(), "focus");
-        QCOMPARE(rows(file, kAgents), agents);
+        QCOMPARE(DbProbe::texts(file, kAgents), agents);
         QCOMPARE(win.box(0)->text(), name);
         QCOMPARE(win.label("lblID"), QStringLiteral("A8"));
     }
@@ -128,7 +128,7 @@ private slots:
     {
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), Clock::today());
-        const QList<QStringList> visits = rows(file, kVisits);
+        const QList<QStringList> visits = DbProbe::texts(file, kVisits);
         UpdateWindow win(file);
         win.click(QStringLiteral("A2"));
         win.box(0)->setText(QStringLiteral(" Maria Vega "));
@@ -138,12 +138,12 @@ private slots:
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("MARIA VEGA has been updated!  "));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Information);
         QVERIFY(column(win.list(), 1).contains(QStringLiteral("Maria Vega")));
-        QCOMPARE(rows(file, QStringLiteral("SELECT GroupID, AgentID FROM tblMain WHERE Agent = 'Maria Vega' "
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT GroupID, AgentID FROM tblMain WHERE Agent = 'Maria Vega' "
                                            "ORDER BY GroupID")),
                  (QList<QStringList>{{"B2.67", "A2"}, {"B5.34", "A2"}}));
-        QCOMPARE(rows(file, QStringLiteral("SELECT Notes FROM tblAgents WHERE AgentID = 'A2'")),
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT Notes FROM tblAgents WHERE AgentID = 'A2'")),
                  (QList<QStringList>{{"new\nnotes"}}));
-        QCOMPARE(rows(file, kVisits), visits);
+        QCOMPARE(DbProbe::texts(file, kVisits), visits);
         QCOMPARE(win.label("lblID"), QString());
         QCOMPARE(win.box(0)->text(), QString());
         QVERIFY(win.box(0)->isReadOnly());
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(win.box(0)->text(), QStringLiteral("Lee Park"));
         QCOMPARE(win.box(1)->text(), QStringLiteral("Hotel"));
         QCOMPARE(win.label("lblID"), QStringLiteral("A8"));
-        QCOMPARE(rows(file, QStringLiteral("SELECT Dept FROM tblAgents WHERE AgentID = 'A8'")),
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT Dept FROM tblAgents WHERE AgentID = 'A8'")),
                  (QList<QStringList>{{"Sales"}}));
     }
 };

@@ -163,7 +163,7 @@ private slots:
         win->cmdSave_Click();
         QCOMPARE(MsgBox::Script::last().text, QStringLiteral("GOLD PLAY has been updated!  "));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Information);
-        QTEST(rows(file, kSelect).value(0), "stored");
+        QTEST(DbProbe::rows(file, kSelect).value(0), "stored");
         QCOMPARE(win.label("lblID"), QString());
         QCOMPARE(win.box(0)->text(), QString());
         QVERIFY(!win.date("datPik(0)")->isEnabled());

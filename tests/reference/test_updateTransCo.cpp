@@ -146,7 +146,7 @@ private slots:
         const QString file = Fixture::build(env.dataDir(), T);
         Fixture::Writer(file).exec(QStringLiteral(
             "UPDATE tblTransCo SET TransCoURL = 'http://desert.example', TransCoPhone = '5551234' WHERE TransCoID = '4'"));
-        const QStringList visits = rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo"));
+        const QStringList visits = DbProbe::rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo"));
         UpdateWindow win(file);
         click(win, QStringLiteral("4"));
         win.box(0)->setText(QStringLiteral("  Desert Star "));
@@ -159,12 +159,12 @@ private slots:
         QCOMPARE(shown.at(1).text, QStringLiteral("Desert Star has been Updated!  \n\n"
                                                   "Do you want to print the updated Data Sheet?   "));
         QCOMPARE(shown.at(1).defaultButton, 2);
-        QCOMPARE(rows(file, QStringLiteral("SELECT TransCo, TransCoZip, TransCoEmail, TransCoPhone, TransCoURL "
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT TransCo, TransCoZip, TransCoEmail, TransCoPhone, TransCoURL "
                                            "FROM tblTransCo WHERE TransCoID = '4'")),
                  QStringList{"Desert Star|M5H 2N2|desk@star.example|5551234|http://desert.example"});
-        QCOMPARE(rows(file, QStringLiteral("SELECT TransCo FROM tblMain WHERE GroupID = 'B2.67'")),
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT TransCo FROM tblMain WHERE GroupID = 'B2.67'")),
                  QStringList{"Desert Star"});
-        QCOMPARE(rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo")), visits);
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY ConfNo")), visits);
         QCOMPARE(Printing::Script::printedFiles().size(), print ? 1 : 0);
         if (print)
             QVERIFY(pdfText(Printing::Script::printedFiles().first()).contains(QLatin1String("Desert Star")));

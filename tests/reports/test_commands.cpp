@@ -1,6 +1,7 @@
 // The report commands on the standard fixture database: names, parameters,
 // column names, the rows each selects, grouping, computed values.
 #include "CommandTestKit.h"
+#include "support/DbProbe.h"
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
@@ -10,8 +11,6 @@
 #include "zelvo/Schema.h"
 #include "zelvo/testing/Fixture.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 using namespace CommandTestKit;
@@ -757,19 +756,10 @@ void TestCommands::olderDatabaseGetsListIndexes()
     // Read with a plain connection: the program's own would bring the file up to date.
     auto present = [&] {
         QStringList found;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("indexes"));
-            db.setDatabaseName(m_file);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (db.open()) {
-                QSqlQuery q(db);
-                q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
-                while (q.next())
-                    if (names.contains(q.value(0).toString()))
-                        found << q.value(0).toString();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("indexes"));
+        for (const QString &name : DbProbe::column(m_file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"),
+                                                   {}, DbProbe::Open::AsIs))
+            if (names.contains(name))
+                found << name;
         found.sort();
         return found;
     };

@@ -2,6 +2,7 @@
 // column of its command, every report renders, and the pages read as the
 // layouts say.
 #include "reports/ReportsModule.h"
+#include "support/DbProbe.h"
 #include "support/TestSupport.h"
 
 #include "CommandTestKit.h"
@@ -14,15 +15,12 @@
 #include "shared/Format.h"
 #include "shared/modShared.h"
 #include "zelvo/DataComponent.h"
-#include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -243,20 +241,12 @@ void TestListLayouts::stateWithBusAndAirGroupsIsTwoGroups()
 
     // The summary counts the groups of every state with a row in tblStates,
     // and Nevada twice.
-    int groups = 0;
-    int combos = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(m_database);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT m.State || '|' || m.Junket) FROM tblMain m "
-                                      "JOIN tblStates s ON s.State = m.State")));
-        QVERIFY(q.next());
-        groups = q.value(0).toInt();
-        combos = q.value(1).toInt();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    const QList<QVariantList> summary =
+        DbProbe::values(m_database, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT m.State || '|' || m.Junket) FROM tblMain m "
+                                                   "JOIN tblStates s ON s.State = m.State"));
+    QCOMPARE(summary.size(), 1);
+    const int groups = summary.first().at(0).toInt();
+    const int combos = summary.first().at(1).toInt();
     const QString last = simplified(pages.last());
     QVERIFY2(last.contains(QStringLiteral("Summary")), qPrintable(last));
     QVERIFY2(last.contains(QStringLiteral("%1 Groups from %2 States").arg(groups).arg(combos)), qPrintable(last));
@@ -269,23 +259,13 @@ void TestListLayouts::stateWithBusAndAirGroupsIsTwoGroups()
 
 void TestListLayouts::radiusSummaryMatchesTheDatabase()
 {
-    qlonglong total = 0;
-    int shortest = 0;
-    int longest = 0;
-    double average = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(m_database);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("SELECT SUM(Miles), MIN(Miles), MAX(Miles), AVG(Miles) FROM tblMain")));
-        QVERIFY(q.next());
-        total = q.value(0).toLongLong();
-        shortest = q.value(1).toInt();
-        longest = q.value(2).toInt();
-        average = q.value(3).toDouble();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    const QList<QVariantList> miles =
+        DbProbe::values(m_database, QStringLiteral("SELECT SUM(Miles), MIN(Miles), MAX(Miles), AVG(Miles) FROM tblMain"));
+    QCOMPARE(miles.size(), 1);
+    const qlonglong total = miles.first().at(0).toLongLong();
+    const int shortest = miles.first().at(1).toInt();
+    const int longest = miles.first().at(2).toInt();
+    const double average = miles.first().at(3).toDouble();
     // Numbers with the locale's separators.
     const QLocale locale = ReportFormat::locale();
     const QString text = simplified(pdfText(render(QStringLiteral("rptRadius"))));

@@ -3,9 +3,8 @@
 // their lists' lines by key, and one value read from the database.
 #include "shell/ListViewFill.h"
 #include "support/WindowTestKit.h"
-#include "zelvo/SqlConnection.h"
+#include "support/DbProbe.h"
 
-#include <QSqlQuery>
 #include <QTreeWidget>
 
 namespace VisitTestKit {
@@ -36,9 +35,7 @@ inline QStringList keys(const QTreeWidget *list)
 // The first value the statement reads ("" when none).
 inline QString scalar(const QString &file, const QString &sql, const QVariantList &values = {})
 {
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(sql, values, QStringLiteral("test"));
-    return q.next() ? q.value(0).toString() : QString();
+    return DbProbe::value(file, sql, values).toString();
 }
 
 } // namespace VisitTestKit

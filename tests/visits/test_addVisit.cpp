@@ -16,12 +16,12 @@
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmMain.h"
+#include "support/DbProbe.h"
 #include "support/WindowTestKit.h"
 #include "visits/VisitBooking.h"
 #include "visits/frmAddVisit.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
-#include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
 #include <QAbstractSpinBox>
@@ -29,8 +29,6 @@
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextEdit>
 
 using namespace WindowTestKit;
@@ -113,28 +111,14 @@ void hotelStay(const Window &win, const QString &nights)
     txtBox(win.get(), 5)->setText(QStringLiteral("10"));
 }
 
-QList<QVariantMap> rows(const QString &file, const QString &sql, const QVariantList &values = {})
-{
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(sql, values, QStringLiteral("test"));
-    QList<QVariantMap> all;
-    while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row.insert(q.record().fieldName(i), q.isNull(i) ? QVariant() : q.value(i));
-        all << row;
-    }
-    return all;
-}
-
 QList<QVariantMap> visits(const QString &file)
 {
-    return rows(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY rowid"));
+    return DbProbe::records(file, QStringLiteral("SELECT * FROM tblNewVisits ORDER BY rowid"));
 }
 
 qint64 counter(const QString &file, const char *family)
 {
-    const auto found = rows(file, QStringLiteral("SELECT Value FROM tblCounters WHERE Family = ?"),
+    const auto found = DbProbe::records(file, QStringLiteral("SELECT Value FROM tblCounters WHERE Family = ?"),
                             {QString::fromLatin1(family)});
     return found.isEmpty() ? 0 : found.first().value(QStringLiteral("Value")).toLongLong();
 }
@@ -650,7 +634,7 @@ private slots:
         QCOMPARE((QStringList{v.value("Manifest").toString(), v.value("Contract").toString(),
                               v.value("Cancel").toString()}),
                  (QStringList{"NO", "NO", "NO"}));
-        QCOMPARE(rows(file, QStringLiteral("SELECT NextVisit FROM tblMain")).first().value("NextVisit").toString(),
+        QCOMPARE(DbProbe::records(file, QStringLiteral("SELECT NextVisit FROM tblMain")).first().value("NextVisit").toString(),
                  day.toString(Qt::ISODate));
 
         QStringList titles{QStringLiteral("Group Data Sheet - Sales")};
@@ -691,7 +675,7 @@ private slots:
         MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok, MsgBox::Answer::No});
         win->cmdSave_Click();
         QCOMPARE(visits(file).size(), 2);
-        QCOMPARE(rows(file, QStringLiteral("SELECT NextVisit FROM tblMain")).first().value("NextVisit").toString(),
+        QCOMPARE(DbProbe::records(file, QStringLiteral("SELECT NextVisit FROM tblMain")).first().value("NextVisit").toString(),
                  next.toString(Qt::ISODate));
     }
 

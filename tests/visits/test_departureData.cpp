@@ -5,11 +5,9 @@
 #include "platform/Error.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Keys.h"
-#include "zelvo/SqlConnection.h"
+#include "support/DbProbe.h"
 #include "zelvo/testing/Fixture.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
@@ -17,40 +15,23 @@ namespace {
 // Every row of the tables a departure, cancellation or manifest touches.
 QStringList snapshot(const QString &file)
 {
-    SqlConnection db(file);
     QStringList rows;
     for (const char *table : {"tblMain", "tblNewVisits", "tblDepartures", "tblCancel", "tblContract"}) {
-        QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QString::fromLatin1(table)), {},
-                              QStringLiteral("test"));
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << q.value(i).toString();
-            rows << QString::fromLatin1(table) + QLatin1Char(':') + cells.join(QLatin1Char('|'));
-        }
+        const QString name = QString::fromLatin1(table);
+        for (const QString &row : DbProbe::rows(file, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(name), {}, QString()))
+            rows << name + QLatin1Char(':') + row;
     }
     return rows;
 }
 
-QVariantMap row(const QString &file, const QString &sql, const QVariantList &values)
-{
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(sql, values, QStringLiteral("test"));
-    QVariantMap map;
-    if (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
-            map.insert(q.record().fieldName(i), q.value(i));
-    return map;
-}
-
 QVariantMap visitRow(const QString &file, const QString &confNo)
 {
-    return row(file, QStringLiteral("SELECT * FROM tblNewVisits WHERE ConfNo = ?"), {confNo});
+    return DbProbe::record(file, QStringLiteral("SELECT * FROM tblNewVisits WHERE ConfNo = ?"), {confNo});
 }
 
 QVariantMap groupRow(const QString &file, const QString &groupId)
 {
-    return row(file, QStringLiteral("SELECT * FROM tblMain WHERE GroupID = ?"), {groupId});
+    return DbProbe::record(file, QStringLiteral("SELECT * FROM tblMain WHERE GroupID = ?"), {groupId});
 }
 
 // The departure of the fixture's waiting visit 6.72 (Valley Bingo Friends,
@@ -134,7 +115,7 @@ private slots:
         QCOMPARE(visit.value("TotalCoinIn").toDouble(), 22800.0);
         QCOMPARE(visit.value("LastVisit").toString(), T.addDays(-3).toString(Qt::ISODate));
         const QVariantMap departure =
-            row(m_file, QStringLiteral("SELECT * FROM tblDepartures WHERE ConfNo = ?"), {QStringLiteral("6.72")});
+            DbProbe::record(m_file, QStringLiteral("SELECT * FROM tblDepartures WHERE ConfNo = ?"), {QStringLiteral("6.72")});
         QCOMPARE(departure.value("DepartureID").toString(), QStringLiteral("D5.2"));
         QCOMPARE(departure.value("VisitID").toString(), QStringLiteral("V5.2"));
         QCOMPARE(departure.value("BusNo").toString(), QStringLiteral("---"));
@@ -217,7 +198,8 @@ private slots:
                                QString(), QString()));
         QCOMPARE(visitRow(m_file, QStringLiteral("11.76")).value("Cancel").toString(), QStringLiteral("YES"));
         const QVariantMap cancel =
-            row(m_file, QStringLiteral("SELECT *, COUNT(*) AS n FROM tblCancel WHERE ConfNo = ?"), {QStringLiteral("11.76")});
+            DbProbe::record(m_file, QStringLiteral("SELECT *, COUNT(*) AS n FROM tblCancel WHERE ConfNo = ?"),
+                            {QStringLiteral("11.76")});
         QCOMPARE(cancel.value("n").toInt(), 1);
         QCOMPARE(cancel.value("GroupName").toString(), QStringLiteral("Lakeside Church Group"));
         QCOMPARE(cancel.value("CancelDate").toString(), T.addDays(5).toString(Qt::ISODate));
@@ -293,8 +275,8 @@ private slots:
     {
         QFETCH(QString, confNo);
         QFETCH(bool, marked);
-        const QString groupId = row(m_file, QStringLiteral("SELECT GroupID FROM tblNewVisits WHERE ConfNo = ?"), {confNo})
-                                    .value("GroupID").toString();
+        const QString groupId =
+            DbProbe::value(m_file, QStringLiteral("SELECT GroupID FROM tblNewVisits WHERE ConfNo = ?"), {confNo}).toString();
         QStringList expected = snapshot(m_file);
         QCOMPARE(DataComponent(m_file).SetManifestReceived(groupId.isEmpty() ? Fixture::Ids::SunsetSeniors : groupId, confNo),
                  marked);

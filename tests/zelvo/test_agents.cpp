@@ -1,32 +1,16 @@
 // The sales agent members: the list, the update that carries a new name to
 // the agent's groups, and the reassignment of one agent's groups to another.
+#include "support/DbProbe.h"
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
-#include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
-#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
-
-// The rows of a query, each as its columns' texts.
-QList<QStringList> rows(const QString &file, const QString &sql)
-{
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(sql, {}, QStringLiteral("test"));
-    QList<QStringList> all;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row << q.value(i).toString();
-        all << row;
-    }
-    return all;
-}
 
 const QString kGroups = QStringLiteral("SELECT GroupID, AgentID, Agent FROM tblMain ORDER BY GroupID");
 const QString kAgents = QStringLiteral("SELECT AgentID, AgentName, Dept, Notes FROM tblAgents ORDER BY AgentID");
@@ -85,23 +69,23 @@ private slots:
         QFETCH(bool, updated);
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), Clock::today());
-        const QList<QStringList> agents = rows(file, kAgents);
-        const QList<QStringList> groups = rows(file, kGroups);
-        const QList<QStringList> copies = rows(file, kCopies);
+        const QList<QStringList> agents = DbProbe::texts(file, kAgents);
+        const QList<QStringList> groups = DbProbe::texts(file, kGroups);
+        const QList<QStringList> copies = DbProbe::texts(file, kCopies);
         DataComponent dc(file);
         QCOMPARE(dc.UpdateAgent(agentId, name, QStringLiteral("Tours"), QStringLiteral("line one\nline two")), updated);
-        QCOMPARE(rows(file, kCopies), copies);
+        QCOMPARE(DbProbe::texts(file, kCopies), copies);
         if (!updated) {
-            QCOMPARE(rows(file, kAgents), agents);
-            QCOMPARE(rows(file, kGroups), groups);
+            QCOMPARE(DbProbe::texts(file, kAgents), agents);
+            QCOMPARE(DbProbe::texts(file, kGroups), groups);
             return;
         }
-        QCOMPARE(rows(file, QStringLiteral("SELECT AgentName, Dept, Notes FROM tblAgents WHERE AgentID = 'A2'")),
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT AgentName, Dept, Notes FROM tblAgents WHERE AgentID = 'A2'")),
                  (QList<QStringList>{{name, "Tours", "line one\nline two"}}));
-        QCOMPARE(rows(file, QStringLiteral("SELECT GroupID, AgentID, Agent FROM tblMain WHERE Agent = '%1' "
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT GroupID, AgentID, Agent FROM tblMain WHERE Agent = '%1' "
                                            "ORDER BY GroupID").arg(name)),
                  (QList<QStringList>{{"B2.67", "A2", name}, {"B5.34", "A2", name}}));
-        QCOMPARE(rows(file, QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE AgentID <> 'A2' AND Agent = '%1'")
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE AgentID <> 'A2' AND Agent = '%1'")
                                 .arg(name)),
                  (QList<QStringList>{{"0"}}));
     }
@@ -114,7 +98,7 @@ private slots:
         Fixture::Writer(file).exec(QStringLiteral("UPDATE tblMain SET AgentID = NULL WHERE GroupID = 'B5.34'"));
         DataComponent dc(file);
         QVERIFY(dc.UpdateAgent(QStringLiteral("A2"), QStringLiteral("Maria Vega"), QString(), QString()));
-        QCOMPARE(rows(file, QStringLiteral("SELECT AgentID, Agent FROM tblMain WHERE GroupID = 'B5.34'")),
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT AgentID, Agent FROM tblMain WHERE GroupID = 'B5.34'")),
                  (QList<QStringList>{{"A2", "Maria Vega"}}));
     }
 
@@ -145,19 +129,19 @@ private slots:
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), Clock::today());
         Fixture::Writer(file).add(Fixture::Agent{.id = QStringLiteral("A8"), .name = QStringLiteral("Lee Park")});
-        const QList<QStringList> agents = rows(file, kAgents);
-        QList<QStringList> groups = rows(file, kGroups);
-        const QList<QStringList> copies = rows(file, kCopies);
+        const QList<QStringList> agents = DbProbe::texts(file, kAgents);
+        QList<QStringList> groups = DbProbe::texts(file, kGroups);
+        const QList<QStringList> copies = DbProbe::texts(file, kCopies);
         DataComponent dc(file);
         QCOMPARE(dc.ReassignAgent(oldName, newName, newId), !moved.isEmpty());
-        const QString storedName = rows(file, QStringLiteral("SELECT AgentName FROM tblAgents WHERE AgentID = '%1'")
+        const QString storedName = DbProbe::texts(file, QStringLiteral("SELECT AgentName FROM tblAgents WHERE AgentID = '%1'")
                                                   .arg(newId)).value(0).value(0);
         for (QStringList &group : groups)
             if (moved.contains(group.at(0)))
                 group = QStringList{group.at(0), newId, storedName};
-        QCOMPARE(rows(file, kGroups), groups);
-        QCOMPARE(rows(file, kAgents), agents);
-        QCOMPARE(rows(file, kCopies), copies);
+        QCOMPARE(DbProbe::texts(file, kGroups), groups);
+        QCOMPARE(DbProbe::texts(file, kAgents), agents);
+        QCOMPARE(DbProbe::texts(file, kCopies), copies);
     }
 
     // Groups go to the placeholder and back; then the emptied agent can go.
@@ -166,14 +150,14 @@ private slots:
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), Clock::today());
         Fixture::Writer(file).exec(QStringLiteral("UPDATE tblMain SET AgentID = NULL WHERE GroupID = 'B10.68'"));
-        const QList<QStringList> agents = rows(file, kAgents);
+        const QList<QStringList> agents = DbProbe::texts(file, kAgents);
         DataComponent dc(file);
         QVERIFY(dc.ReassignAgent(QStringLiteral("Tom Becker"), QStringLiteral("UNASSIGNED"), QStringLiteral("A0")));
         QVERIFY(dc.ReassignAgent(QStringLiteral("UNASSIGNED"), QStringLiteral("Ann Ito"), QStringLiteral("A6")));
-        QCOMPARE(rows(file, QStringLiteral("SELECT GroupID FROM tblMain WHERE AgentID = 'A6' AND Agent = 'Ann Ito' "
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT GroupID FROM tblMain WHERE AgentID = 'A6' AND Agent = 'Ann Ito' "
                                            "ORDER BY GroupID")),
                  (QList<QStringList>{{"A8.01"}, {"B10.68"}, {"B13.35"}, {"B16.02"}}));
-        QCOMPARE(rows(file, kAgents), agents);
+        QCOMPARE(DbProbe::texts(file, kAgents), agents);
         QVERIFY(!dc.UpdateAgent(Schema::PlaceholderAgentID, QStringLiteral("Someone"), QString(), QString()));
         QVERIFY(!dc.DeleteAgent(Schema::PlaceholderAgentID));
         QVERIFY(dc.DeleteAgent(QStringLiteral("A4")));
@@ -199,7 +183,7 @@ private slots:
         QCOMPARE(listed.text(QStringLiteral("AgentName")), offer);
         QCOMPARE(listed.text(QStringLiteral("Dept")), obrien);
         QCOMPARE(listed.text(QStringLiteral("Notes")), obrien);
-        QCOMPARE(rows(file, QStringLiteral("SELECT GroupID FROM tblMain WHERE Agent = '50% off_x' ORDER BY GroupID")),
+        QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT GroupID FROM tblMain WHERE Agent = '50% off_x' ORDER BY GroupID")),
                  (QList<QStringList>{{"A8.01"}, {"B10.68"}}));
         QVERIFY(dc.ReassignAgent(offer, QStringLiteral("Ann Ito"), QStringLiteral("A6")));
         QVERIFY(dc.DeleteAgent(QStringLiteral("A8")));

@@ -10,16 +10,15 @@
 // and each save on a line of its own; the test kills it after a chosen number
 // of lines and a short random pause, so the kill lands before, inside or
 // after a write. Nothing here is timed.
+#include "support/DbProbe.h"
 #include "support/TestSupport.h"
 #include "zelvo/Money.h"
-#include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QSqlRecord>
 #include <QtTest>
 
 #include <csignal>
@@ -29,20 +28,6 @@
 namespace {
 
 constexpr int Kills = 20;
-
-QList<QVariantList> rows(const QString &file, const QString &sql)
-{
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(sql, {}, QStringLiteral("crash test"));
-    QList<QVariantList> result;
-    while (q.next()) {
-        QVariantList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row << q.value(i);
-        result << row;
-    }
-    return result;
-}
 
 // Each row as its first column's text, for a message.
 QStringList firstColumn(const QList<QVariantList> &found)
@@ -63,7 +48,8 @@ struct Totals
 QHash<QString, Totals> groupTotals(const QString &file)
 {
     QHash<QString, Totals> totals;
-    for (const QVariantList &row : rows(file, QStringLiteral("SELECT GroupID, Trips, TotalPatrons, TotalCoinIn FROM tblMain")))
+    const QString sql = QStringLiteral("SELECT GroupID, Trips, TotalPatrons, TotalCoinIn FROM tblMain");
+    for (const QVariantList &row : DbProbe::values(file, sql))
         totals.insert(row[0].toString(), {row[1].toInt(), row[2].toInt(), row[3].toDouble()});
     return totals;
 }
@@ -139,12 +125,12 @@ private:
     void checkWhole(const QString &run)
     {
         const auto none = [&](const QString &what, const QString &sql) {
-            const QList<QVariantList> found = rows(m_file, sql);
+            const QList<QVariantList> found = DbProbe::values(m_file, sql);
             QVERIFY2(found.isEmpty(),
                      qPrintable(QStringLiteral("%1: %2: %3").arg(run, what, firstColumn(found).join(QLatin1String(", ")))));
         };
 
-        const QList<QVariantList> integrity = rows(m_file, QStringLiteral("PRAGMA integrity_check"));
+        const QList<QVariantList> integrity = DbProbe::values(m_file, QStringLiteral("PRAGMA integrity_check"));
         QCOMPARE(firstColumn(integrity), QStringList{QStringLiteral("ok")});
         none(QStringLiteral("foreign keys pointing at nothing"), QStringLiteral("PRAGMA foreign_key_check"));
 
@@ -182,7 +168,7 @@ private:
         // The group's totals moved by exactly the departures recorded since.
         QHash<QString, Totals> moved;
         for (const QVariantList &row :
-             rows(m_file, QStringLiteral("SELECT d.GroupID, d.DepartureID, d.Patrons, v.CoinIn FROM tblDepartures d "
+             DbProbe::values(m_file, QStringLiteral("SELECT d.GroupID, d.DepartureID, d.Patrons, v.CoinIn FROM tblDepartures d "
                                          "JOIN tblNewVisits v ON v.VisitID = d.VisitID"))) {
             if (m_departedBefore.contains(row[1].toString()))
                 continue;
@@ -204,7 +190,7 @@ private:
 
         // Every key stored since was one the writer reported drawing.
         for (const QVariantList &row :
-             rows(m_file, StoredKeys)) {
+             DbProbe::values(m_file, StoredKeys)) {
             const QString key = row[0].toString();
             QVERIFY2(m_issued.contains(key) || m_fixtureKeys.contains(key),
                      qPrintable(QStringLiteral("%1: %2 stored but never drawn").arg(run, key)));
@@ -217,10 +203,10 @@ private slots:
         TestEnv env;
         m_file = Fixture::build(env.dataDir(), T);
         m_before = groupTotals(m_file);
-        for (const QVariantList &row : rows(m_file, QStringLiteral("SELECT DepartureID FROM tblDepartures")))
+        for (const QVariantList &row : DbProbe::values(m_file, QStringLiteral("SELECT DepartureID FROM tblDepartures")))
             m_departedBefore.insert(row[0].toString());
         for (const QVariantList &row :
-             rows(m_file, StoredKeys))
+             DbProbe::values(m_file, StoredKeys))
             m_fixtureKeys.insert(row[0].toString());
         // The fixture's keys count as issued: drawing one again is a fault.
         for (const QString &key : std::as_const(m_fixtureKeys))

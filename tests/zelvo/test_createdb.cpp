@@ -1,6 +1,7 @@
 // zelvo-createdb: a fresh database holds every table and column the reports
 // and windows use, the placeholder rows and the reference lists; the tool
 // never overwrites a database; --first-run prepares a first start.
+#include "support/DbProbe.h"
 #include "support/TestSupport.h"
 
 #include "zelvo/Schema.h"
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 namespace {
+
+using DbProbe::value;
 
 // The tables and columns as the database's documentation lists them.
 const QMap<QString, QStringList> &documentedColumns()
@@ -123,12 +126,6 @@ QByteArray fingerprint(const QString &file)
            + QFileInfo(file).lastModified().toString(Qt::ISODateWithMs).toUtf8();
 }
 
-QVariant scalar(SqlConnection &db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q = db.exec(sql, values, QStringLiteral("test"));
-    return q.next() ? q.value(0) : QVariant();
-}
-
 QString iniValue(const QString &file, const QString &section, const QString &key)
 {
     QFile f(file);
@@ -169,21 +166,14 @@ void TestCreateDb::freshDatabaseHoldsEveryColumn()
     const QString file = QDir(folder).filePath(QStringLiteral("Zelvo.mdb"));
     QVERIFY(QFileInfo::exists(file));
 
-    SqlConnection db(file);
-    QStringList tables;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), {},
-                          QStringLiteral("test"));
-    while (q.next())
-        tables << q.value(0).toString();
+    const QStringList tables =
+        DbProbe::column(file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
     QStringList expectedTables = documentedColumns().keys() + QStringList{QStringLiteral("tblCounters")};
     expectedTables.sort();
     QCOMPARE(tables, expectedTables);
 
     for (const QString &table : tables) {
-        QStringList actual;
-        QSqlQuery info = db.exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}, QStringLiteral("test"));
-        while (info.next())
-            actual << info.value(0).toString();
+        QStringList actual = DbProbe::column(file, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
         QStringList expected = documentedColumns().value(table) + componentColumns().value(table);
         actual.sort();
         expected.sort();
@@ -198,19 +188,18 @@ void TestCreateDb::freshDatabaseHoldsTheStartingRows()
     const QString file = QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
     QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::WriteGroup),
              QFileDevice::Permissions());
-    SqlConnection db(file);
-    QCOMPARE(scalar(db, QStringLiteral("PRAGMA user_version")).toInt(), Schema::CurrentVersion);
-    QCOMPARE(scalar(db, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+    QCOMPARE(value(file, QStringLiteral("PRAGMA user_version")).toInt(), Schema::CurrentVersion);
+    QCOMPARE(value(file, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
 
-    QCOMPARE(scalar(db, QStringLiteral("SELECT TransCo FROM tblTransCo WHERE TransCoID = '0000'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT TransCo FROM tblTransCo WHERE TransCoID = '0000'")).toString(),
              QStringLiteral("UNDECIDED"));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")).toInt(), 1);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT Package FROM tblPackages WHERE PackageID = 'PK0000'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")).toInt(), 1);
+    QCOMPARE(value(file, QStringLiteral("SELECT Package FROM tblPackages WHERE PackageID = 'PK0000'")).toString(),
              QStringLiteral("NO OFFER"));
-    QVERIFY(scalar(db, QStringLiteral("SELECT Expires FROM tblPackages WHERE PackageID = 'PK0000'")).toString()
+    QVERIFY(value(file, QStringLiteral("SELECT Expires FROM tblPackages WHERE PackageID = 'PK0000'")).toString()
             >= QStringLiteral("9999"));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblAgents")).toInt(), 1);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT AgentName FROM tblAgents WHERE AgentID = ?"), {Schema::PlaceholderAgentID})
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblAgents")).toInt(), 1);
+    QCOMPARE(value(file, QStringLiteral("SELECT AgentName FROM tblAgents WHERE AgentID = ?"), {Schema::PlaceholderAgentID})
                  .toString(),
              Schema::PlaceholderAgent);
 
@@ -218,29 +207,26 @@ void TestCreateDb::freshDatabaseHoldsTheStartingRows()
                               "IA", "KS", "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH",
                               "NJ", "NM", "NY", "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT",
                               "VT", "VA", "WA", "WV", "WI", "WY"})
-        QVERIFY2(!scalar(db, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = ? AND Country = 'US'"),
+        QVERIFY2(!value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = ? AND Country = 'US'"),
                          {QString::fromLatin1(state)}).toString().isEmpty(), state);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'NV'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'NV'")).toString(),
              QStringLiteral("Nevada"));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'DC'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'DC'")).toString(),
              QStringLiteral("District of Columbia"));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblStates WHERE Country = 'CA'")).toInt(), 13);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'ON'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblStates WHERE Country = 'CA'")).toInt(), 13);
+    QCOMPARE(value(file, QStringLiteral("SELECT StateFull FROM tblStates WHERE State = 'ON'")).toString(),
              QStringLiteral("Ontario"));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblStates WHERE StateFull = ''")).toInt(), 0);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblStates WHERE StateFull = ''")).toInt(), 0);
 
-    QStringList schedules;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Schedule FROM tblSchedules ORDER BY SortOrder"), {}, QStringLiteral("test"));
-    while (q.next())
-        schedules << q.value(0).toString();
-    QCOMPARE(schedules, (QStringList{"Daily", "2 Times A Week", "3 Times A Week", "4 Times A Week", "5 Times A Week",
-                                     "6 Times A Week", "Weekly", "SemiMonthly", "Monthly", "Quarterly", "SemiAnnual",
-                                     "Annual", "Irregular"}));
+    QCOMPARE(DbProbe::column(file, QStringLiteral("SELECT Schedule FROM tblSchedules ORDER BY SortOrder")),
+             (QStringList{"Daily", "2 Times A Week", "3 Times A Week", "4 Times A Week", "5 Times A Week", "6 Times A Week",
+                          "Weekly", "SemiMonthly", "Monthly", "Quarterly", "SemiAnnual", "Annual", "Irregular"}));
 
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblTaxRate")).toInt(), 1);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblCasino")).toInt(), 1);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblCounters WHERE Value = 0")).toInt(), 10);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblTaxRate")).toInt(), 1);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblCasino")).toInt(), 1);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblCounters WHERE Value = 0")).toInt(), 10);
     // One row each, for good.
+    SqlConnection db(file);
     QSqlQuery second(db.database());
     QVERIFY(!second.exec(QStringLiteral("INSERT INTO tblTaxRate (Id, TaxRate) VALUES (2, 0.05)")));
     QVERIFY(!second.exec(QStringLiteral("INSERT INTO tblCasino (Id) VALUES (2)")));

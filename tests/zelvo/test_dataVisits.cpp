@@ -4,10 +4,9 @@
 #include "platform/Clock.h"
 #include "support/TestSupport.h"
 #include "zelvo/DataComponent.h"
-#include "zelvo/SqlConnection.h"
+#include "support/DbProbe.h"
 #include "zelvo/testing/Fixture.h"
 
-#include <QSqlQuery>
 #include <QtTest>
 
 using Change = std::function<void(NewVisit &, Fixture::Writer &)>;
@@ -40,10 +39,7 @@ NewVisit visit()
 
 int count(const QString &file, const QString &where)
 {
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE ") + where, {}, QStringLiteral("t"));
-    q.next();
-    return q.value(0).toInt();
+    return DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE ") + where);
 }
 
 } // namespace
@@ -121,11 +117,10 @@ private slots:
         DataComponent data(file);
         QCOMPARE(data.AddVisit(v), stored);
         QCOMPARE(count(file, QStringLiteral("1 = 1")), before + (stored ? 1 : 0));
-        SqlConnection db(file);
-        QSqlQuery next = db.exec(QStringLiteral("SELECT NextVisit FROM tblMain WHERE GroupID = ?"), {kSunset},
-                                 QStringLiteral("t"));
-        QVERIFY(next.next());
-        QCOMPARE(next.value(0).toString(), stored ? v.visitDate.toString(Qt::ISODate) : QString());
+        const QList<QStringList> next =
+            DbProbe::texts(file, QStringLiteral("SELECT NextVisit FROM tblMain WHERE GroupID = ?"), {kSunset});
+        QCOMPARE(next.size(), 1);
+        QCOMPARE(next.first().first(), stored ? v.visitDate.toString(Qt::ISODate) : QString());
         if (stored) // paid by check: no card kept, whatever was passed
             QCOMPARE(count(file, QStringLiteral("ConfNo = '21.84' AND CardType = '' AND CardNumber = '' "
                                                 "AND HotelID IS NULL AND AddDate = '2026-12-15'")),

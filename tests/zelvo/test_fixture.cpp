@@ -1,25 +1,17 @@
 // The test databases: the standard fixture holds what its header promises,
 // its counters stand after its keys, and the large sample is consistent.
+#include "support/DbProbe.h"
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
-#include "zelvo/SqlConnection.h"
 #include "zelvo/testing/Fixture.h"
 
 #include <QDir>
 #include <QtTest>
 
-namespace {
-
-QVariant scalar(SqlConnection &db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q = db.exec(sql, values, QStringLiteral("test"));
-    return q.next() ? q.value(0) : QVariant();
-}
-
-} // namespace
+using DbProbe::value;
 
 Q_DECLARE_METATYPE(KeyFamily)
 
@@ -39,31 +31,30 @@ void TestFixture::standardContent()
     TestEnv env;
     const QDate T = Clock::today();
     const QString file = Fixture::build(env.dataDir(), T);
-    SqlConnection db(file);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblMain")).toInt(), 6);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits")).toInt(), 11);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT GroupName FROM tblMain WHERE GroupID = ?"), {Fixture::Ids::OBriens}).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain")).toInt(), 6);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits")).toInt(), 11);
+    QCOMPARE(value(file, QStringLiteral("SELECT GroupName FROM tblMain WHERE GroupID = ?"), {Fixture::Ids::OBriens}).toString(),
              Fixture::Ids::OBriensName);
     // Visits carry their group's copies.
-    QCOMPARE(scalar(db, QStringLiteral("SELECT Agent FROM tblNewVisits WHERE ConfNo = '8.4'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT Agent FROM tblNewVisits WHERE ConfNo = '8.4'")).toString(),
              QStringLiteral("Maria Lopez"));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT Active FROM tblNewVisits WHERE ConfNo = '11.76'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT Active FROM tblNewVisits WHERE ConfNo = '11.76'")).toString(),
              QStringLiteral("NO"));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT Package FROM tblNewVisits WHERE ConfNo = '10.08'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT Package FROM tblNewVisits WHERE ConfNo = '10.08'")).toString(),
              QStringLiteral("GOLD PLAY"));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT Contract FROM tblNewVisits WHERE ConfNo = '10.08'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT Contract FROM tblNewVisits WHERE ConfNo = '10.08'")).toString(),
              QStringLiteral("YES"));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT Cancel FROM tblNewVisits WHERE ConfNo = '13.44'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT Cancel FROM tblNewVisits WHERE ConfNo = '13.44'")).toString(),
              QStringLiteral("YES"));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT LastVisit FROM tblNewVisits WHERE ConfNo = '5.04'")).toString(),
+    QCOMPARE(value(file, QStringLiteral("SELECT LastVisit FROM tblNewVisits WHERE ConfNo = '5.04'")).toString(),
              T.addDays(-7).toString(Qt::ISODate));
     // A cancellation keeps the visit's date and the day it was cancelled.
-    QCOMPARE(scalar(db, QStringLiteral("SELECT CancelDate FROM tblCancel")).toString(), T.addDays(10).toString(Qt::ISODate));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT CancelledOn FROM tblCancel")).toString(), T.addDays(-2).toString(Qt::ISODate));
+    QCOMPARE(value(file, QStringLiteral("SELECT CancelDate FROM tblCancel")).toString(), T.addDays(10).toString(Qt::ISODate));
+    QCOMPARE(value(file, QStringLiteral("SELECT CancelledOn FROM tblCancel")).toString(), T.addDays(-2).toString(Qt::ISODate));
     // Every departed visit carries its visit key.
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblDepartures d JOIN tblNewVisits v ON v.GroupID = d.GroupID "
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblDepartures d JOIN tblNewVisits v ON v.GroupID = d.GroupID "
                                        "AND v.ConfNo = d.ConfNo WHERE v.VisitID IS NULL OR v.VisitID <> d.VisitID")).toInt(), 0);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")).toInt(), 0);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")).toInt(), 0);
 }
 
 void TestFixture::nextKeysAreFree_data()
@@ -96,10 +87,9 @@ void TestFixture::nextKeysAreFree()
     const QString key = Keys::fromCounter(family, dc.drawCounter(family).value(Keys::counterField(family)),
                                           QStringLiteral("BUS"));
     QCOMPARE(key, next);
-    SqlConnection db(file);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {key}).toInt(), 0);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {key}).toInt(), 0);
     if (family == KeyFamily::Group)
-        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblDeletes WHERE GroupID = ?"), {key}).toInt(), 0);
+        QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes WHERE GroupID = ?"), {key}).toInt(), 0);
 }
 
 void TestFixture::largeSampleIsConsistent()
@@ -116,46 +106,46 @@ void TestFixture::largeSampleIsConsistent()
     sizes.events = 40;
     sizes.deletedGroups = 25;
     const QString file = Fixture::buildLarge(env.dataDir(), T, sizes);
-    SqlConnection db(file);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblMain")).toInt(), 300);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits")).toInt(), 4000);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblAgents")).toInt(), 21);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")).toInt(), 31);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblPackages")).toInt(), 11);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblContract")).toInt(), 100);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblEvents")).toInt(), 40);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblDeletes")).toInt(), 25);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain")).toInt(), 300);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits")).toInt(), 4000);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblAgents")).toInt(), 21);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblTransCo")).toInt(), 31);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblPackages")).toInt(), 11);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblContract")).toInt(), 100);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")).toInt(), 40);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblDeletes")).toInt(), 25);
     // Every past visit not cancelled departed or waits within the last 91 days; nothing ahead has departed.
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NOT NULL AND NextVisit >= ?"), {T})
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NOT NULL AND NextVisit >= ?"), {T})
                  .toInt(), 0);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NULL AND Cancel = 'NO' "
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NULL AND Cancel = 'NO' "
                                        "AND NextVisit < ?"), {T.addDays(-91)}).toInt(), 0);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblDepartures")).toInt(),
-             scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NOT NULL")).toInt());
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblCancel")).toInt(),
-             scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE Cancel = 'YES'")).toInt());
-    QVERIFY(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblCancel")).toInt() > 0);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblDepartures")).toInt(),
+             value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE VisitID IS NOT NULL")).toInt());
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblCancel")).toInt(),
+             value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE Cancel = 'YES'")).toInt());
+    QVERIFY(value(file, QStringLiteral("SELECT COUNT(*) FROM tblCancel")).toInt() > 0);
     // Cancelled 1 to 60 days before the visit, whose date is the cancellation's.
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblCancel c JOIN tblNewVisits v ON v.ConfNo = c.ConfNo "
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblCancel c JOIN tblNewVisits v ON v.ConfNo = c.ConfNo "
                                        "WHERE c.CancelDate <> v.NextVisit OR julianday(c.CancelDate) - julianday(c.CancelledOn) "
                                        "NOT BETWEEN 1 AND 60")).toInt(), 0);
-    QVERIFY(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE Hotel = 'YES'")).toInt() > 0);
+    QVERIFY(value(file, QStringLiteral("SELECT COUNT(*) FROM tblNewVisits WHERE Hotel = 'YES'")).toInt() > 0);
     // The groups' totals are those of their departed visits.
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblMain m WHERE Trips <> (SELECT COUNT(*) FROM tblNewVisits v "
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain m WHERE Trips <> (SELECT COUNT(*) FROM tblNewVisits v "
                                        "WHERE v.GroupID = m.GroupID AND v.VisitID IS NOT NULL)")).toInt(), 0);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE TotalPaidPerHead < 0.01")).toInt(), 0);
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE TotalPaidPerHead < 0.01")).toInt(), 0);
     // Keys are the ones the formatter makes, and the counters stand after them.
-    QSqlQuery keys = db.exec(QStringLiteral("SELECT ConfNo FROM tblNewVisits ORDER BY rowid LIMIT 500"), {}, QStringLiteral("test"));
-    for (qint64 n = 2; keys.next(); ++n)
-        QCOMPARE(keys.value(0).toString(), Keys::make(KeyFamily::ConfNo, n));
-    QSqlQuery visitKeys = db.exec(QStringLiteral("SELECT VisitID, DepartureID FROM tblDepartures ORDER BY rowid"), {},
-                                  QStringLiteral("test"));
-    for (qint64 n = 2; visitKeys.next(); ++n) {
-        QCOMPARE(visitKeys.value(0).toString(), Keys::make(KeyFamily::Visit, n));
-        QCOMPARE(visitKeys.value(1).toString(), Keys::make(KeyFamily::Departure, n));
+    qint64 n = 2;
+    for (const QString &confNo :
+         DbProbe::column(file, QStringLiteral("SELECT ConfNo FROM tblNewVisits ORDER BY rowid LIMIT 500")))
+        QCOMPARE(confNo, Keys::make(KeyFamily::ConfNo, n++));
+    n = 2;
+    for (const QStringList &keys :
+         DbProbe::texts(file, QStringLiteral("SELECT VisitID, DepartureID FROM tblDepartures ORDER BY rowid"))) {
+        QCOMPARE(keys.at(0), Keys::make(KeyFamily::Visit, n));
+        QCOMPARE(keys.at(1), Keys::make(KeyFamily::Departure, n++));
     }
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")).toInt(), 0);
-    QCOMPARE(scalar(db, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QCOMPARE(value(file, QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")).toInt(), 0);
+    QCOMPARE(value(file, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 
     DataComponent dc(file);
     for (KeyFamily family : {KeyFamily::Group, KeyFamily::ConfNo, KeyFamily::Hotel, KeyFamily::Contract,
@@ -168,15 +158,14 @@ void TestFixture::largeSampleIsConsistent()
                  {"tblNewVisits", "HotelID"}, {"tblNewVisits", "VisitID"}, {"tblContract", "ContractID"},
                  {"tblEvents", "AcctNo"}, {"tblTransCo", "TransCoID"}, {"tblAgents", "AgentID"},
                  {"tblPackages", "PackageID"}, {"tblDepartures", "DepartureID"}})
-            QVERIFY2(scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+            QVERIFY2(value(file, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
                                     .arg(QString::fromLatin1(table), QString::fromLatin1(column)), {key}).toInt() == 0,
                      qPrintable(key));
     }
     // The same sizes and day give the same sample.
     const QString again = Fixture::buildLarge(QDir(env.root()).filePath(QStringLiteral("again")), T, sizes);
-    SqlConnection second(again);
-    QCOMPARE(scalar(second, QStringLiteral("SELECT group_concat(GroupName || NextVisit || Patrons) FROM tblNewVisits")),
-             scalar(db, QStringLiteral("SELECT group_concat(GroupName || NextVisit || Patrons) FROM tblNewVisits")));
+    QCOMPARE(value(again, QStringLiteral("SELECT group_concat(GroupName || NextVisit || Patrons) FROM tblNewVisits")),
+             value(file, QStringLiteral("SELECT group_concat(GroupName || NextVisit || Patrons) FROM tblNewVisits")));
 }
 
 QTEST_GUILESS_MAIN(TestFixture)

@@ -1,6 +1,7 @@
 // Opening the database: every way it cannot be opened is a clear
 // DatabaseCannotOpen error with the database's message, never a crash, and
 // nothing is created or left connected.
+#include "support/DbProbe.h"
 #include "support/TestSupport.h"
 
 #include "platform/Error.h"
@@ -200,10 +201,7 @@ void TestOpenDatabase::bringsAnOlderLayoutUpToDate()
         DataComponent dc(file);
         QCOMPARE(dc.GetTaxRate().recordCount(), 1);
     }
-    SqlConnection db(file);
-    QSqlQuery q = db.exec(QStringLiteral("PRAGMA user_version"), {}, QStringLiteral("test"));
-    QVERIFY(q.next());
-    QCOMPARE(q.value(0).toInt(), Schema::CurrentVersion);
+    QCOMPARE(DbProbe::count(file, QStringLiteral("PRAGMA user_version")), Schema::CurrentVersion);
 }
 
 // A file of layout version 2: no CancelledOn (its cancellations hold the day
@@ -232,7 +230,6 @@ void TestOpenDatabase::bringsAVersion2FileUpToDate()
         w.exec(QStringLiteral("PRAGMA user_version = 2"));
     }
     const auto look = [&file] {
-        SqlConnection db(file);
         QStringList seen;
         for (const char *sql : {"PRAGMA user_version",
                                 "SELECT group_concat(ConfNo || ' ' || CancelDate || ' ' || CancelledOn, '; ') "
@@ -242,10 +239,8 @@ void TestOpenDatabase::bringsAVersion2FileUpToDate()
                                 "SELECT COUNT(*) FROM tblStates",
                                 "SELECT group_concat(State, ' ') FROM (SELECT State FROM tblStates ORDER BY SortOrder)",
                                 "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ixVisitsOpenByGroup', 'ixVisitsOpenByDate', "
-                                "'ixVisitsSchedule')"}) {
-            QSqlQuery q = db.exec(QString::fromLatin1(sql), {}, QStringLiteral("test"));
-            seen << (q.next() ? q.value(0).toString() : QString());
-        }
+                                "'ixVisitsSchedule')"})
+            seen << DbProbe::value(file, QString::fromLatin1(sql)).toString();
         return seen;
     };
     { DataComponent dc(file); }

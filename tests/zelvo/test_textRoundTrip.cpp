@@ -1,6 +1,7 @@
 // Text with ', %, _ and " goes to the database as it is typed and comes back
 // unchanged through every member that takes text; none of these characters
 // acts as a wildcard or ends a text.
+#include "support/DbProbe.h"
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
@@ -112,14 +113,16 @@ void TestTextRoundTrip::likePrefixEscapesWildcards()
     QCOMPARE(likePrefix(QStringLiteral("89")), QStringLiteral("89%"));
     QCOMPARE(likePrefix(QStringLiteral("1%_\\'")), QStringLiteral("1\\%\\_\\\\'%"));
     TestEnv env;
-    SqlConnection db(Schema::createDatabase(env.dataDir()));
-    for (const char *city : {"100% Town", "100 Mile House", "Snake_River", "SnakeXRiver"})
-        db.exec(QStringLiteral("INSERT INTO tblZipCodes (City, State, ZipCode) VALUES (?, 'NV', '89001')"),
-                {QString::fromLatin1(city)}, QStringLiteral("test"));
+    const QString file = Schema::createDatabase(env.dataDir());
+    {
+        SqlConnection db(file);
+        for (const char *city : {"100% Town", "100 Mile House", "Snake_River", "SnakeXRiver"})
+            db.exec(QStringLiteral("INSERT INTO tblZipCodes (City, State, ZipCode) VALUES (?, 'NV', '89001')"),
+                    {QString::fromLatin1(city)}, QStringLiteral("test"));
+    }
     auto count = [&](const QString &prefix) {
-        QSqlQuery q = db.exec(QStringLiteral("SELECT COUNT(*) FROM tblZipCodes WHERE City LIKE ? ESCAPE '\\'"),
-                              {likePrefix(prefix)}, QStringLiteral("test"));
-        return q.next() ? q.value(0).toInt() : -1;
+        return DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblZipCodes WHERE City LIKE ? ESCAPE '\\'"),
+                              {likePrefix(prefix)});
     };
     QCOMPARE(count(QStringLiteral("100%")), 1);
     QCOMPARE(count(QStringLiteral("100")), 2);

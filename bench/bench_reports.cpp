@@ -164,8 +164,8 @@ int main(int argc, char **argv)
     const double paginateCpu = cpuSeconds() - cpu;
 
     if (qEnvironmentVariableIsSet("BENCH_PAGINATE_ONLY")) {
-        std::printf("command %.0f ms, first pages %.1f ms, pagination %.3f s, %d pages\n", queryMs, firstMs,
-                    paginateSeconds, model->pageCount());
+        std::printf("command %.0f ms, first pages %.1f ms, pagination %.3f s, %d pages, page model %.1f MB\n", queryMs,
+                    firstMs, paginateSeconds, model->pageCount(), model->bytes() / 1048576.0);
         DataReport::release();
         return 0;
     }
@@ -192,6 +192,8 @@ int main(int argc, char **argv)
     std::printf("pages                %d\n", model->pageCount());
     std::printf("pagination           %.3f s   %.0f rows/s   (processor %.3f s)\n", paginateSeconds,
                 rows.rowCount() / paginateSeconds, paginateCpu);
+    std::printf("page model           %.1f MB   %.0f bytes a page\n", model->bytes() / 1048576.0,
+                double(model->bytes()) / qMax(1, model->pageCount()));
     std::printf("rendering to PDF     %.3f s   %.0f rows/s   %.0f pages/s   (processor %.3f s)\n", renderSeconds,
                 rows.rowCount() / renderSeconds, model->pageCount() / renderSeconds, renderCpu);
     std::printf("total                %.3f s   (processor %.3f s)\n", paginateSeconds + renderSeconds,

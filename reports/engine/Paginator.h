@@ -2,6 +2,7 @@
 #include "reports/engine/ReportDef.h"
 #include "reports/engine/ReportRows.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFont>
 #include <QList>
@@ -36,13 +37,35 @@ struct PageItem
     QString text;           // text: one line
 };
 
-struct Page
+// One page's items, kept compactly (a few bytes a box, a text's characters
+// in a byte each where they can be); they read back exactly as they were
+// put, in the same order.
+class Page
 {
-    std::vector<PageItem> items;
+public:
+    Page() = default;
+    explicit Page(const std::vector<PageItem> &items);
+
+    std::vector<PageItem> items() const;
+    void setItems(const std::vector<PageItem> &items);
+
+    // While paginating: whether an item still holds "%p"/"%P"; the items
+    // from the first such one to the end of the page, and their
+    // replacement (as many, in the same order, page numbers filled in).
+    bool hasPageCodes() const { return m_pageCodes; }
+    std::vector<PageItem> pageCodeItems() const;
+    void setPageCodeItems(const std::vector<PageItem> &items);
+
+    qsizetype bytes() const { return m_data.size(); }
 
     // The page's text in reading order: items on one baseline joined by a
     // blank, lines from the top down.
     QStringList lines() const;
+
+private:
+    QByteArray m_data;
+    int m_tail = 0; // where the items from the first with page codes start
+    bool m_pageCodes = false;
 };
 
 struct PageModel
@@ -62,6 +85,7 @@ struct PageModel
     int pageCount() const { return int(pages.size()); }
     QPageLayout pageLayout() const; // US Letter, no margins (the items carry them)
     QString text() const;           // every page's lines, pages separated by a form feed
+    size_t bytes() const;           // what the pages take in memory
 };
 
 struct PaginateOptions

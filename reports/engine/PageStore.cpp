@@ -139,7 +139,10 @@ private:
 class Reader
 {
 public:
-    Reader(const char *from, const char *to) : m_p(reinterpret_cast<const uchar *>(from)), m_end(reinterpret_cast<const uchar *>(to)) {}
+    Reader(const char *from, const char *to)
+        : m_p(reinterpret_cast<const uchar *>(from)), m_end(reinterpret_cast<const uchar *>(to))
+    {
+    }
 
     bool atEnd() const { return m_p >= m_end; }
     quint8 byte() { return *m_p++; }

@@ -89,7 +89,8 @@ void TestPageStore::roundTrip_data()
 
     QTest::newRow("no items") << std::vector<PageItem>{};
     QTest::newRow("latin-1, empty and long texts")
-        << std::vector<PageItem>{text(720, 720, QStringLiteral("Caf\u00e9 \u00bd price, \u00ff")), text(720, 1000, QString()),
+        << std::vector<PageItem>{text(720, 720, QStringLiteral("Caf\u00e9 \u00bd price, \u00ff")),
+                                 text(720, 1000, QString()),
                                  text(720, 1300, QString(5000, QLatin1Char('x'))),
                                  text(720, 1600, QString(QChar(0)) + QStringLiteral(" and \t"))};
     QTest::newRow("other characters")

@@ -1,5 +1,7 @@
 #include "reports/engine/Paginator.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -18,6 +20,9 @@
 // The items from the first one that holds "%p"/"%P" on start afresh (no
 // differences across that point), so that filling in the page numbers
 // writes again only those few items at the end of the page.
+//
+// Items that recur on every page (a page header, captions, rules) are kept
+// once for the whole model; a page holds only their numbers there.
 
 namespace Report {
 
@@ -27,6 +32,7 @@ constexpr double kScale = 256; // steps a twip
 
 // Flags byte.
 constexpr quint8 kKindMask = 0x03;
+constexpr quint8 kShared = 0x03; // in place of a kind: a shared item's number follows
 constexpr int kAlignShift = 2;
 constexpr quint8 kClip = 0x10;
 constexpr quint8 kPageCodes = 0x20;
@@ -200,12 +206,101 @@ private:
     const uchar *m_end;
 };
 
-void encode(std::vector<PageItem>::const_iterator from, std::vector<PageItem>::const_iterator to, QByteArray &out)
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Equal to the last bit, so that a shared item reads back as the page's own.
+bool sameItem(const PageItem &a, const PageItem &b)
+{
+    return a.kind == b.kind && a.align == b.align && a.clip == b.clip && a.pageCodes == b.pageCodes
+           && a.font == b.font && a.color == b.color && sameBits(a.penWidth, b.penWidth)
+           && sameBits(a.box.x(), b.box.x()) && sameBits(a.box.y(), b.box.y())
+           && sameBits(a.box.width(), b.box.width()) && sameBits(a.box.height(), b.box.height())
+           && sameBits(a.x, b.x) && sameBits(a.baseline, b.baseline) && a.text == b.text;
+}
+
+quint64 placeKey(const PageItem &item)
+{
+    quint64 x, y;
+    const double left = item.box.x(), top = item.box.y();
+    std::memcpy(&x, &left, sizeof x);
+    std::memcpy(&y, &top, sizeof y);
+    return (x * 0x9e3779b97f4a7c15ULL) ^ y ^ quint64(item.kind);
+}
+
+} // namespace
+
+struct SharedItems
+{
+    std::vector<PageItem> items; // in the order of their keys
+    std::vector<quint64> keys;
+    QHash<quint64, int> first;   // where a key's items start
+
+    int find(const PageItem &item) const
+    {
+        const quint64 key = placeKey(item);
+        const auto it = first.constFind(key);
+        if (it == first.constEnd())
+            return -1;
+        for (int i = *it; i < int(keys.size()) && keys[size_t(i)] == key; ++i)
+            if (sameItem(items[size_t(i)], item))
+                return i;
+        return -1;
+    }
+};
+
+std::shared_ptr<const SharedItems> sharedItems(const std::vector<PageItem> &a, const std::vector<PageItem> &b)
+{
+    std::vector<std::pair<quint64, const PageItem *>> found;
+    for (const PageItem &item : b) {
+        if (item.pageCodes)
+            continue;
+        const bool onBoth = std::any_of(a.begin(), a.end(), [&](const PageItem &other) { return sameItem(item, other); });
+        if (onBoth)
+            found.emplace_back(placeKey(item), &item);
+    }
+    if (found.empty())
+        return {};
+    std::stable_sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    auto shared = std::make_shared<SharedItems>();
+    for (const auto &[key, item] : found) {
+        if (!shared->keys.empty() && shared->keys.back() == key && sameItem(shared->items.back(), *item))
+            continue;
+        if (shared->keys.empty() || shared->keys.back() != key)
+            shared->first.insert(key, int(shared->keys.size()));
+        shared->keys.push_back(key);
+        shared->items.push_back(*item);
+    }
+    return shared;
+}
+
+size_t sharedItemBytes(const SharedItems &shared)
+{
+    size_t n = shared.items.size() * (sizeof(PageItem) + sizeof(quint64) + 16);
+    for (const PageItem &item : shared.items)
+        n += size_t(item.text.size()) * sizeof(QChar);
+    return n;
+}
+
+namespace {
+
+void encode(std::vector<PageItem>::const_iterator from, std::vector<PageItem>::const_iterator to,
+            const SharedItems *shared, QByteArray &out)
 {
     Writer w(out);
     State s;
     for (auto it = from; it != to; ++it) {
         const PageItem &item = *it;
+        if (shared) {
+            const int at = shared->find(item);
+            if (at >= 0) {
+                w.byte(kShared);
+                w.varint(quint64(at));
+                continue;
+            }
+        }
         quint8 more = 0;
         if (item.penWidth != s.penWidth)
             more |= kNewPen;
@@ -246,14 +341,18 @@ void encode(std::vector<PageItem>::const_iterator from, std::vector<PageItem>::c
     }
 }
 
-void decode(const char *from, const char *to, std::vector<PageItem> &items)
+void decode(const char *from, const char *to, const SharedItems *shared, std::vector<PageItem> &items)
 {
     Reader r(from, to);
     State s;
     qint64 left, top, unused;
     while (!r.atEnd()) {
-        PageItem item;
         const quint8 flags = r.byte();
+        if (flags == kShared) {
+            items.push_back(shared->items[size_t(r.varint())]);
+            continue;
+        }
+        PageItem item;
         const quint8 more = (flags & kMore) ? r.byte() : 0;
         item.kind = PageItem::Kind(flags & kKindMask);
         item.align = Align((flags >> kAlignShift) & 0x03);
@@ -288,15 +387,16 @@ Page::Page(const std::vector<PageItem> &items)
     setItems(items);
 }
 
-void Page::setItems(const std::vector<PageItem> &items)
+void Page::setItems(const std::vector<PageItem> &items, std::shared_ptr<const SharedItems> shared)
 {
+    m_shared = std::move(shared);
     thread_local QByteArray buffer;
     buffer.resize(0);
     const auto codes = std::find_if(items.begin(), items.end(), [](const PageItem &i) { return i.pageCodes; });
-    encode(items.begin(), codes, buffer);
+    encode(items.begin(), codes, m_shared.get(), buffer);
     m_tail = int(buffer.size());
     m_pageCodes = codes != items.end();
-    encode(codes, items.end(), buffer);
+    encode(codes, items.end(), m_shared.get(), buffer);
     m_data = QByteArray(buffer.constData(), buffer.size());
 }
 
@@ -304,22 +404,22 @@ std::vector<PageItem> Page::items() const
 {
     std::vector<PageItem> items;
     const char *data = m_data.constData();
-    decode(data, data + m_tail, items);
-    decode(data + m_tail, data + m_data.size(), items);
+    decode(data, data + m_tail, m_shared.get(), items);
+    decode(data + m_tail, data + m_data.size(), m_shared.get(), items);
     return items;
 }
 
 std::vector<PageItem> Page::pageCodeItems() const
 {
     std::vector<PageItem> items;
-    decode(m_data.constData() + m_tail, m_data.constData() + m_data.size(), items);
+    decode(m_data.constData() + m_tail, m_data.constData() + m_data.size(), m_shared.get(), items);
     return items;
 }
 
 void Page::setPageCodeItems(const std::vector<PageItem> &items)
 {
     QByteArray data(m_data.constData(), m_tail);
-    encode(items.begin(), items.end(), data);
+    encode(items.begin(), items.end(), m_shared.get(), data);
     m_data = QByteArray(data.constData(), data.size());
     m_pageCodes = std::any_of(items.begin(), items.end(), [](const PageItem &i) { return i.pageCodes; });
 }
@@ -327,8 +427,14 @@ void Page::setPageCodeItems(const std::vector<PageItem> &items)
 size_t PageModel::bytes() const
 {
     size_t n = pages.capacity() * sizeof(Page);
-    for (const Page &page : pages)
+    const SharedItems *counted = nullptr;
+    for (const Page &page : pages) {
         n += size_t(page.bytes());
+        if (page.shared() && page.shared() != counted) {
+            counted = page.shared();
+            n += sharedItemBytes(*counted);
+        }
+    }
     return n;
 }
 

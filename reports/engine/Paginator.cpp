@@ -347,6 +347,8 @@ private:
 
     Page *m_page = nullptr;
     std::vector<PageItem> m_items; // the current page's, until it is finished
+    std::vector<PageItem> m_secondPage;
+    std::shared_ptr<const SharedItems> m_shared; // what pages from the third on share
     bool m_cover = false;       // the current page is the cover page
     double m_y = 0;
     double m_bodyBottom = 0;
@@ -731,7 +733,15 @@ void Paginator::finishPage()
             put(bandFor(*pf, scope, m_frameScratch), m_model.paper.height() - m_def.page.bottomMargin - pf->s->height);
         }
     }
-    m_page->setItems(m_items);
+    // What the second and third pages have in common recurs on most pages:
+    // those items are kept once.
+    if (m_model.pageCount() == 2) {
+        m_secondPage = m_items;
+    } else if (m_model.pageCount() == 3) {
+        m_shared = sharedItems(m_secondPage, m_items);
+        m_secondPage = {};
+    }
+    m_page->setItems(m_items, m_shared);
     m_items.clear();
     m_page = nullptr;
     if (m_options.cancelled && m_options.cancelled->load(std::memory_order_relaxed))

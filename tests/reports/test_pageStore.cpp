@@ -80,6 +80,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void pageNumbersFilledIn();
+    void itemsSharedWithOtherPages();
 };
 
 void TestPageStore::roundTrip_data()
@@ -133,6 +134,11 @@ void TestPageStore::roundTrip()
     QCOMPARE(difference(page.items(), items), QString());
     const Page copy = page;
     QCOMPARE(difference(copy.items(), items), QString());
+
+    // Kept as items shared with other pages, they read back the same.
+    Page sharing;
+    sharing.setItems(items, sharedItems(items, items));
+    QCOMPARE(difference(sharing.items(), items), QString());
 }
 
 // The items from the first with page codes on come out to be filled in;
@@ -161,6 +167,39 @@ void TestPageStore::pageNumbersFilledIn()
 
     const Page none({text(400, 0, QStringLiteral("no codes"))});
     QVERIFY(!none.hasPageCodes());
+}
+
+// Only items equal to the last bit are shared; the others stay the page's.
+void TestPageStore::itemsSharedWithOtherPages()
+{
+    const PageItem caption = text(400, 2866.96875, QStringLiteral("Telephone"));
+    const PageItem line = rule(PageItem::Kind::Line, {400, 2146.96875}, {11575, 2146.96875});
+    PageItem codes = text(400, 14555, QStringLiteral("Page: %p of %P"));
+    codes.pageCodes = true;
+    const std::vector<PageItem> second = {caption, line, text(3760, 2866.96875, QStringLiteral("559-555-3304")), codes};
+    const std::vector<PageItem> third = {caption, line, text(3760, 2866.96875, QStringLiteral("602-555-5045")), codes};
+    const auto shared = sharedItems(second, third);
+    QVERIFY(shared);
+    QVERIFY(!sharedItems({caption}, {line}));
+
+    PageItem nearly = caption;
+    nearly.baseline = std::nextafter(caption.baseline, 1e9f);
+    PageItem zero = line;
+    zero.box = QRectF(400, 2146.96875, -0.0, 300);
+    PageItem zeroShared = line;
+    zeroShared.box = QRectF(400, 2146.96875, 0.0, 300);
+    const std::vector<PageItem> items = {text(3760, 2866.96875, QStringLiteral("415-555-0101")), caption, nearly,
+                                         line, codes};
+    Page own(items);
+    Page page;
+    page.setItems(items, shared);
+    QCOMPARE(difference(page.items(), items), QString());
+    QVERIFY(page.bytes() < own.bytes());
+
+    Page zeroPage;
+    const std::vector<PageItem> zeros = {zero};
+    zeroPage.setItems(zeros, sharedItems({zeroShared}, {zeroShared}));
+    QCOMPARE(difference(zeroPage.items(), zeros), QString());
 }
 
 QTEST_GUILESS_MAIN(TestPageStore)

@@ -32,7 +32,11 @@ constexpr double kScale = 256; // steps a twip
 
 // Flags byte.
 constexpr quint8 kKindMask = 0x03;
-constexpr quint8 kShared = 0x03; // in place of a kind: a shared item's number follows
+// In place of a kind: an item shared with other pages follows, as a varint
+// (its number, and whether it is taken whole: 0 in the lowest bit; or as a
+// place for this page's text: 1, clipped in the next bit, then x and the
+// text).
+constexpr quint8 kShared = 0x03;
 constexpr int kAlignShift = 2;
 constexpr quint8 kClip = 0x10;
 constexpr quint8 kPageCodes = 0x20;
@@ -77,6 +81,13 @@ struct State
     float penWidth = 15;
     QRgb color = 0xff000000;
 };
+
+// v in steps where it is a whole number of them, else 0.
+qint64 stepsOf(double v)
+{
+    const double scaled = v * kScale;
+    return std::fabs(scaled) < 1e15 && scaled == std::floor(scaled) ? qint64(scaled) : 0;
+}
 
 class Writer
 {
@@ -232,56 +243,107 @@ quint64 placeKey(const PageItem &item)
 
 } // namespace
 
-struct SharedItems
-{
-    std::vector<PageItem> items; // in the order of their keys
-    std::vector<quint64> keys;
-    QHash<quint64, int> first;   // where a key's items start
+namespace {
 
-    int find(const PageItem &item) const
+// Equal but for what a value changes: its text, where it starts and
+// whether it is clipped.
+bool samePlace(const PageItem &a, const PageItem &b)
+{
+    return a.kind == PageItem::Kind::Text && b.kind == a.kind && a.align == b.align && !a.pageCodes && !b.pageCodes
+           && a.font == b.font && a.color == b.color && sameBits(a.penWidth, b.penWidth)
+           && sameBits(a.box.x(), b.box.x()) && sameBits(a.box.y(), b.box.y())
+           && sameBits(a.box.width(), b.box.width()) && sameBits(a.box.height(), b.box.height())
+           && sameBits(a.baseline, b.baseline);
+}
+
+using Match = bool (*)(const PageItem &, const PageItem &);
+using Keyed = std::pair<quint64, const PageItem *>;
+
+bool byKey(const Keyed &x, const Keyed &y)
+{
+    return x.first < y.first;
+}
+
+// Items looked up by their place on the page.
+class ItemTable
+{
+public:
+    ItemTable(std::vector<Keyed> found, Match match)
+    {
+        std::stable_sort(found.begin(), found.end(), byKey);
+        for (const auto &[key, item] : found) {
+            if (find(*item, match) >= 0)
+                continue;
+            if (m_keys.empty() || m_keys.back() != key)
+                m_first.insert(key, int(m_keys.size()));
+            m_keys.push_back(key);
+            m_items.push_back(*item);
+        }
+    }
+
+    int find(const PageItem &item, Match match) const
     {
         const quint64 key = placeKey(item);
-        const auto it = first.constFind(key);
-        if (it == first.constEnd())
+        const auto it = m_first.constFind(key);
+        if (it == m_first.constEnd())
             return -1;
-        for (int i = *it; i < int(keys.size()) && keys[size_t(i)] == key; ++i)
-            if (sameItem(items[size_t(i)], item))
+        for (int i = *it; i < int(m_keys.size()) && m_keys[size_t(i)] == key; ++i)
+            if (match(m_items[size_t(i)], item))
                 return i;
         return -1;
     }
+
+    const PageItem &at(quint64 i) const { return m_items[size_t(i)]; }
+    bool empty() const { return m_items.empty(); }
+
+    size_t bytes() const
+    {
+        size_t n = m_items.size() * (sizeof(PageItem) + sizeof(quint64) + 16);
+        for (const PageItem &item : m_items)
+            n += size_t(item.text.size()) * sizeof(QChar);
+        return n;
+    }
+
+private:
+    std::vector<PageItem> m_items; // in the order of their keys
+    std::vector<quint64> m_keys;
+    QHash<quint64, int> m_first;   // where a key's items start
+};
+
+} // namespace
+
+struct SharedItems
+{
+    ItemTable whole;  // items as they are
+    ItemTable values; // places whose text changes from page to page
 };
 
 std::shared_ptr<const SharedItems> sharedItems(const std::vector<PageItem> &a, const std::vector<PageItem> &b)
 {
-    std::vector<std::pair<quint64, const PageItem *>> found;
+    std::vector<Keyed> first;
+    for (const PageItem &item : a)
+        first.emplace_back(placeKey(item), &item);
+    std::sort(first.begin(), first.end(), byKey);
+    std::vector<Keyed> whole, values;
     for (const PageItem &item : b) {
         if (item.pageCodes)
             continue;
-        const bool onBoth = std::any_of(a.begin(), a.end(), [&](const PageItem &other) { return sameItem(item, other); });
-        if (onBoth)
-            found.emplace_back(placeKey(item), &item);
+        const Keyed keyed(placeKey(item), &item);
+        const auto [from, to] = std::equal_range(first.begin(), first.end(), keyed, byKey);
+        if (std::any_of(from, to, [&](const Keyed &other) { return sameItem(item, *other.second); }))
+            whole.push_back(keyed);
+        else if (std::any_of(from, to, [&](const Keyed &other) { return samePlace(item, *other.second); }))
+            values.push_back(keyed);
     }
-    if (found.empty())
+    if (whole.empty() && values.empty())
         return {};
-    std::stable_sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
-    auto shared = std::make_shared<SharedItems>();
-    for (const auto &[key, item] : found) {
-        if (!shared->keys.empty() && shared->keys.back() == key && sameItem(shared->items.back(), *item))
-            continue;
-        if (shared->keys.empty() || shared->keys.back() != key)
-            shared->first.insert(key, int(shared->keys.size()));
-        shared->keys.push_back(key);
-        shared->items.push_back(*item);
-    }
-    return shared;
+    return std::make_shared<SharedItems>(SharedItems{ItemTable(std::move(whole), sameItem),
+                                                     ItemTable(std::move(values), samePlace)});
 }
 
 size_t sharedItemBytes(const SharedItems &shared)
 {
-    size_t n = shared.items.size() * (sizeof(PageItem) + sizeof(quint64) + 16);
-    for (const PageItem &item : shared.items)
-        n += size_t(item.text.size()) * sizeof(QChar);
-    return n;
+    return shared.whole.bytes() + shared.values.bytes();
 }
 
 namespace {
@@ -294,10 +356,18 @@ void encode(std::vector<PageItem>::const_iterator from, std::vector<PageItem>::c
     for (auto it = from; it != to; ++it) {
         const PageItem &item = *it;
         if (shared) {
-            const int at = shared->find(item);
+            int at = shared->whole.find(item, sameItem);
             if (at >= 0) {
                 w.byte(kShared);
-                w.varint(quint64(at));
+                w.varint(quint64(at) << 1);
+                continue;
+            }
+            at = shared->values.find(item, samePlace);
+            if (at >= 0) {
+                w.byte(kShared);
+                w.varint((quint64(at) << 2) | (item.clip ? 2 : 0) | 1);
+                w.number(item.x, stepsOf(item.box.x()), s.x);
+                w.text(item.text);
                 continue;
             }
         }
@@ -349,7 +419,16 @@ void decode(const char *from, const char *to, const SharedItems *shared, std::ve
     while (!r.atEnd()) {
         const quint8 flags = r.byte();
         if (flags == kShared) {
-            items.push_back(shared->items[size_t(r.varint())]);
+            const quint64 u = r.varint();
+            if (!(u & 1)) {
+                items.push_back(shared->whole.at(u >> 1));
+                continue;
+            }
+            PageItem item = shared->values.at(u >> 2);
+            item.clip = u & 2;
+            item.x = float(r.number(stepsOf(item.box.x()), s.x, &unused));
+            item.text = r.text();
+            items.push_back(std::move(item));
             continue;
         }
         PageItem item;

@@ -188,8 +188,12 @@ void TestPageStore::itemsSharedWithOtherPages()
     zero.box = QRectF(400, 2146.96875, -0.0, 300);
     PageItem zeroShared = line;
     zeroShared.box = QRectF(400, 2146.96875, 0.0, 300);
+    // The value's place is shared, its text, start and clipping are the page's.
+    PageItem wide = text(3760, 2866.96875, QStringLiteral("415-555-0101 extension 2204 after five"));
+    wide.x = 3700.25f;
+    wide.clip = true;
     const std::vector<PageItem> items = {text(3760, 2866.96875, QStringLiteral("415-555-0101")), caption, nearly,
-                                         line, codes};
+                                         line, wide, codes};
     Page own(items);
     Page page;
     page.setItems(items, shared);

@@ -22,7 +22,9 @@
 // writes again only those few items at the end of the page.
 //
 // Items that recur on every page (a page header, captions, rules) are kept
-// once for the whole model; a page holds only their numbers there.
+// once for the whole model, and so are the places of values that recur
+// with other texts; a page holds their numbers there (and such a value's
+// text and start).
 
 namespace Report {
 
@@ -241,10 +243,6 @@ quint64 placeKey(const PageItem &item)
     return (x * 0x9e3779b97f4a7c15ULL) ^ y ^ quint64(item.kind);
 }
 
-} // namespace
-
-namespace {
-
 // Equal but for what a value changes: its text, where it starts and
 // whether it is clipped.
 bool samePlace(const PageItem &a, const PageItem &b)
@@ -294,7 +292,6 @@ public:
     }
 
     const PageItem &at(quint64 i) const { return m_items[size_t(i)]; }
-    bool empty() const { return m_items.empty(); }
 
     size_t bytes() const
     {

@@ -164,8 +164,8 @@ int main(int argc, char **argv)
     const double paginateCpu = cpuSeconds() - cpu;
 
     if (qEnvironmentVariableIsSet("BENCH_PAGINATE_ONLY")) {
-        std::printf("command %.0f ms, first pages %.1f ms, pagination %.3f s, %d pages\n", queryMs, firstMs,
-                    paginateSeconds, model->pageCount());
+        std::printf("command %.0f ms, first pages %.1f ms, pagination %.3f s, %d pages, page model %.1f MB\n", queryMs,
+                    firstMs, paginateSeconds, model->pageCount(), model->bytes() / 1048576.0);
         DataReport::release();
         return 0;
     }
@@ -186,18 +186,29 @@ int main(int argc, char **argv)
     }
     const double screenSeconds = timer.nsecsElapsed() / 1e9;
 
+    // Reading a page's items back, as every painting of a page does first.
+    timer.restart();
+    size_t itemCount = 0;
+    for (int page = 0; page < model->pageCount(); ++page)
+        itemCount += model->pages[size_t(page)].items().size();
+    const double readSeconds = timer.nsecsElapsed() / 1e9;
+
     std::printf("rows                 %d%s\n", rows.rowCount(),
                 sample.isEmpty() ? "" : qPrintable(QStringLiteral(" (%1 of %2, command %3 ms)").arg(report, sample).arg(queryMs, 0, 'f', 0)));
     std::printf("first pages shown    %.1f ms (target: with the command, under 500 ms at 1x, 1000 ms at 4x)\n", firstMs);
     std::printf("pages                %d\n", model->pageCount());
     std::printf("pagination           %.3f s   %.0f rows/s   (processor %.3f s)\n", paginateSeconds,
                 rows.rowCount() / paginateSeconds, paginateCpu);
+    std::printf("page model           %.1f MB   %.0f bytes a page\n", model->bytes() / 1048576.0,
+                double(model->bytes()) / qMax(1, model->pageCount()));
     std::printf("rendering to PDF     %.3f s   %.0f rows/s   %.0f pages/s   (processor %.3f s)\n", renderSeconds,
                 rows.rowCount() / renderSeconds, model->pageCount() / renderSeconds, renderCpu);
     std::printf("total                %.3f s   (processor %.3f s)\n", paginateSeconds + renderSeconds,
                 paginateCpu + renderCpu);
     std::printf("painting on screen   %.3f s   %.1f ms a page (96 dpi, as the preview)\n", screenSeconds,
                 1000 * screenSeconds / model->pageCount());
+    std::printf("reading the pages    %.3f s   %.1f us a page, %.0f items a page\n", readSeconds,
+                1e6 * readSeconds / model->pageCount(), double(itemCount) / model->pageCount());
     std::printf("PDF                  %s (%lld bytes)\n", qPrintable(output), QFileInfo(output).size());
     const QString what = sample.isEmpty() ? QStringLiteral("synthetic %1 rows").arg(rows.rowCount()) : report;
     if (!sample.isEmpty())

@@ -350,6 +350,9 @@ private:
     bool m_allRead = false;
 
     Page *m_page = nullptr;
+    std::vector<PageItem> m_items; // the current page's, until it is finished
+    std::vector<PageItem> m_secondPage;
+    std::shared_ptr<const SharedItems> m_shared; // what pages from the third on share
     bool m_cover = false;       // the current page is the cover page
     double m_y = 0;
     double m_bodyBottom = 0;
@@ -719,19 +722,15 @@ void Paginator::put(const Band &band, double y)
         PageItem item = source;
         item.box.translate(0, y);
         item.baseline += float(y);
-        m_page->items.push_back(std::move(item));
+        m_items.push_back(std::move(item));
     }
 }
 
 void Paginator::newPage()
 {
     finishPage();
-    // Room for as many items as the page before had: most pages hold about
-    // as many, and a page's items are never more than they need.
-    const size_t room = m_model.pages.empty() ? 64 : m_model.pages.back().items.size() + 8;
     m_model.pages.emplace_back();
     m_page = &m_model.pages.back();
-    m_page->items.reserve(room);
     m_cover = false;
     m_bodyUsed = false;
     m_breakPending = false;
@@ -756,6 +755,16 @@ void Paginator::finishPage()
             put(bandFor(*pf, scope, m_frameScratch), m_model.paper.height() - m_def.page.bottomMargin - pf->s->height);
         }
     }
+    // What the second and third pages have in common recurs on most pages:
+    // those items are kept once.
+    if (m_model.pageCount() == 2) {
+        m_secondPage = m_items;
+    } else if (m_model.pageCount() == 3) {
+        m_shared = sharedItems(m_secondPage, m_items);
+        m_secondPage = {};
+    }
+    m_page->setItems(m_items, m_shared);
+    m_items.clear();
     m_page = nullptr;
     if (m_options.cancelled && m_options.cancelled->load(std::memory_order_relaxed))
         throw PaginationCancelled();
@@ -886,7 +895,11 @@ void Paginator::resolvePageCodes(PageModel &model, int total)
 {
     const int count = model.pageCount();
     for (int p = 0; p < count; ++p) {
-        for (PageItem &item : model.pages[size_t(p)].items) {
+        Page &page = model.pages[size_t(p)];
+        if (!page.hasPageCodes())
+            continue;
+        std::vector<PageItem> items = page.pageCodeItems();
+        for (PageItem &item : items) {
             if (!item.pageCodes)
                 continue;
             item.text = expandInsertCodes(item.text, m_options.title, m_options.now, p + 1, total);
@@ -904,6 +917,7 @@ void Paginator::resolvePageCodes(PageModel &model, int total)
             case Align::Center: item.x = float(innerLeft + (innerWidth - w) / 2); break;
             }
         }
+        page.setPageCodeItems(items);
     }
 }
 
@@ -1036,8 +1050,9 @@ QPageLayout PageModel::pageLayout() const
 
 QStringList Page::lines() const
 {
+    const std::vector<PageItem> all = items();
     std::vector<const PageItem *> texts;
-    for (const PageItem &item : items)
+    for (const PageItem &item : all)
         if (item.kind == PageItem::Kind::Text && !item.text.isEmpty())
             texts.push_back(&item);
     std::stable_sort(texts.begin(), texts.end(),

@@ -2,6 +2,7 @@
 #include "reports/engine/ReportDef.h"
 #include "reports/engine/ReportRows.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFont>
 #include <QList>
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The laid-out pages of a report: positioned items in twips from the
@@ -36,13 +38,42 @@ struct PageItem
     QString text;           // text: one line
 };
 
-struct Page
+// Items that recur from page to page, kept once for a whole model.
+struct SharedItems;
+// Those of the items of b that a has too (none: null).
+std::shared_ptr<const SharedItems> sharedItems(const std::vector<PageItem> &a, const std::vector<PageItem> &b);
+
+// One page's items, kept compactly (a few bytes a box, a text's characters
+// in a byte each where they can be, a number for an item it shares with
+// other pages); they read back exactly as they were put, in the same order.
+class Page
 {
-    std::vector<PageItem> items;
+public:
+    Page() = default;
+    explicit Page(const std::vector<PageItem> &items);
+
+    std::vector<PageItem> items() const;
+    void setItems(const std::vector<PageItem> &items, std::shared_ptr<const SharedItems> shared = {});
+
+    // While paginating: whether an item still holds "%p"/"%P"; the items
+    // from the first such one to the end of the page, and their
+    // replacement (as many, in the same order, page numbers filled in).
+    bool hasPageCodes() const { return m_pageCodes; }
+    std::vector<PageItem> pageCodeItems() const;
+    void setPageCodeItems(const std::vector<PageItem> &items);
+
+    qsizetype bytes() const { return m_data.size(); }
+    const SharedItems *shared() const { return m_shared.get(); }
 
     // The page's text in reading order: items on one baseline joined by a
     // blank, lines from the top down.
     QStringList lines() const;
+
+private:
+    QByteArray m_data;
+    std::shared_ptr<const SharedItems> m_shared;
+    int m_tail = 0; // where the items from the first with page codes start
+    bool m_pageCodes = false;
 };
 
 struct PageModel
@@ -62,6 +93,7 @@ struct PageModel
     int pageCount() const { return int(pages.size()); }
     QPageLayout pageLayout() const; // US Letter, no margins (the items carry them)
     QString text() const;           // every page's lines, pages separated by a form feed
+    size_t bytes() const;           // what the pages take in memory
 };
 
 struct PaginateOptions

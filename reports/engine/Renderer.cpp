@@ -87,7 +87,7 @@ void ReportRenderer::paintPage(QPainter &painter, const Report::PageModel &model
     QRgb currentPen = 0;
     float currentWidth = -1;
     bool textPen = false;
-    const std::vector<PageItem> &items = model.pages[size_t(page)].items;
+    const std::vector<PageItem> items = model.pages[size_t(page)].items();
     for (size_t i = 0; i < items.size(); ++i) {
         const PageItem &item = items[i];
         if (item.kind == PageItem::Kind::Text) {

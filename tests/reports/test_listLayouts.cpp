@@ -345,7 +345,7 @@ void TestListLayouts::longPackageContentsGrowTheRow()
     const auto model = ReportProtocol::layOut(QStringLiteral("rptPackages"));
     // The contents take more lines than the two of the design.
     int contentLines = 0;
-    for (const Report::PageItem &item : model->pages.front().items)
+    for (const Report::PageItem &item : model->pages.front().items())
         if (item.kind == Report::PageItem::Kind::Text && contents.contains(item.text) && item.text.size() > 3)
             ++contentLines;
     QVERIFY2(contentLines > 2, qPrintable(QString::number(contentLines)));

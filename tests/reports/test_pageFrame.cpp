@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace Report;
 
 namespace {
@@ -56,12 +58,12 @@ PageModel layOut(Variant variant, int rowCount)
     return paginate(buildFlatList(list), rows(rowCount), options);
 }
 
-const PageItem *itemWithText(const Page &page, const QString &text)
+std::optional<PageItem> itemWithText(const Page &page, const QString &text)
 {
-    for (const PageItem &item : page.items)
+    for (const PageItem &item : page.items())
         if (item.kind == PageItem::Kind::Text && item.text == text)
-            return &item;
-    return nullptr;
+            return item;
+    return std::nullopt;
 }
 
 }
@@ -112,7 +114,7 @@ void TestPageFrame::fonts()
 {
     const PageModel standard = layOut(Standard, 1);
     auto check = [&](const PageModel &model, const QString &text, int twips, bool bold, bool italic) {
-        const PageItem *item = itemWithText(model.pages[0], text);
+        const std::optional<PageItem> item = itemWithText(model.pages[0], text);
         QVERIFY2(item, qPrintable(text));
         const QFont &font = model.fonts.at(item->font);
         QCOMPARE(font.pixelSize(), twips); // points x 20
@@ -133,11 +135,11 @@ void TestPageFrame::fonts()
     // printing date flush right; the page numbers flush left.
     const Page &page = standard.pages[0];
     const double left = 400, right = 400 + 14595;
-    const PageItem *title = itemWithText(page, QStringLiteral("Lucky Star Casino"));
+    const std::optional<PageItem> title = itemWithText(page, QStringLiteral("Lucky Star Casino"));
     const double titleWidth = textWidth(title->text, arial(20.25, Bold));
     QVERIFY(qAbs(titleWidth - QFontMetricsF(standard.fonts.at(title->font)).horizontalAdvance(title->text)) < 1);
     QVERIFY(qAbs((title->x + titleWidth / 2) - (left + right) / 2) < 2);
-    const PageItem *date = itemWithText(page, QStringLiteral("Tuesday, December 15, 2026"));
+    const std::optional<PageItem> date = itemWithText(page, QStringLiteral("Tuesday, December 15, 2026"));
     const double dateWidth = textWidth(date->text, arial(9.75, Bold));
     QVERIFY(qAbs(date->x + dateWidth - (right - textPadding())) < 1);
     QCOMPARE(itemWithText(page, QStringLiteral("Page: 1 of 1"))->x, float(left + 30));

@@ -37,8 +37,8 @@ QString difference(const Report::PageModel &a, const Report::PageModel &b, int p
         || a.orientation != b.orientation || a.fonts != b.fonts)
         return QStringLiteral("the model's frame");
     for (int p = 0; p < pages; ++p) {
-        const auto &x = a.pages[size_t(p)].items;
-        const auto &y = b.pages[size_t(p)].items;
+        const auto x = a.pages[size_t(p)].items();
+        const auto y = b.pages[size_t(p)].items();
         if (x.size() != y.size())
             return QStringLiteral("page %1: %2 items, not %3").arg(p + 1).arg(x.size()).arg(y.size());
         for (size_t i = 0; i < x.size(); ++i)

@@ -293,7 +293,7 @@ void TestPaginator::tallBandSplitsOverTwoPages()
     // The box is drawn in two parts, each inside its page's body.
     for (const Page &page : model.pages) {
         int rects = 0;
-        for (const PageItem &item : page.items) {
+        for (const PageItem &item : page.items()) {
             if (item.kind != PageItem::Kind::Rect)
                 continue;
             ++rects;
@@ -366,7 +366,7 @@ void TestPaginator::canGrowBoxGrowsItsBand()
         const QStringList lines = page.lines();
         double firstTop = -1, secondTop = -1;
         QString shown;
-        for (const PageItem &item : page.items) {
+        for (const PageItem &item : page.items()) {
             if (item.text == QLatin1String("First"))
                 firstTop = item.box.top();
             if (item.text == QLatin1String("Second"))
@@ -375,7 +375,7 @@ void TestPaginator::canGrowBoxGrowsItsBand()
                 shown += item.text + QLatin1Char(' ');
         }
         double ruleBottom = 0;
-        for (const PageItem &item : page.items)
+        for (const PageItem &item : page.items())
             if (item.kind == PageItem::Kind::Line && item.box.top() < 600)
                 ruleBottom = item.box.bottom();
         if (grow) {
@@ -438,7 +438,7 @@ void TestPaginator::textThatDoesNotFit()
     const PageModel model = layOut(def, rows);
     QStringList texts;
     double printedSize = 0;
-    for (const PageItem &item : model.pages[0].items) {
+    for (const PageItem &item : model.pages[0].items()) {
         if (item.kind != PageItem::Kind::Text)
             continue;
         texts.append(item.text);
@@ -462,7 +462,7 @@ void TestPaginator::boxedTextKeepsItsMargin()
     const PageModel model = layOut(def, rows);
     QRectF rule, text;
     double x = 0;
-    for (const PageItem &item : model.pages[0].items) {
+    for (const PageItem &item : model.pages[0].items()) {
         if (item.kind == PageItem::Kind::Rect)
             rule = item.box;
         else if (item.kind == PageItem::Kind::Text) {
@@ -487,7 +487,7 @@ void TestPaginator::textsOfOneLineShareABaseline()
 
     const PageModel model = layOut(def, rows);
     QSet<float> baselines;
-    for (const PageItem &item : model.pages[0].items)
+    for (const PageItem &item : model.pages[0].items())
         if (item.kind == PageItem::Kind::Text)
             baselines.insert(item.baseline);
     QCOMPARE(baselines.size(), 1);

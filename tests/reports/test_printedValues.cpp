@@ -96,7 +96,7 @@ QString laidOutText(const Report::PageModel &model)
 {
     QString out;
     for (const Report::Page &page : model.pages)
-        for (const Report::PageItem &item : page.items)
+        for (const Report::PageItem &item : page.items())
             if (item.kind == Report::PageItem::Kind::Text)
                 out += withoutBlanks(item.text);
     return out;
@@ -228,7 +228,7 @@ void TestPrintedValues::namesTakeTheFreeRoom()
     const ReportRows &rows = laid.rows;
     QSet<QString> lines;
     for (const Report::Page &page : laid.model->pages)
-        for (const Report::PageItem &item : page.items)
+        for (const Report::PageItem &item : page.items())
             lines.insert(item.text);
     const int column = rows.columnIndex(field);
     const int parent = rows.parentColumnIndex(field);

@@ -378,14 +378,16 @@ std::shared_ptr<const Report::PageModel> longModel()
     model->fonts.first().setPixelSize(200);
     model->pages.resize(5000);
     for (size_t p = 0; p < model->pages.size(); ++p) {
+        std::vector<Report::PageItem> items;
         for (int line = 0; line < 40; ++line) {
             Report::PageItem item;
             item.box = QRectF(720, 720 + line * 300, 10000, 300);
             item.x = 750;
             item.baseline = float(item.box.top() + 240);
             item.text = QStringLiteral("Page %1, line %2 of a long report").arg(p + 1).arg(line + 1);
-            model->pages[p].items.push_back(item);
+            items.push_back(item);
         }
+        model->pages[p].setItems(items);
     }
     return model;
 }

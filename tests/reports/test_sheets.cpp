@@ -205,7 +205,7 @@ void TestSheets::hotelCopyRightLinesKeepTheSheetSpacing()
     const auto model = ReportProtocol::layOut(QStringLiteral("rptHotelDataSheet"),
                                               {QString(Fixture::Ids::ValleyBingo), QStringLiteral("10.08")});
     auto baseline = [&model](const QString &caption) {
-        for (const Report::PageItem &item : model->pages.front().items)
+        for (const Report::PageItem &item : model->pages.front().items())
             if (item.text == caption)
                 return double(item.baseline);
         return -1.0;

@@ -32,11 +32,18 @@ inline QString largeSample(const QString &folder, const QDate &today)
 
 // One line of the table: what was measured, its figure and its target in
 // milliseconds, and where there is one the ratio to the sqlite3 shell.
-inline void result(const QString &what, double measuredMs, double targetMs, double shellRatio = NAN)
+inline void result(const QString &what, double measuredMs, double targetMs, double shellRatio = NAN,
+                   const char *unit = "ms")
 {
-    std::printf("RESULT|%s|%.1f|%.1f|%s\n", qPrintable(what), measuredMs, targetMs,
-                std::isnan(shellRatio) ? "" : qPrintable(QString::number(shellRatio, 'f', 2)));
+    std::printf("RESULT|%s|%.1f|%.1f|%s|%s\n", qPrintable(what), measuredMs, targetMs,
+                std::isnan(shellRatio) ? "" : qPrintable(QString::number(shellRatio, 'f', 2)), unit);
     std::fflush(stdout);
+}
+
+// A line of the table in megabytes.
+inline void resultMb(const QString &what, double measuredMb, double targetMb)
+{
+    result(what, measuredMb, targetMb, NAN, "MB");
 }
 
 } // namespace Bench

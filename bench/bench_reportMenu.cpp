@@ -254,9 +254,9 @@ void exportProfiles(const QString &file)
                 exportMs);
     std::printf("  progress shown after %.0f ms (target 200); longest event-loop wait %.0f ms (target 100)\n",
                 shownAt, longestWait);
-    Bench::result(QStringLiteral("Group Profiles preview and export: peak memory over before"), peak - before,
-                  rowsMb + 64);
-    Bench::result(QStringLiteral("after closing every preview: memory over before"), after - before, 50);
+    Bench::resultMb(QStringLiteral("Group Profiles preview and export: peak memory over before"), peak - before,
+                    rowsMb + 64);
+    Bench::resultMb(QStringLiteral("after closing every preview: memory over before"), after - before, 50);
     std::printf("  memory: %.0f MB before, the rows %.0f MB, peak %.0f MB (target: before + rows + 64 = %.0f MB), "
                 "%.0f MB after closing (target: within 50 of before)\n",
                 before, rowsMb, peak, before + rowsMb + 64, after);

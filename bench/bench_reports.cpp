@@ -7,9 +7,11 @@
 //   bench_reports --sample DIR [--report NAME] [output.pdf]   (default rptProfiles)
 //
 // With ORVANTA_BENCH_SAMPLE set and neither rows nor --sample given, it runs
-// on a copy of that sample. RESULT lines (bench/run-all): the command with
-// the first pages against the first page's target, pagination and PDF
-// rendering of every page (no target).
+// on a copy of that sample. RESULT lines (bench/run-all): the first pages
+// with the rows read as the layout goes, as the preview shows them, against
+// the first page's target; the whole command then the first pages,
+// pagination and PDF rendering of every page, and the page model's size
+// (no target).
 #include "BenchTable.h"
 #include "platform/Clock.h"
 #include "platform/Printing.h"
@@ -147,13 +149,20 @@ int main(int argc, char **argv)
         Report::paginate(layout, ReportRows(rows.columns()), options);
     }
 
-    // The first pages of a background layout, as the preview shows them.
+    // The first pages of a background layout, over rows already read.
     QElapsedTimer first;
     first.start();
     double firstMs = 0;
     {
         Report::Pagination pagination(layout, rows, options);
         firstMs = first.nsecsElapsed() / 1e6;
+    }
+    // As the preview shows them: the rows read as the layout goes.
+    double streamedMs = -1;
+    if (!sample.isEmpty() && DataReport::instance().canStream(layout.command)) {
+        first.restart();
+        Report::Pagination pagination(layout, DataReport::instance().stream(layout.command), options);
+        streamedMs = first.nsecsElapsed() / 1e6;
     }
 
     QElapsedTimer timer;
@@ -211,8 +220,13 @@ int main(int argc, char **argv)
                 1e6 * readSeconds / model->pageCount(), double(itemCount) / model->pageCount());
     std::printf("PDF                  %s (%lld bytes)\n", qPrintable(output), QFileInfo(output).size());
     const QString what = sample.isEmpty() ? QStringLiteral("synthetic %1 rows").arg(rows.rowCount()) : report;
+    if (streamedMs >= 0) {
+        std::printf("first pages, rows read as they go   %.1f ms\n", streamedMs);
+        Bench::result(QStringLiteral("%1: first pages, rows read as they go").arg(what), streamedMs, 500);
+    }
     if (!sample.isEmpty())
-        Bench::result(QStringLiteral("%1: command and first pages").arg(what), queryMs + firstMs, 500);
+        Bench::result(QStringLiteral("%1: whole command, then first pages").arg(what), queryMs + firstMs, 0);
+    Bench::resultMb(QStringLiteral("%1: page model").arg(what), model->bytes() / 1048576.0, 0);
     Bench::result(QStringLiteral("%1: pagination, %2 pages").arg(what).arg(model->pageCount()), paginateSeconds * 1000, 0);
     Bench::result(QStringLiteral("%1: rendering to PDF").arg(what), renderSeconds * 1000, 0);
     DataReport::release();

@@ -21,15 +21,6 @@
 #include <cstring>
 #include <limits>
 
-// The last text each column read: a column that holds the same text row
-// after row (a flag, a state, an agent, the clock's moment) shares one value
-// instead of making it again for every row.
-struct LastText
-{
-    std::string bytes;
-    QVariant value;
-};
-
 namespace {
 
 std::unique_ptr<DataReport> g_instance;
@@ -275,7 +266,20 @@ QVariant cellValue(sqlite3_stmt *statement, int column)
             if (t.isValid())
                 return QVariant(t);
         } else if (size >= 16 && size <= 26 && text[10] == ' ' && text[13] == ':') {
-            return typed(QVariant(QString::fromUtf8(text, size)));
+            // A moment: mostly the same one in every row of a column (the
+            // clock's), so each column keeps the last one it read.
+            struct Last
+            {
+                QByteArray text;
+                QVariant value;
+            };
+            thread_local Last last[8];
+            Last &l = last[column % 8];
+            if (l.text.size() == size && std::memcmp(l.text.constData(), text, size_t(size)) == 0)
+                return l.value;
+            l.value = typed(QVariant(QString::fromUtf8(text, size)));
+            l.text = QByteArray(text, size);
+            return l.value;
         }
         return QVariant(QString::fromUtf8(text, size));
     }
@@ -286,19 +290,6 @@ QVariant cellValue(sqlite3_stmt *statement, int column)
     default:
         return QVariant();
     }
-}
-
-QVariant cellValue(sqlite3_stmt *statement, int column, LastText &last)
-{
-    if (sqlite3_column_type(statement, column) != SQLITE_TEXT)
-        return cellValue(statement, column);
-    const char *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-    const size_t size = size_t(sqlite3_column_bytes(statement, column));
-    if (last.value.isValid() && last.bytes.size() == size && std::memcmp(last.bytes.data(), text, size) == 0)
-        return last.value;
-    last.bytes.assign(text, size);
-    last.value = cellValue(statement, column);
-    return last.value;
 }
 
 } // namespace
@@ -483,12 +474,10 @@ QStringList columnsOf(sqlite3_stmt *statement)
 }
 
 // Steps the statement for up to count rows into rows (count < 0: all);
-// SQLITE_ROW when more may follow, else what the last step said. last
-// holds each column's last text from one call to the next.
-int readRows(sqlite3_stmt *statement, ReportRows &rows, int count, std::vector<LastText> &last)
+// SQLITE_ROW when more may follow, else what the last step said.
+int readRows(sqlite3_stmt *statement, ReportRows &rows, int count)
 {
     const int n = sqlite3_column_count(statement);
-    last.resize(size_t(n));
     int status = SQLITE_ROW;
     for (int read = 0; count < 0 || read < count; ++read) {
         status = sqlite3_step(statement);
@@ -497,7 +486,7 @@ int readRows(sqlite3_stmt *statement, ReportRows &rows, int count, std::vector<L
         QVariantList values;
         values.reserve(n);
         for (int i = 0; i < n; ++i)
-            values.append(cellValue(statement, i, last[size_t(i)]));
+            values.append(cellValue(statement, i));
         rows.appendRow(values);
     }
     return status;
@@ -518,8 +507,7 @@ ReportRows DataReport::query(const QString &name, const QVariantList &values)
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(prepare(handle, command, values),
                                                                            sqlite3_finalize);
     ReportRows rows(columnsOf(statement.get()));
-    std::vector<LastText> last;
-    if (readRows(statement.get(), rows, -1, last) != SQLITE_DONE)
+    if (readRows(statement.get(), rows, -1) != SQLITE_DONE)
         throw AppError(ErrorNumber::DatabaseError,
                        QStringLiteral("%1: %2").arg(command.name, QString::fromUtf8(sqlite3_errmsg(handle))));
     if (command.grouping)
@@ -577,7 +565,7 @@ bool RowStream::step(ReportRows &rows, int count)
 {
     if (m_done)
         return false;
-    const int status = readRows(m_statement, rows, count, m_last);
+    const int status = readRows(m_statement, rows, count);
     if (status == SQLITE_ROW)
         return true;
     m_done = true;

@@ -11,7 +11,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 // The report data environment: one read-only connection on the located
 // database and the named commands the reports are bound to.
@@ -81,7 +80,6 @@ private:
 
 
 struct sqlite3;
-struct LastText;
 struct sqlite3_stmt;
 
 // The rows of a command read a batch at a time, through a read-only
@@ -122,7 +120,6 @@ private:
     std::optional<GroupSpec> m_grouping;
     std::unique_ptr<RowGrouper> m_grouper;
     QList<QVariantList> m_held; // rows read but not yet grouped
-    std::vector<LastText> m_last; // each column's last text
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statement = nullptr;
     bool m_done = false;

@@ -537,7 +537,6 @@ std::unique_ptr<RowStream> DataReport::stream(const QString &name, const QVarian
     stream->m_statement = prepare(stream->m_db, command, values);
     stream->m_columns = columnsOf(stream->m_statement);
     if (command.grouping) {
-        stream->m_grouping = command.grouping;
         stream->m_grouper = std::make_unique<RowGrouper>(stream->m_columns, *command.grouping);
     }
     return stream;
@@ -601,7 +600,7 @@ ReportRows RowStream::regroup(const ReportRows &sofar)
         flat.appendRow(row);
     m_held.clear();
     step(flat, -1);
-    return m_grouping ? ReportRows::grouped(flat, *m_grouping) : flat;
+    return m_grouper ? ReportRows::grouped(flat, m_grouper->spec()) : flat;
 }
 
 void DataReport::openPending(const QString &command, std::function<ReportRows()> complete)

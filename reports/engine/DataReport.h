@@ -117,7 +117,6 @@ private:
     bool step(ReportRows &rows, int count);
     QString m_command;
     QStringList m_columns;
-    std::optional<GroupSpec> m_grouping;
     std::unique_ptr<RowGrouper> m_grouper;
     QList<QVariantList> m_held; // rows read but not yet grouped
     sqlite3 *m_db = nullptr;

@@ -93,6 +93,7 @@ public:
     // spec names child columns.
     RowGrouper(const QStringList &innerColumns, const GroupSpec &spec);
 
+    const GroupSpec &spec() const { return m_spec; }
     // The grouped result before its first row.
     ReportRows empty() const;
     // Adds the next row of the inner query to the last parent, or to a new

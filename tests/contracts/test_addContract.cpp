@@ -258,14 +258,7 @@ private slots:
     {
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), T);
-        {
-            Fixture::Writer w(file);
-            w.begin();
-            for (int i = 0; i < 250; ++i)
-                w.add(Fixture::Visit{.groupId = Fixture::Ids::SunsetSeniors, .confNo = QStringLiteral("900.%1").arg(i),
-                                     .date = T.addDays(30), .patrons = 1 + i});
-            w.commit();
-        }
+        Fixture::Writer(file).addVisits(Fixture::Ids::SunsetSeniors, 250, [](int) { return T.addDays(30); });
         Window win(file);
         QTreeWidget *list = visits(win.get());
         QCOMPARE(list->topLevelItemCount(), frmAddContract::PageRows);

@@ -75,14 +75,7 @@ private slots:
     {
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), T);
-        {
-            Fixture::Writer w(file);
-            w.begin();
-            for (int i = 0; i < 250; ++i)
-                w.add(Fixture::Visit{.groupId = Fixture::Ids::SunsetSeniors, .confNo = QStringLiteral("900.%1").arg(i),
-                                     .date = T.addDays(30 + i), .patrons = 1 + i});
-            w.commit();
-        }
+        Fixture::Writer(file).addVisits(Fixture::Ids::SunsetSeniors, 250, [](int i) { return T.addDays(30 + i); });
         auto w = openWindow<frmCancelVisit>(file);
         QTreeWidget *list = w->list()->list();
         const int page = ListPages::DefaultPageRows;

@@ -111,6 +111,14 @@ void Writer::add(const Group &g)
                Op);
 }
 
+void Writer::addVisits(const QString &groupId, int count, const std::function<QDate(int)> &dayOf)
+{
+    begin();
+    for (int i = 0; i < count; ++i)
+        add(Visit{.groupId = groupId, .confNo = QStringLiteral("900.%1").arg(i), .date = dayOf(i), .patrons = 1 + i});
+    commit();
+}
+
 void Writer::add(const Visit &v)
 {
     const QDate departs = v.hotel == QLatin1String("YES") ? v.date.addDays(std::max(1, v.nights)) : v.date;

@@ -6,6 +6,7 @@
 #include <QTime>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class SqlConnection;
@@ -283,6 +284,10 @@ public:
     void add(const Deletion &deletion);
     void add(const Contract &contract);
     void add(const Event &event);
+    // count more visits of one group in one transaction, for lists that
+    // come a page at a time: confirmation numbers "900.0", "900.1", …,
+    // i + 1 guests, on the day dayOf(i).
+    void addVisits(const QString &groupId, int count, const std::function<QDate(int)> &dayOf);
 
     void setTaxRate(double rate);
     void setCasinoName(const QString &name);

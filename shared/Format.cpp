@@ -287,6 +287,7 @@ struct DateToken
 {
     DateTok kind;
     QString text; // literal text
+    QString raw;  // as the pattern writes it
 };
 
 // ------------------------------------------------------------- compiled
@@ -336,42 +337,45 @@ QList<DateToken> compileDate(const QString &p, bool *twelveHour)
 {
     QList<DateToken> out;
     bool lastWasHour = false;
-    auto lit = [&](const QString &t) {
-        if (!out.isEmpty() && out.last().kind == DateTok::Literal)
+    int i = 0;
+    auto lit = [&](const QString &t, qsizetype length) {
+        const QString raw = p.mid(i, length);
+        if (!out.isEmpty() && out.last().kind == DateTok::Literal) {
             out.last().text += t;
-        else
-            out.append({DateTok::Literal, t});
+            out.last().raw += raw;
+        } else {
+            out.append({DateTok::Literal, t, raw});
+        }
     };
-    auto tok = [&](DateTok k) {
-        out.append({k, QString()});
+    auto tok = [&](DateTok k, qsizetype length) {
+        out.append({k, QString(), p.mid(i, length)});
         lastWasHour = k == DateTok::Hour || k == DateTok::Hour2;
     };
-    int i = 0;
     while (i < p.size()) {
         const QChar c = p.at(i);
         if (c == QLatin1Char('"')) {
             const int end = int(p.indexOf(QLatin1Char('"'), i + 1));
             const int stop = end < 0 ? int(p.size()) : end;
-            lit(p.mid(i + 1, stop - i - 1));
+            lit(p.mid(i + 1, stop - i - 1), stop + 1 - i);
             i = stop + 1;
             continue;
         }
         if (c == QLatin1Char('\\')) {
             if (i + 1 < p.size())
-                lit(QString(p.at(i + 1)));
+                lit(QString(p.at(i + 1)), 2);
             i += 2;
             continue;
         }
         if (c.toLower() == QLatin1Char('a')) {
             const QString five = p.mid(i, 5);
-            if (five == QLatin1String("AM/PM")) { tok(DateTok::AmPmUpper); *twelveHour = true; i += 5; continue; }
-            if (five.compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) { tok(DateTok::AmPmLower); *twelveHour = true; i += 5; continue; }
+            if (five == QLatin1String("AM/PM")) { tok(DateTok::AmPmUpper, 5); *twelveHour = true; i += 5; continue; }
+            if (five.compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) { tok(DateTok::AmPmLower, 5); *twelveHour = true; i += 5; continue; }
             const QString four = p.mid(i, 4);
-            if (four.compare(QLatin1String("AMPM"), Qt::CaseInsensitive) == 0) { tok(DateTok::AmPmLocale); *twelveHour = true; i += 4; continue; }
+            if (four.compare(QLatin1String("AMPM"), Qt::CaseInsensitive) == 0) { tok(DateTok::AmPmLocale, 4); *twelveHour = true; i += 4; continue; }
             const QString three = p.mid(i, 3);
-            if (three == QLatin1String("A/P")) { tok(DateTok::APUpper); *twelveHour = true; i += 3; continue; }
-            if (three.compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) { tok(DateTok::APLower); *twelveHour = true; i += 3; continue; }
-            lit(QString(c));
+            if (three == QLatin1String("A/P")) { tok(DateTok::APUpper, 3); *twelveHour = true; i += 3; continue; }
+            if (three.compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) { tok(DateTok::APLower, 3); *twelveHour = true; i += 3; continue; }
+            lit(QString(c), 1);
             ++i;
             continue;
         }
@@ -383,56 +387,236 @@ QList<DateToken> compileDate(const QString &p, bool *twelveHour)
         case 'd': {
             static const DateTok kinds[] = {DateTok::Day, DateTok::Day2, DateTok::DayAbbr, DateTok::DayName,
                                             DateTok::ShortDate, DateTok::LongDate};
-            tok(kinds[qMin(run, 6) - 1]);
+            tok(kinds[qMin(run, 6) - 1], run);
             break;
         }
         case 'm':
             if (run <= 2 && lastWasHour)
-                tok(run == 1 ? DateTok::Minute : DateTok::Minute2);
+                tok(run == 1 ? DateTok::Minute : DateTok::Minute2, run);
             else if (run == 1)
-                tok(DateTok::Month);
+                tok(DateTok::Month, run);
             else if (run == 2)
-                tok(DateTok::Month2);
+                tok(DateTok::Month2, run);
             else if (run == 3)
-                tok(DateTok::MonthAbbr);
+                tok(DateTok::MonthAbbr, run);
             else
-                tok(DateTok::MonthName);
+                tok(DateTok::MonthName, run);
             break;
         case 'y':
-            tok(run == 1 ? DateTok::DayOfYear : run == 2 ? DateTok::Year2 : DateTok::Year4);
+            tok(run == 1 ? DateTok::DayOfYear : run == 2 ? DateTok::Year2 : DateTok::Year4, run);
             break;
         case 'h':
-            tok(run == 1 ? DateTok::Hour : DateTok::Hour2);
+            tok(run == 1 ? DateTok::Hour : DateTok::Hour2, run);
             break;
         case 'n':
-            tok(run == 1 ? DateTok::Minute : DateTok::Minute2);
+            tok(run == 1 ? DateTok::Minute : DateTok::Minute2, run);
             break;
         case 's':
-            tok(run == 1 ? DateTok::Second : DateTok::Second2);
+            tok(run == 1 ? DateTok::Second : DateTok::Second2, run);
             break;
         case 'w':
-            tok(run == 1 ? DateTok::Weekday : DateTok::Week);
+            tok(run == 1 ? DateTok::Weekday : DateTok::Week, run);
             break;
         case 'q':
             for (int k = 0; k < run; ++k)
-                tok(DateTok::Quarter);
+                tok(DateTok::Quarter, 1);
             break;
         case 'c':
-            tok(DateTok::General);
+            tok(DateTok::General, run);
             break;
         case 't':
             if (run >= 5)
-                tok(DateTok::LongTime);
+                tok(DateTok::LongTime, run);
             else
-                lit(p.mid(i, run));
+                lit(p.mid(i, run), run);
             break;
         default:
-            lit(p.mid(i, run));
+            lit(p.mid(i, run), run);
             break;
         }
         i += run;
     }
     return out;
+}
+
+// -------------------------------------------------------- reader's order
+
+// What a token of a date pattern stands for, as far as the order of a date
+// goes.
+enum class Role { None, Day, Month, Year, Weekday };
+
+Role roleOf(DateTok kind)
+{
+    switch (kind) {
+    case DateTok::Day: case DateTok::Day2: return Role::Day;
+    case DateTok::Month: case DateTok::Month2: case DateTok::MonthAbbr: case DateTok::MonthName: return Role::Month;
+    case DateTok::Year2: case DateTok::Year4: return Role::Year;
+    case DateTok::DayAbbr: case DateTok::DayName: return Role::Weekday;
+    default: return Role::None;
+    }
+}
+
+// A piece of one of the locale's own date formats: a field, or the text
+// between fields.
+struct LocalePiece
+{
+    Role role = Role::None; // None: literal text
+    QString text;
+};
+
+// The locale's date format, written in QLocale's pattern letters, as pieces.
+QList<LocalePiece> localePieces(const QString &format)
+{
+    QList<LocalePiece> out;
+    auto lit = [&](const QString &t) {
+        if (!out.isEmpty() && out.last().role == Role::None)
+            out.last().text += t;
+        else
+            out.append({Role::None, t});
+    };
+    for (int i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            // Quoted text; two quotes stand for one.
+            QString quoted;
+            int j = i + 1;
+            while (j < format.size()) {
+                if (format.at(j) == QLatin1Char('\'')) {
+                    if (j + 1 < format.size() && format.at(j + 1) == QLatin1Char('\'')) {
+                        quoted += QLatin1Char('\'');
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                quoted += format.at(j++);
+            }
+            lit(j == i + 1 ? QStringLiteral("'") : quoted);
+            i = j + 1;
+            continue;
+        }
+        int run = 1;
+        while (i + run < format.size() && format.at(i + run) == c)
+            ++run;
+        if (c == QLatin1Char('d'))
+            out.append({run <= 2 ? Role::Day : Role::Weekday, {}});
+        else if (c == QLatin1Char('M'))
+            out.append({Role::Month, {}});
+        else if (c == QLatin1Char('y'))
+            out.append({Role::Year, {}});
+        else
+            lit(format.mid(i, run));
+        i += run;
+    }
+    return out;
+}
+
+bool hasLetter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+// Drops a field the pattern does not have from the locale's pieces, with
+// the separator that joined it to the rest: the one before it, unless it
+// comes first or that text is a word of its own (a year sign, say).
+void dropField(QList<LocalePiece> &pieces, qsizetype at)
+{
+    const bool fieldBefore = std::any_of(pieces.cbegin(), pieces.cbegin() + at,
+                                         [](const LocalePiece &p) { return p.role != Role::None; });
+    if (fieldBefore && at > 0 && pieces.at(at - 1).role == Role::None) {
+        const bool word = hasLetter(pieces.at(at - 1).text);
+        pieces.removeAt(at);
+        if (!word)
+            pieces.removeAt(at - 1);
+        return;
+    }
+    if (!fieldBefore && at + 1 < pieces.size() && pieces.at(at + 1).role == Role::None)
+        pieces.removeAt(at + 1);
+    pieces.removeAt(at);
+}
+
+// A literal as a pattern writes it.
+QString rawLiteral(const QString &text)
+{
+    QString raw;
+    for (QChar c : text) {
+        if (c.isLetter() || c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            raw += QLatin1Char('\\');
+        raw += c;
+    }
+    return raw;
+}
+
+// The tokens of a date written month first (month, then day, then any
+// year) put in the order of the locale's own dates: its numeric short date
+// for a numeric month, its long date for a month name. The pattern keeps
+// its fields as they are (digits, year length, names); the text between
+// them is the locale's, or the pattern's where the locale has none. A
+// pattern that the locale already reads in its order is not touched.
+QList<DateToken> readerOrder(const QList<DateToken> &tokens, const QLocale &locale)
+{
+    std::array<qsizetype, 5> at;
+    at.fill(-1);
+    qsizetype first = -1, last = -1;
+    QList<Role> order;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const Role role = roleOf(tokens.at(i).kind);
+        if (role == Role::None)
+            continue;
+        if (at[size_t(role)] >= 0)
+            return tokens; // a field written twice
+        at[size_t(role)] = i;
+        order.append(role);
+        if (first < 0)
+            first = i;
+        last = i;
+    }
+    const qsizetype day = at[size_t(Role::Day)], month = at[size_t(Role::Month)], year = at[size_t(Role::Year)];
+    if (day < 0 || month < 0 || month > day || (year >= 0 && year < month))
+        return tokens; // not month first
+    QString separator;
+    for (qsizetype i = first; i <= last; ++i) {
+        const DateTok kind = tokens.at(i).kind;
+        if (kind != DateTok::Literal && roleOf(kind) == Role::None)
+            return tokens; // a time or another field among the date's
+        if (kind == DateTok::Literal && separator.isEmpty())
+            separator = tokens.at(i).text;
+    }
+
+    const DateTok monthKind = tokens.at(month).kind;
+    const bool named = monthKind == DateTok::MonthAbbr || monthKind == DateTok::MonthName;
+    QList<LocalePiece> pieces =
+        localePieces(locale.dateFormat(named ? QLocale::LongFormat : QLocale::ShortFormat));
+    QList<Role> localeOrder;
+    for (qsizetype i = 0; i < pieces.size();) {
+        const Role role = pieces.at(i).role;
+        if (role == Role::None) {
+            ++i;
+        } else if (!order.contains(role)) {
+            dropField(pieces, i);
+            i = 0;
+            localeOrder.clear();
+        } else if (localeOrder.contains(role)) {
+            return tokens; // the locale writes a field twice
+        } else {
+            localeOrder.append(role);
+            ++i;
+        }
+    }
+    if (localeOrder.size() != order.size() || localeOrder == order)
+        return tokens;
+
+    QList<DateToken> date;
+    for (const LocalePiece &piece : pieces) {
+        if (piece.role == Role::None) {
+            date.append({DateTok::Literal, piece.text, rawLiteral(piece.text)});
+            continue;
+        }
+        if (!date.isEmpty() && date.last().kind != DateTok::Literal && !separator.isEmpty())
+            date.append({DateTok::Literal, separator, rawLiteral(separator)});
+        date.append(tokens.at(at[size_t(piece.role)]));
+    }
+    return tokens.mid(0, first) + date + tokens.mid(last + 1);
 }
 
 void appendNumber(QString &out, int n)
@@ -559,7 +743,7 @@ Compiled compile(const QString &pattern)
         return c;
     if (isDatePattern(p)) {
         c.kind = Compiled::Kind::Date;
-        c.date = compileDate(p, &c.twelveHour);
+        c.date = readerOrder(compileDate(p, &c.twelveHour), ReportFormat::locale());
         return c;
     }
     c.kind = Compiled::Kind::Number;
@@ -671,6 +855,20 @@ QLocale ReportFormat::locale()
         return system;
     }();
     return chosen;
+}
+
+QString ReportFormat::inReaderOrder(const QString &pattern, const QLocale &locale)
+{
+    bool twelveHour = false;
+    QString out;
+    for (const DateToken &token : readerOrder(compileDate(pattern, &twelveHour), locale))
+        out += token.raw;
+    return out;
+}
+
+QString ReportFormat::inReaderOrder(const QString &pattern)
+{
+    return inReaderOrder(pattern, locale());
 }
 
 QString ReportFormat::shortDateFormat()

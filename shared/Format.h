@@ -17,6 +17,9 @@
 //   year), h hh, s ss, w ww, q, c, ttttt (long time), AM/PM am/pm A/P a/p
 //   AMPM (the locale's designators). Letters are not case sensitive, so
 //   "MM/dd/yyyy" is month/day/year.
+// - a date written month first prints in the locale's order of day, month
+//   and year (see inReaderOrder); in a locale that writes the month first
+//   it prints as written.
 // - named formats: General Number, Currency, Fixed, Standard, Percent,
 //   Yes/No, True/False, On/Off, General Date, Long Date, Medium Date,
 //   Short Date, Long Time, Medium Time, Short Time.
@@ -27,6 +30,17 @@ namespace ReportFormat {
 // The locale of dates, names and separators: the system's, or US English
 // when the system has none (the "C" locale).
 QLocale locale();
+
+// A date pattern written month first ("M/d/yyyy", "MM-dd-yy",
+// "dddd, MMMM dd, yyyy", "M-D-YYYY") in the order the locale writes its
+// dates: its numeric short date for a numeric month, its long date for a
+// month name. The pattern's fields stay as written (digits, year length,
+// names); the separators are the locale's, or the pattern's where the
+// locale has none between two fields. Every other pattern (day or year
+// first, month and year only, a time), and every pattern in a locale that
+// writes the month first (en_US), comes back as it is.
+QString inReaderOrder(const QString &pattern, const QLocale &locale);
+QString inReaderOrder(const QString &pattern); // in locale()
 
 QString shortDateFormat();               // the pattern of shortDate, for date pickers
 QString shortDate(const QDate &date);    // the system short date, four-digit year

@@ -16,6 +16,8 @@ private slots:
     void nullPrintsNothing();
     void insertCodes_data();
     void insertCodes();
+    void readerOrder_data();
+    void readerOrder();
 };
 
 void TestReportFormat::patterns_data()
@@ -163,6 +165,54 @@ void TestReportFormat::insertCodes()
     QFETCH(QString, expected);
     const QDateTime now(QDate(2026, 12, 15), QTime(10, 30, 0));
     QCOMPARE(Report::expandInsertCodes(caption, title, now, page, pages), expected);
+}
+
+void TestReportFormat::readerOrder_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+
+    // A locale that writes the month first keeps every pattern as it is.
+    for (const char *p : {"M/d/yyyy", "MM/dd/yyyy", "M-D-YYYY", "dddd, MMMM dd, yyyy", "MMMM d, yyyy", "\"Due \"M/d"})
+        QTest::newRow(qPrintable(QStringLiteral("en_US %1").arg(QLatin1String(p)))) << "en_US" << p << p;
+
+    // Day first: the locale's separators, the pattern's digits and year.
+    QTest::newRow("en_GB M/d/yyyy") << "en_GB" << "M/d/yyyy" << "d/M/yyyy";
+    QTest::newRow("en_GB MM/dd/yyyy") << "en_GB" << "MM/dd/yyyy" << "dd/MM/yyyy";
+    QTest::newRow("en_GB M/d/yy") << "en_GB" << "M/d/yy" << "d/M/yy";
+    QTest::newRow("en_GB caption form") << "en_GB" << "M-D-YYYY" << "D/M/YYYY";
+    QTest::newRow("en_GB no year") << "en_GB" << "\"Due \"M/d" << "\"Due \"d/M";
+    QTest::newRow("en_GB with a time") << "en_GB" << "M/d/yyyy h:nn AM/PM" << "d/M/yyyy h:nn AM/PM";
+    QTest::newRow("de_DE M/d/yyyy") << "de_DE" << "M/d/yyyy" << "d.M.yyyy";
+    QTest::newRow("de_DE MM/dd/yyyy") << "de_DE" << "MM/dd/yyyy" << "dd.MM.yyyy";
+    QTest::newRow("de_DE M/d/yy") << "de_DE" << "M/d/yy" << "d.M.yy";
+    QTest::newRow("de_DE caption form") << "de_DE" << "M-D-YYYY" << "D.M.YYYY";
+    // Names: the locale's long date, with the pattern's fields.
+    QTest::newRow("en_GB weekday and names") << "en_GB" << "dddd, MMMM dd, yyyy" << "dddd, dd MMMM yyyy";
+    QTest::newRow("en_GB month name") << "en_GB" << "MMMM d, yyyy" << "d MMMM yyyy";
+    QTest::newRow("de_DE weekday and names") << "de_DE" << "dddd, MMMM dd, yyyy" << "dddd, dd. MMMM yyyy";
+    QTest::newRow("de_DE month name") << "de_DE" << "MMMM d, yyyy" << "d. MMMM yyyy";
+    QTest::newRow("es_ES words between") << "es_ES" << "MMMM d, yyyy" << "d \\d\\e MMMM \\d\\e yyyy";
+    // Year first where the locale writes it so.
+    QTest::newRow("ja_JP M/d/yyyy") << "ja_JP" << "M/d/yyyy" << "yyyy/M/d";
+
+    // Not month first, or no day: kept.
+    QTest::newRow("ISO key") << "en_GB" << "yyyy-MM-dd" << "yyyy-MM-dd";
+    QTest::newRow("already day first") << "de_DE" << "d/M/yyyy" << "d/M/yyyy";
+    QTest::newRow("card expiry") << "en_GB" << "MM/yyyy" << "MM/yyyy";
+    QTest::newRow("time") << "en_GB" << "h:nn AM/PM" << "h:nn AM/PM";
+    QTest::newRow("long date code") << "en_GB" << "dddddd" << "dddddd";
+}
+
+// A date written month first takes the locale's order of day, month and
+// year.
+void TestReportFormat::readerOrder()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(ReportFormat::inReaderOrder(pattern, QLocale(locale)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestReportFormat)

@@ -24,8 +24,10 @@ const QString kLogTitle = QStringLiteral("Hotel Arrivals Report Procedure");
 frmHotelArrivals::frmHotelArrivals(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmHotelArrivals>())
 {
     ui->setupUi(this);
-    // The date picker shows the system's short date, as the reports print it.
+    // The date picker shows the system's short date, as the reports print it;
+    // its caption spells the date's form in the same order of day and month.
     ui->datBox->setDisplayFormat(ReportFormat::shortDateFormat());
+    ui->lblDate->setText(QStringLiteral("Date to list  (%1): ").arg(ReportFormat::inReaderOrder(QStringLiteral("M-D-YYYY"))));
     setObjectName(QStringLiteral("frmHotelArrivals"));
 
     FocusColours::highlight(ui->txtBox, {.label = ui->lblDays, .button = ui->cmdDays});

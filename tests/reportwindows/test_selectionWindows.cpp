@@ -294,6 +294,30 @@ private slots:
         QVERIFY(!ReportProtocol::isLoaded(QStringLiteral("rptHotelArrivalsDate")));
     }
 
+    // The caption beside the date picker spells the date's form with day
+    // and month in the order the picker shows them.
+    void hotelDateCaptionFollowsThePicker()
+    {
+        TestEnv env;
+        useFixture(env);
+        frmHotelArrivals w;
+        picker(&w)->setDate(QDate(2027, 1, 4));
+        struct Shown
+        {
+            QString caption;
+            QString date;
+        };
+        const QHash<QString, Shown> byLocale = {
+            {QStringLiteral("en_US"), {QStringLiteral("Date to list  (M-D-YYYY): "), QStringLiteral("1/4/2027")}},
+            {QStringLiteral("en_GB"), {QStringLiteral("Date to list  (D/M/YYYY): "), QStringLiteral("04/01/2027")}},
+            {QStringLiteral("de_DE"), {QStringLiteral("Date to list  (D.M.YYYY): "), QStringLiteral("04.01.2027")}},
+        };
+        const QString locale = QLocale::system().name();
+        QVERIFY2(byLocale.contains(locale), qPrintable(locale));
+        QCOMPARE(labelText(&w, QStringLiteral("lblDate")), byLocale.value(locale).caption);
+        QCOMPARE(picker(&w)->text(), byLocale.value(locale).date);
+    }
+
     void hotelRefusesBadCountsAndPastDates()
     {
         TestEnv env;

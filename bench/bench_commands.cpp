@@ -131,7 +131,7 @@ double floorMs(const QString &file, const QString &sql)
         if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             throw AppError(ErrorNumber::DatabaseCannotOpen, file);
         const QByteArray pragmas = QStringLiteral("PRAGMA mmap_size = %1; PRAGMA threads = %2;")
-                                       .arg(qint64(DataReport::mapMegabytes()) << 20)
+                                       .arg(DataReport::mapBytes(file))
                                        .arg(DataReport::sortThreads())
                                        .toUtf8();
         sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr);

@@ -2,10 +2,11 @@
 // check alone, the first click (cold: the database file dropped from the
 // page cache) and a second click (warm), from the menu action to the first
 // page painted; the process's own memory at its peak and the database pages
-// mapped into it. Then Group Profiles with its export to PDF: when the
-// progress shows, the longest the window's event loop waits meanwhile, and
-// the own memory before, at the peak and after the preview has closed. Figures print beside their
-// targets; nothing fails on a figure.
+// mapped into it. Then Group Profiles, cold, with its export to PDF
+// pressed on the first page while the rest is laid out: when the progress
+// shows, the longest the window's event loop waits meanwhile, and the own
+// memory before, at the peak and after the preview has closed. Figures
+// print beside their targets; nothing fails on a figure.
 //
 //   bench_reportMenu [--sample DIR] [--profile MENU,...] [--export]   (run with QT_QPA_PLATFORM=offscreen)
 //
@@ -196,7 +197,8 @@ int profileEntry(const QString &file, const QString &menu)
     return 0;
 }
 
-// Group Profiles and its export, with an event-loop probe.
+// Group Profiles and its export pressed on the first page, cold, with an
+// event-loop probe.
 void exportProfiles(const QString &file)
 {
     TestEnv env;
@@ -212,8 +214,9 @@ void exportProfiles(const QString &file)
     malloc_trim(0);
     const double before = Bench::memory().ownMb;
     Bench::OwnPeak own;
+    Bench::dropFromPageCache(file);
+    // Export is pressed on page 1, while the rest is still being laid out.
     ReportPreview *preview = ReportProtocol::preview(QStringLiteral("rptProfiles"));
-    const int pages = preview->model().pageCount(); // waits for every page
     QTemporaryDir dir;
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("profiles.pdf"));
 
@@ -238,6 +241,7 @@ void exportProfiles(const QString &file)
     const bool written = preview->exportPdf(pdf);
     probe.stop();
     const double exportMs = double(clock.elapsed());
+    const int pages = preview->model().pageCount();
     const double database = Bench::memory(file).databaseMb;
     const double peak = own.stop();
     closeEverything();

@@ -3,10 +3,12 @@
 // bench/run-all gathers into its one table.
 #include "zelvo/testing/Fixture.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 
 #include <fcntl.h>
@@ -46,6 +48,23 @@ inline void result(const QString &what, double measuredMs, double targetMs, doub
     std::printf("RESULT|%s|%.1f|%.1f|%s|%s\n", qPrintable(what), measuredMs, targetMs,
                 std::isnan(shellRatio) ? "" : qPrintable(QString::number(shellRatio, 'f', 2)), unit);
     std::fflush(stdout);
+}
+
+// Runs this benchmark again in a fresh process with the arguments; the
+// figures of the last line it prints, split at blanks (none when it failed,
+// with what it said in *failure).
+inline QStringList inFreshProcess(const QStringList &arguments, QString *failure = nullptr)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(600000);
+    const QString out = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        if (failure)
+            *failure = out + QLatin1Char(' ') + QString::fromUtf8(child.readAllStandardError());
+        return {};
+    }
+    return out.split(QLatin1Char('\n')).last().split(QLatin1Char(' '));
 }
 
 // A line of the table in megabytes.

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTest>
@@ -104,12 +103,10 @@ int main(int argc, char *argv[])
                 "(target %.0f ms)\n",
                 kBoxMs);
     for (const auto &[title, window] : windows) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--window")} + window.split(' '));
-        child.waitForFinished(120000);
-        const QStringList f = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
-        if (child.exitCode() != 0 || f.size() < 2) {
-            std::printf("%s: failed (%d) %s\n", qPrintable(title), child.exitCode(), child.readAllStandardError().constData());
+        QString failure;
+        const QStringList f = Bench::inFreshProcess(QStringList{QStringLiteral("--window")} + window.split(' '), &failure);
+        if (f.size() < 2) {
+            std::printf("%s: failed %s\n", qPrintable(title), qPrintable(failure));
             continue;
         }
         std::printf("%-28s first box %6s ms, a later one %6s ms\n", qPrintable(title), qPrintable(f.at(0)),

@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -169,15 +168,11 @@ int main(int argc, char *argv[])
                 "-------------", "------------", "-------------", "-------------", "--------");
     for (int i = 0; i < entries().size(); ++i) {
         const Entry &e = entries().at(i);
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--sample"), file, QStringLiteral("--entry"), QString::number(i)});
-        child.waitForFinished(600000);
-        const QStringList f =
-            QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).last().split(QLatin1Char(' '));
-        if (child.exitCode() != 0 || f.size() < 6) {
-            std::printf("| %-44s | failed: %s %s\n", e.name, qPrintable(f.join(QLatin1Char(' '))),
-                        child.readAllStandardError().constData());
+        QString failure;
+        const QStringList f = Bench::inFreshProcess(
+            {QStringLiteral("--sample"), file, QStringLiteral("--entry"), QString::number(i)}, &failure);
+        if (f.size() < 6) {
+            std::printf("| %-44s | failed: %s\n", e.name, qPrintable(failure));
             continue;
         }
         const bool window = *e.menu;

@@ -319,14 +319,11 @@ int main(int argc, char *argv[])
     double worstCold = 0, worstCheck = 0;
     QString slowest, slowestCheck;
     for (const ReportMenu::Entry &e : ReportMenu::entries()) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--sample"), sample, QStringLiteral("--entry"), e.menuName});
-        child.waitForFinished(600000);
-        const QStringList f = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).last()
-                                  .split(QLatin1Char(' '));
+        QString failure;
+        const QStringList f =
+            Bench::inFreshProcess({QStringLiteral("--sample"), sample, QStringLiteral("--entry"), e.menuName}, &failure);
         if (f.size() < 6) {
-            std::printf("| %-32s | failed: %s\n", qPrintable(e.menuName), child.readAllStandardError().constData());
+            std::printf("| %-32s | failed: %s\n", qPrintable(e.menuName), qPrintable(failure));
             continue;
         }
         const bool warned = f.at(1).toDouble() < 0;

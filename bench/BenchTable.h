@@ -153,19 +153,20 @@ inline void resetPeak()
 }
 
 // The peak of the process's own memory (anonymous resident), which the
-// kernel does not keep: sampled every few milliseconds on a thread of its
-// own while the object lives.
+// kernel does not keep, and with a database file the peak of its pages
+// mapped into the process (the pages go when the connection that mapped
+// them closes): sampled every few milliseconds on a thread of its own while
+// the object lives.
 class OwnPeak
 {
 public:
-    OwnPeak()
-        : m_thread([this] {
+    explicit OwnPeak(const QString &databaseFile = QString())
+        : m_thread([this, databaseFile] {
               while (!m_stop.load()) {
-                  const double own = memory().ownMb;
-                  double seen = m_peak.load();
-                  while (own > seen && !m_peak.compare_exchange_weak(seen, own)) {
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                  const Memory now = memory(databaseFile);
+                  raise(m_peak, now.ownMb);
+                  raise(m_databasePeak, now.databaseMb);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(databaseFile.isEmpty() ? 5 : 20));
               }
           })
     {
@@ -182,10 +183,21 @@ public:
             m_thread.join();
         return std::max(m_peak.load(), memory().ownMb);
     }
+    // After stop(): the peak of the database pages mapped, in megabytes.
+    double databasePeakMb() const { return m_databasePeak.load(); }
 
 private:
+    static void raise(std::atomic<double> &peak, double value)
+    {
+        double seen = peak.load();
+        while (value > seen && !peak.compare_exchange_weak(seen, value)) {
+        }
+    }
+
+
     std::atomic<bool> m_stop{false};
     std::atomic<double> m_peak{0};
+    std::atomic<double> m_databasePeak{0};
     std::thread m_thread;
 };
 

@@ -1,8 +1,8 @@
 // Every Reports-menu entry on a large sample, each in a fresh process: the
 // check alone, the first click (cold: the database file dropped from the
 // page cache) and a second click (warm), from the menu action to the first
-// page painted; the process's own memory at its peak and the database pages
-// mapped into it. Then Group Profiles, cold, with its export to PDF
+// page painted; the process's own memory and the database pages mapped into
+// it, each at its peak. Then Group Profiles, cold, with its export to PDF
 // pressed on the first page while the rest is laid out: when the progress
 // shows, the longest the window's event loop waits meanwhile, and the own
 // memory before, at the peak and after the preview has closed. Figures
@@ -91,8 +91,8 @@ double click(const ReportMenu::Entry &entry, int *pages)
 
 // One entry in this process: "check cold warm pages own-peak database",
 // the check and the first click each with the database file dropped from
-// the page cache; the process's own memory at its peak and the database
-// pages mapped into it at the end, in megabytes.
+// the page cache; the process's own memory and the database pages mapped
+// into it, each at its peak, in megabytes.
 int runEntry(const QString &file, const QString &menu)
 {
     TestEnv env;
@@ -101,7 +101,7 @@ int runEntry(const QString &file, const QString &menu)
     if (!entry)
         return 2;
     double check = 0;
-    Bench::OwnPeak own;
+    Bench::OwnPeak own(file);
     if (entry->hasRows) {
         dataAccess(); // the connection is open before the click, as in the program
         Bench::dropFromPageCache(file);
@@ -114,8 +114,8 @@ int runEntry(const QString &file, const QString &menu)
     Bench::dropFromPageCache(file);
     const double cold = click(*entry, &pages);
     const double warm = click(*entry, &pages);
-    const double database = Bench::memory(file).databaseMb;
-    std::printf("%.2f %.1f %.1f %d %.0f %.0f\n", check, cold, warm, pages, own.stop(), database);
+    const double ownPeak = own.stop();
+    std::printf("%.2f %.1f %.1f %d %.0f %.0f\n", check, cold, warm, pages, ownPeak, own.databasePeakMb());
     closeEverything();
     return 0;
 }
@@ -213,7 +213,7 @@ void exportProfiles(const QString &file)
     }
     malloc_trim(0);
     const double before = Bench::memory().ownMb;
-    Bench::OwnPeak own;
+    Bench::OwnPeak own(file);
     Bench::dropFromPageCache(file);
     // Export is pressed on page 1, while the rest is still being laid out.
     ReportPreview *preview = ReportProtocol::preview(QStringLiteral("rptProfiles"));
@@ -242,8 +242,8 @@ void exportProfiles(const QString &file)
     probe.stop();
     const double exportMs = double(clock.elapsed());
     const int pages = preview->model().pageCount();
-    const double database = Bench::memory(file).databaseMb;
     const double peak = own.stop();
+    const double database = own.databasePeakMb();
     closeEverything();
     malloc_trim(0);
     const double after = Bench::memory().ownMb;
@@ -256,10 +256,10 @@ void exportProfiles(const QString &file)
     Bench::resultMb(QStringLiteral("Group Profiles preview and export: own peak memory over before"), peak - before,
                     rowsMb + 64);
     Bench::resultMb(QStringLiteral("after closing every preview: own memory over before"), after - before, 50);
-    Bench::resultMb(QStringLiteral("Group Profiles preview and export: database pages mapped"), database, 0);
+    Bench::resultMb(QStringLiteral("Group Profiles preview and export: database pages mapped, peak"), database, 0);
     std::printf("  own memory (anonymous resident): %.0f MB before, the rows %.0f MB, peak %.0f MB (target: before + "
                 "rows + 64 = %.0f MB), %.0f MB after closing (target: within 50 of before); database pages mapped "
-                "%.0f MB\n",
+                "at the peak %.0f MB\n",
                 before, rowsMb, peak, before + rowsMb + 64, after, database);
 }
 

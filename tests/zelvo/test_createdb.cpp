@@ -81,7 +81,10 @@ const QMap<QString, QStringList> &documentedColumns()
 const QMap<QString, QStringList> &componentColumns()
 {
     static const QMap<QString, QStringList> columns = {
-        {"tblMain", {"AgentID"}},
+        {"tblMain", {"AgentID", "RowVersion"}},
+        {"tblAgents", {"RowVersion"}},
+        {"tblPackages", {"RowVersion"}},
+        {"tblTransCo", {"RowVersion"}},
         {"tblNewVisits", {"AgentID", "PackageID", "TransCoID", "HotelID", "VisitID"}},
         {"tblDepartures", {"DepartureID", "VisitID"}},
         {"tblCancel", {"CancelledOn"}},
@@ -89,7 +92,7 @@ const QMap<QString, QStringList> &componentColumns()
         {"tblStates", {"Country", "SortOrder"}},
         {"tblSchedules", {"SortOrder"}},
         {"tblTaxRate", {"Id"}},
-        {"tblCasino", {"Id", "Hotel"}},
+        {"tblCasino", {"Id", "Hotel", "RowVersion"}},
         {"tblCounters", {"Family", "Value"}},
     };
     return columns;
@@ -101,7 +104,8 @@ struct Run
     QString out;
 };
 
-Run runTool(const QStringList &arguments, const QString &home = QString())
+Run runTool(const QStringList &arguments, const QString &home = QString(),
+            const QString &program = QStringLiteral(ZELVO_CREATEDB))
 {
     QProcess p;
     if (!home.isEmpty()) {
@@ -111,7 +115,7 @@ Run runTool(const QStringList &arguments, const QString &home = QString())
         env.insert(QStringLiteral("XDG_DATA_HOME"), QDir(home).filePath(QStringLiteral(".local/share")));
         p.setProcessEnvironment(env);
     }
-    p.start(QStringLiteral(ZELVO_CREATEDB), arguments);
+    p.start(program, arguments);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
@@ -186,8 +190,9 @@ void TestCreateDb::freshDatabaseHoldsTheStartingRows()
     TestEnv env;
     QCOMPARE(runTool({env.dataDir()}).exitCode, 0);
     const QString file = QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
-    QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::WriteGroup),
-             QFileDevice::Permissions());
+    // Its owner and the members of its group read and write it; others nothing.
+    QCOMPARE(QFileInfo(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     QCOMPARE(value(file, QStringLiteral("PRAGMA user_version")).toInt(), Schema::CurrentVersion);
     QCOMPARE(value(file, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
 

@@ -156,6 +156,7 @@ private slots:
     void freshDatabaseHoldsEveryColumn();
     void freshDatabaseHoldsTheStartingRows();
     void secondRunRefusesAndChangesNothing();
+    void refusesWithoutThePostalData();
     void firstRunPreparesAFirstStart();
     void firstRunKeepsAnExistingDatabase();
     void usage();
@@ -250,6 +251,26 @@ void TestCreateDb::secondRunRefusesAndChangesNothing()
     QVERIFY2(again.out.contains(QStringLiteral("exists already")), qPrintable(again.out));
     QCOMPARE(fingerprint(file), before);
     QCOMPARE(QDir(env.dataDir()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+}
+
+// An installation without the postal data file: nothing is created, and the
+// missing file is named (a database without places would never find one).
+void TestCreateDb::refusesWithoutThePostalData()
+{
+    TestEnv env;
+    // The tool beside a share folder of its own that lacks the file.
+    const QString bin = QDir(env.root()).filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(QDir(bin).filePath(QStringLiteral("share/help"))));
+    const QString tool = QDir(bin).filePath(QStringLiteral("zelvo-createdb"));
+    QVERIFY(QFile::copy(QStringLiteral(ZELVO_CREATEDB), tool));
+    const QString folder = QDir(env.dataDir()).filePath(QStringLiteral("office"));
+    const Run run = runTool({folder}, QString(), tool);
+    QVERIFY2(run.exitCode != 0 && run.exitCode != -1, qPrintable(run.out));
+    const QString missing = QDir(bin).filePath(QStringLiteral("share/data/zipcodes.txt"));
+    QVERIFY2(run.out.contains(missing) && run.out.contains(QLatin1String("missing")), qPrintable(run.out));
+    QVERIFY2(!run.out.contains(QLatin1String("Created")), qPrintable(run.out));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Zelvo.mdb"))));
+    QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestCreateDb::firstRunPreparesAFirstStart()

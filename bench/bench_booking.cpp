@@ -68,10 +68,11 @@ int main(int argc, char **argv)
         const qint64 found = timer.restart();
         visit.confNo = Keys::fromCounter(KeyFamily::ConfNo, firstValue(data.GetNewConfNo(), "NewConfNo"));
         visit.hotelId = Keys::fromCounter(KeyFamily::Hotel, firstValue(data.GetNewHotelID(), "NewHotelID"));
+        // A day already booked is booked again, as after Yes to the window's question.
+        visit.sameDayAgreed = booked;
         const qint64 drawn = timer.restart();
         stored += data.AddVisit(visit) ? 1 : 0;
         const qint64 added = timer.elapsed();
-        Q_UNUSED(booked);
         find = std::min(find, found);
         keys = std::min(keys, drawn);
         add = std::min(add, added);

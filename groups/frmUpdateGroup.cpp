@@ -122,6 +122,7 @@ frmUpdateGroup::frmUpdateGroup(QWidget *parent) : QWidget(parent), ui(std::make_
         .readError = readError,
         .noSelection = QStringLiteral("No record has been selected!  \nClick on a record to select it.  "),
         .picked = [this] { lvBusCo_Click(); },
+        .version = QStringLiteral("RowVersion"),
     });
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmUpdateGroup::cmdSave_Click);
@@ -343,7 +344,7 @@ bool frmUpdateGroup::writeGroup()
 {
     const GroupUpdateRecord record = groupUpdateRecord(readInputs());
     return dataAccess().UpdateGroup(record.cells, record.notes, record.insExpires, record.miles, record.areaCode,
-                                    record.tripsPerYear);
+                                    record.tripsPerYear, m_select->pickedVersion());
 }
 
 ErrorHandler frmUpdateGroup::saveHandler() const

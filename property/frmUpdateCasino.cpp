@@ -50,14 +50,15 @@ void frmUpdateCasino::LoadCasinoInfo()
         }
         txtBox(24)->setText(ReportFormat::format(rows.value(QStringLiteral("BagFee")), QStringLiteral("#0.#0")));
         txtBox(25)->setText(ReportFormat::format(rows.value(QStringLiteral("DepAmt")), QStringLiteral("###0.#0")));
+        m_rowVersion = rows.value(QStringLiteral("RowVersion"));
     }
 }
 
 void frmUpdateCasino::cmdSave_Click()
 {
-    save(QStringLiteral("Your casino information has been updated. "), [](const CasinoInput &input) {
+    save(QStringLiteral("Your casino information has been updated. "), [this](const CasinoInput &input) {
         return dataAccess().UpdateCasinoInfo(CasinoRules::updateTexts(input), CasinoRules::amount(input.texts.at(24)),
-                                             CasinoRules::amount(input.texts.at(25)));
+                                             CasinoRules::amount(input.texts.at(25)), m_rowVersion);
     });
 }
 

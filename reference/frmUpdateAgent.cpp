@@ -59,6 +59,7 @@ frmUpdateAgent::frmUpdateAgent(QWidget *parent) : QWidget(parent), ui(std::make_
         .readError = handler(QStringLiteral("LoadList")),
         .noSelection = QStringLiteral("No Agent record selected!\nClick on a record to select it.  "),
         .picked = [this] { lvAgents_Click(); },
+        .version = QStringLiteral("RowVersion"),
     });
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmUpdateAgent::cmdSave_Click);
@@ -136,7 +137,7 @@ bool frmUpdateAgent::nameIsFree()
 bool frmUpdateAgent::writeAgent()
 {
     return dataAccess().UpdateAgent(TrimBlanks(m_select->selected()), m_AgentName, TrimBlanks(txtBox(1)->text()),
-                                    EntryForm::notesText(ui->rtBox));
+                                    EntryForm::notesText(ui->rtBox), m_select->pickedVersion());
 }
 
 // The list read again; nothing chosen, the name and department emptied and

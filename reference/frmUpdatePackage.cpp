@@ -65,6 +65,7 @@ frmUpdatePackage::frmUpdatePackage(QWidget *parent) : QWidget(parent), ui(std::m
         .readError = ReferenceForms::listReadError(QStringLiteral("Load Package List Procedure")),
         .noSelection = QStringLiteral("No Offer Package record selected!\nClick on a record to select it.  "),
         .picked = [this] { lvPackages_Click(); },
+        .version = QStringLiteral("RowVersion"),
     });
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmUpdatePackage::cmdSave_Click);
@@ -202,7 +203,7 @@ bool frmUpdatePackage::writePackage()
     const PackageInput in = readInputs();
     return dataAccess().UpdatePackage(TrimBlanks(m_select->selected()), TrimBlanks(in.name).toUpper(),
                                       EntryForm::valueOf(in.value), in.starts, in.expires,
-                                      EntryForm::notesText(ui->rtBox), TrimBlanks(in.code));
+                                      EntryForm::notesText(ui->rtBox), TrimBlanks(in.code), m_select->pickedVersion());
 }
 
 // After a stored update: nothing selected, the name, value and code empty,

@@ -72,6 +72,7 @@ frmUpdateTransCo::frmUpdateTransCo(QWidget *parent) : QWidget(parent), ui(std::m
         .readError = ReferenceForms::listReadError(QStringLiteral("Load Company List Procedure")),
         .noSelection = QStringLiteral("No Motor Coach record selected!\nClick a record to select it.  "),
         .picked = [this] { lvTransCo_Click(); },
+        .version = QStringLiteral("RowVersion"),
     });
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmUpdateTransCo::cmdSave_Click);
@@ -191,7 +192,7 @@ bool frmUpdateTransCo::writeCompany()
         m_select->selected(), txtBox(0)->text(), txtBox(1)->text(), datBox(0)->date(), datBox(1)->date(),
         txtBox(2)->text(), txtBox(3)->text(), ui->cboBox->currentText(), txtBox(4)->text().toUpper(),
         phoneOf(mskBox(0), "TransCoPhone"), txtBox(6)->text().toLower(), txtBox(5)->text(),
-        phoneOf(mskBox(1), "TransCoFax"), EntryForm::notesText(ui->rtBox));
+        phoneOf(mskBox(1), "TransCoFax"), EntryForm::notesText(ui->rtBox), m_select->pickedVersion());
 }
 
 void frmUpdateTransCo::cmdSave_Click()

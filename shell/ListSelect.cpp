@@ -16,6 +16,8 @@ ListSelect::ListSelect(QWidget *window, Setup setup) : QObject(window), m_window
         for (const QString &field : copy.fields)
             if (!kept.contains(field))
                 kept.append(field);
+    if (!m_setup.version.isEmpty() && !kept.contains(m_setup.version))
+        kept.append(m_setup.version);
     m_setup.list->setKeptFields(kept);
     connect(m_setup.list->list(), &QTreeWidget::itemClicked, this, &ListSelect::clicked);
 }
@@ -80,6 +82,7 @@ void ListSelect::clicked(QTreeWidgetItem *row)
         return;
     HourglassGuard hourglass;
     m_setup.selection->setText(key);
+    m_pickedVersion = m_setup.version.isEmpty() ? QVariant() : m_setup.list->value(row, m_setup.version);
     copyLabels(row);
     if (m_setup.picked)
         m_setup.picked();
@@ -88,6 +91,7 @@ void ListSelect::clicked(QTreeWidgetItem *row)
 void ListSelect::clearSelection()
 {
     m_setup.selection->clear();
+    m_pickedVersion = QVariant();
     for (const Copy &copy : std::as_const(m_setup.copies))
         copy.label->clear();
     m_setup.list->list()->clearSelection();

@@ -34,6 +34,12 @@ class QWidget;
 // line puts its key into the selection label, copies the named fields of its
 // kept values into the labels and runs `picked`. An action first asks
 // hasSelection(), which shows the two-line warning when nothing is selected.
+//
+// A window that writes the clicked row back names the field of its row
+// version (`.version = "RowVersion"`): pickedVersion() is the version the
+// line had when it was clicked, what the window's inputs were read from.
+// A refusal keeps it, so a row changed meanwhile is written only after it
+// was clicked again.
 class ListSelect : public QObject
 {
     Q_OBJECT
@@ -56,6 +62,7 @@ public:
         QList<Copy> copies{};
         QString noSelection;
         std::function<void()> picked{};
+        QString version{};
     };
 
     ListSelect(QWidget *window, Setup setup);
@@ -71,6 +78,9 @@ public:
     bool hasSelection() const;
     // A kept value of the selected line (invalid when none).
     QVariant value(const QString &field) const;
+    // The row version of the selected line as it was clicked (invalid when
+    // nothing is selected or no version field was named).
+    QVariant pickedVersion() const { return m_pickedVersion; }
 
     // Empties the selection and the labels; the list stays.
     void clearSelection();
@@ -78,8 +88,9 @@ public:
     // After an action that succeeded: no selection, the list filled afresh.
     void afterSuccess();
     // After an action the data component refused: the list filled afresh;
-    // a line still listed stays selected (its labels from the fresh values),
-    // otherwise the selection is emptied.
+    // a line still listed stays selected (its labels from the fresh values,
+    // its picked version as it was clicked), otherwise the selection is
+    // emptied.
     void afterRefusal();
 
     // Closes the window.
@@ -92,4 +103,5 @@ private:
 
     QPointer<QWidget> m_window;
     Setup m_setup;
+    QVariant m_pickedVersion;
 };

@@ -1,5 +1,7 @@
 // zelvo-createdb: creates a fresh database.
-//   zelvo-createdb <folder>    creates <folder>/Zelvo.mdb; refuses when it exists
+//   zelvo-createdb <folder>    creates <folder>/Zelvo.mdb with the shipped postal
+//                              data; refuses when it exists or the postal data
+//                              file is missing
 //   zelvo-createdb --first-run when no settings file exists: creates the database
 //                              in the default data folder (unless one is there)
 //                              and a settings file naming that folder
@@ -37,6 +39,14 @@ int create(const QString &folder)
     if (QFileInfo::exists(Schema::filePath(folder))) {
         err() << "zelvo-createdb: " << Schema::filePath(folder) << " exists already; nothing was changed." << Qt::endl;
         return Refused;
+    }
+    // Without the places the ZIP and city look-ups of the group windows
+    // find nothing, for good: the installation is incomplete.
+    const QString places = Schema::zipCodesFile();
+    if (!QFileInfo(places).isFile()) {
+        err() << "zelvo-createdb: the postal data file " << places << " is missing; no database was created."
+              << Qt::endl;
+        return Failed;
     }
     try {
         const QString path = Schema::createDatabase(folder);

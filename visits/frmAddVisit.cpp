@@ -423,19 +423,23 @@ bool frmAddVisit::beforeConfirm()
             booked = !found.isEmpty();
         }))
         return false;
-    if (booked) {
-        Cursor::reset();
-        const MsgBox::Answer answer = MsgBox::ask(
-            QStringLiteral("This Group is already booked on ") + ReportFormat::longDate(visitDate)
-                + QStringLiteral("\n\nDo you want to add this visit for them on the same date? "),
-            MsgBox::Buttons::YesNo, MsgBox::Icon::Critical, 2);
-        if (answer != MsgBox::Answer::Yes)
-            return false;
-    }
+    m_sameDayAgreed = booked;
+    if (booked && !bookAgain(visitDate))
+        return false;
     cmdAddTax_Click();
     if (EntryForm::valueOf(txtBox(8)->text()) != 0)
         cmdTotalFee_Click();
     return true;
+}
+
+bool frmAddVisit::bookAgain(const QDate &visitDate) const
+{
+    Cursor::reset();
+    const MsgBox::Answer answer = MsgBox::ask(
+        QStringLiteral("This Group is already booked on ") + ReportFormat::longDate(visitDate)
+            + QStringLiteral("\n\nDo you want to add this visit for them on the same date? "),
+        MsgBox::Buttons::YesNo, MsgBox::Icon::Critical, 2);
+    return answer == MsgBox::Answer::Yes;
 }
 
 // The booking as stored, read after the rules (which may have added notes).
@@ -495,10 +499,13 @@ NewVisit frmAddVisit::readVisit() const
 }
 
 // The keys drawn (the hotel number for a hotel stay only), the number shown
-// in lblConfNo, one AddVisit.
+// in lblConfNo, one AddVisit. A visit that day booked meanwhile (in another
+// window or another copy of the program) refuses it: the question is asked
+// again, and Yes books it beside that one with the same keys.
 bool frmAddVisit::writeVisit()
 {
     NewVisit visit = readVisit();
+    visit.sameDayAgreed = m_sameDayAgreed;
     DataComponent &data = dataAccess();
     visit.confNo = Keys::fromCounter(KeyFamily::ConfNo, data.GetNewConfNo().value(QStringLiteral("NewConfNo")));
     if (visit.hotel)
@@ -506,6 +513,13 @@ bool frmAddVisit::writeVisit()
     ui->lblConfNo->setText(visit.confNo);
     m_confNo = visit.confNo;
     m_hotel = visit.hotel;
+    if (data.AddVisit(visit))
+        return true;
+    if (visit.sameDayAgreed || data.FindVisit(visit.groupId, visit.groupName, visit.visitDate).isEmpty()
+        || !bookAgain(visit.visitDate))
+        return false;
+    m_sameDayAgreed = true;
+    visit.sameDayAgreed = true;
     return data.AddVisit(visit);
 }
 

@@ -63,6 +63,9 @@ private:
     void resetChoices();
 
     bool beforeConfirm();
+    // "This Group is already booked on ...": true when the user books the
+    // visit all the same.
+    bool bookAgain(const QDate &visitDate) const;
     bool ValidateVisit();
     VisitEntry readEntry() const;
     NewVisit readVisit() const;
@@ -88,4 +91,6 @@ private:
     // The visit the last save stored.
     QString m_confNo;
     bool m_hotel = false;
+    // The user agreed to a second visit on the day being saved.
+    bool m_sameDayAgreed = false;
 };

@@ -14,7 +14,7 @@ bool isPlaceholder(const QString &agentId)
 
 RowSet DataComponent::GetAgentList(bool withPlaceholder) const
 {
-    const QString fields = QStringLiteral("SELECT AgentID, AgentName, Dept, Notes FROM tblAgents ");
+    const QString fields = QStringLiteral("SELECT AgentID, AgentName, Dept, Notes, RowVersion FROM tblAgents ");
     const QString order = QStringLiteral(" ORDER BY AgentName, AgentID");
     if (withPlaceholder)
         return query(QStringLiteral("GetAgentList"), fields + order);
@@ -23,7 +23,7 @@ RowSet DataComponent::GetAgentList(bool withPlaceholder) const
 }
 
 bool DataComponent::UpdateAgent(const QString &agentId, const QString &agentName, const QString &dept,
-                                const QString &notes)
+                                const QString &notes, const QVariant &rowVersion)
 {
     const QString member = QStringLiteral("UpdateAgent");
     if (isPlaceholder(agentId))
@@ -43,8 +43,10 @@ bool DataComponent::UpdateAgent(const QString &agentId, const QString &agentName
     taken.finish();
     if (clash)
         return false;
-    if (execute(member, QStringLiteral("UPDATE tblAgents SET AgentName = ?, Dept = ?, Notes = ? WHERE AgentID = ?"),
-                {agentName, dept, notes, agentId})
+    if (execute(member,
+                QStringLiteral("UPDATE tblAgents SET AgentName = ?, Dept = ?, Notes = ? "
+                               "WHERE AgentID = ? AND RowVersion = ?"),
+                {agentName, dept, notes, agentId, rowVersion})
         != 1)
         return false;
     execute(member,

@@ -62,7 +62,7 @@ bool DataComponent::AddPackage(const QString &package, double packageValue, cons
 
 bool DataComponent::UpdatePackage(const QString &packageId, const QString &package, double packageValue,
                                   const QDate &starts, const QDate &expires, const QString &contents,
-                                  const QString &packageCode)
+                                  const QString &packageCode, const QVariant &rowVersion)
 {
     const QString member = QStringLiteral("UpdatePackage");
     if (isPlaceholder(packageId, Schema::PlaceholderPackageID)
@@ -73,9 +73,10 @@ bool DataComponent::UpdatePackage(const QString &packageId, const QString &packa
         return false;
     const int changed = execute(member,
                                 QStringLiteral("UPDATE tblPackages SET Package = ?, PackageValue = ?, Starts = ?, "
-                                               "Expires = ?, Contents = ?, PackageCode = ? WHERE PackageID = ?"),
+                                               "Expires = ?, Contents = ?, PackageCode = ? "
+                                               "WHERE PackageID = ? AND RowVersion = ?"),
                                 {package, Money::roundToCents(packageValue), starts, expires, contents, packageCode,
-                                 packageId});
+                                 packageId, rowVersion});
     transaction.commit();
     return changed == 1;
 }
@@ -128,7 +129,7 @@ bool DataComponent::UpdateTransCo(const QString &transCoId, const QString &trans
                                   const QDate &insBegins, const QDate &insEnds, const QString &add2,
                                   const QString &city, const QString &state, const QString &zip, const QString &phone,
                                   const QString &email, const QString &contact, const QString &fax,
-                                  const QString &notes)
+                                  const QString &notes, const QVariant &rowVersion)
 {
     const QString member = QStringLiteral("UpdateTransCo");
     if (isPlaceholder(transCoId, Schema::PlaceholderTransCoID)
@@ -142,11 +143,15 @@ bool DataComponent::UpdateTransCo(const QString &transCoId, const QString &trans
     const QVariant oldEnds = stored.value(0);
     stored.finish();
     const QVariant newEnds = SqlConnection::bindable(insEnds);
-    execute(member,
-            QStringLiteral("UPDATE tblTransCo SET TransCo = ?, TransCoAdd1 = ?, TransCoAdd2 = ?, TransCoCity = ?, "
-                           "TransCoState = ?, TransCoZip = ?, TransCoContact = ?, TransCoPhone = ?, TransCoFAX = ?, "
-                           "TransCoEmail = ?, InsBegins = ?, InsEnds = ?, TransNotes = ? WHERE TransCoID = ?"),
-            {transCo, add1, add2, city, state, zip, contact, phone, fax, email, insBegins, insEnds, notes, transCoId});
+    if (execute(member,
+                QStringLiteral("UPDATE tblTransCo SET TransCo = ?, TransCoAdd1 = ?, TransCoAdd2 = ?, TransCoCity = ?, "
+                               "TransCoState = ?, TransCoZip = ?, TransCoContact = ?, TransCoPhone = ?, "
+                               "TransCoFAX = ?, TransCoEmail = ?, InsBegins = ?, InsEnds = ?, TransNotes = ? "
+                               "WHERE TransCoID = ? AND RowVersion = ?"),
+                {transCo, add1, add2, city, state, zip, contact, phone, fax, email, insBegins, insEnds, notes,
+                 transCoId, rowVersion})
+        != 1)
+        return false;
     // The groups' copies follow; visits keep theirs.
     execute(member, QStringLiteral("UPDATE tblMain SET TransCo = ? WHERE TransCoID = ?"), {transCo, transCoId});
     if (oldEnds.isNull() != newEnds.isNull() || oldEnds.toString() != newEnds.toString())

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class SqlConnection;
 namespace Selections {
@@ -67,6 +68,12 @@ enum : int { BevNeed = 0, PublicNeed = 1, Menu = 2, SpecialNeed = 3, HotelNeed =
 //   written or changed; a key that exists already or matches nothing gives
 //   false and changes nothing. Placeholder rows (company '0000', package
 //   'PK0000', agent 'A0') are never deleted or renamed.
+// - A member that writes back a whole row a window shows (a group, agent,
+//   package, company, the casino record) takes the RowVersion its window read
+//   with the row: a row changed since by anyone (another window, another copy
+//   of the program on the same file) has another version, and the write is
+//   refused (false, nothing written). The lists those windows fill from
+//   return RowVersion.
 // - A failing statement throws AppError(DatabaseError) naming the member.
 // - Text arguments reach the database only as bound values.
 // - Date windows: a pair (from, to) passed as (today - a, today + b) selects
@@ -172,7 +179,8 @@ public:
 
     // TransCoID, TransCo, TransCoAdd1, TransCoAdd2, TransCoCity, TransCoState,
     // TransCoZip, TransCoPhone, TransCoEmail, TransCoContact, InsBegins,
-    // InsEnds, TransNotes, TransCoFax; every company but the placeholder, by name.
+    // InsEnds, TransNotes, TransCoFax, RowVersion; every company but the
+    // placeholder, by name.
     RowSet GetTransCoList() const;
     // One field per group, every group: Schedule, TripType, PrefDay, PrefTime.
     RowSet GetGroupSchedules() const;
@@ -191,7 +199,7 @@ public:
     // Patrons, ArriveTime, Buses, Junket, ConfNo.
     RowSet GetArrivalsWithinDays(int days) const;
     RowSet GetArrivalsOnDate(const QDate &day) const;
-    // The casino record (one row): CasinoName ... Email2, BagFee, DepAmt.
+    // The casino record (one row): CasinoName ... Email2, BagFee, DepAmt, RowVersion.
     RowSet GetCasinoInfo() const;
     // The stored casino name ("" when none), the reports' title.
     QString casinoName() const;
@@ -260,9 +268,9 @@ public:
     // area code (invalid: none) and trips per year, and the key of the agent
     // whose name cell Agent holds. Totals, visit dates, Leisure and the
     // group's visits stay. False, with nothing written, when the group is
-    // gone or no agent has that name.
+    // gone or changed since its RowVersion was read, or no agent has that name.
     bool UpdateGroup(const QStringList &cells, const QString &notes, const QDate &insExpires, int miles,
-                     const QVariant &areaCode, int tripsPerYear);
+                     const QVariant &areaCode, int tripsPerYear, const QVariant &rowVersion);
     // Deletes the group and writes its tblDeletes row from the stored group
     // (City "City, ST", DeleteDate today); groupName receives the stored
     // name. False, with nothing written, while the group has a visit that
@@ -274,7 +282,8 @@ public:
     // ---- Visits: booking (DataVisits.cpp) ----
 
     // Every package, the placeholder included: PackageID, Package, Starts,
-    // Expires, PackageValue, Contents, PackageCode; by name, as GetPackageRows.
+    // Expires, PackageValue, Contents, PackageCode, RowVersion; by name, as
+    // GetPackageRows.
     RowSet GetPackageList() const;
     // The group's visits on that day that are not cancelled: GroupID,
     // GroupName, ConfNo, NextVisit. Any row means the group is booked then.
@@ -287,7 +296,8 @@ public:
     // a card number is kept as twelve asterisks and its last four
     // characters. The group's NextVisit follows. False, with nothing
     // stored, when the group, the agent (AgentID) or the package (PackageID)
-    // is gone, or the confirmation or hotel number exists already.
+    // is gone, the confirmation or hotel number exists already, or the group
+    // has a visit that day (FindVisit) and sameDayAgreed is not set.
     bool AddVisit(const NewVisit &visit);
 
     // ---- Visits: departures, cancellations, manifests (DataDepartures.cpp) ----
@@ -331,7 +341,8 @@ public:
     // guests), AvgCoinIn in cents, LastVisit the later of its own and the
     // arrival, NextVisit moved on. A visit whose group is gone gets its own
     // rows only. False, with nothing written, when the visit is gone,
-    // cancelled or departed, or either key exists.
+    // cancelled or departed, either key exists, the package (packageId, when
+    // given) is gone, or the agent, when another than the visit's, is gone.
     bool RecordDeparture(const Departure &departure);
     // Cancels the visit (groupId, confNo) in one transaction: Cancel "YES", a
     // tblCancel row copied from the stored visit (CancelDate its date,
@@ -390,16 +401,17 @@ public:
 
     // ---- Sales agents (DataAgents.cpp) ----
 
-    // AgentID, AgentName, Dept, Notes of every agent, by name; the
-    // placeholder only when asked for.
+    // AgentID, AgentName, Dept, Notes, RowVersion of every agent, by name;
+    // the placeholder only when asked for.
     RowSet GetAgentList(bool withPlaceholder = false) const;
     // The agent of that key takes the name, department and notes, and every
     // group that names the agent (by key, or lacking a key by the old name)
     // takes the new name and the key; visits, contracts and events keep the
     // name they were written with. False, with nothing changed, for the
-    // placeholder, a key that matches nothing, or a name another agent holds
-    // in any case.
-    bool UpdateAgent(const QString &agentId, const QString &agentName, const QString &dept, const QString &notes);
+    // placeholder, a key that matches nothing, an agent changed since its
+    // RowVersion was read, or a name another agent holds in any case.
+    bool UpdateAgent(const QString &agentId, const QString &agentName, const QString &dept, const QString &notes,
+                     const QVariant &rowVersion);
     // Hands every group of the agent named oldName (case ignored) to the
     // agent newId, who must hold newName: the groups take newId and that
     // agent's stored name. Groups lacking a key go by the old name. False,
@@ -419,10 +431,12 @@ public:
                     const QString &contents, const QString &packageCode, const QString &packageId);
     // Writes a package's name, value (rounded to cents), dates, contents and
     // code. False, with nothing written, for the placeholder, a key that
-    // matches nothing, the placeholder's name, or a name or code that
-    // another package holds. Visits and contracts keep their copies.
+    // matches nothing, a package changed since its RowVersion was read, the
+    // placeholder's name, or a name or code that another package holds.
+    // Visits and contracts keep their copies.
     bool UpdatePackage(const QString &packageId, const QString &package, double packageValue, const QDate &starts,
-                       const QDate &expires, const QString &contents, const QString &packageCode);
+                       const QDate &expires, const QString &contents, const QString &packageCode,
+                       const QVariant &rowVersion);
     // Deletes a package. False for the placeholder, a key that matches
     // nothing, or a package that a visit dated today or later and not
     // cancelled names. Older visits and contracts keep their copied name,
@@ -439,12 +453,12 @@ public:
     // Writes a company's values (the web address stays). The groups that
     // name it take its new name and, when its insurance end date changed,
     // that date as theirs; visits keep their copies. False, with nothing
-    // written, for the placeholder, a key that matches nothing or the
-    // placeholder's name.
+    // written, for the placeholder, a key that matches nothing, a company
+    // changed since its RowVersion was read, or the placeholder's name.
     bool UpdateTransCo(const QString &transCoId, const QString &transCo, const QString &add1, const QDate &insBegins,
                        const QDate &insEnds, const QString &add2, const QString &city, const QString &state,
                        const QString &zip, const QString &phone, const QString &email, const QString &contact,
-                       const QString &fax, const QString &notes);
+                       const QString &fax, const QString &notes, const QVariant &rowVersion);
     // Deletes a company; the groups that name it go to the placeholder
     // company with no insurance end date; visits keep their copies. False
     // for the placeholder or a key that matches nothing. The name is the
@@ -463,9 +477,11 @@ public:
     // The casino record becomes the 26 texts and the two amounts (rounded to
     // cents); Hotel is "YES" while the hotel name, without blanks around it,
     // is not empty, "NO" otherwise. False, with nothing written, unless there
-    // are 26 texts.
-    bool UpdateCasinoInfo(const QStringList &texts, double bagFee, double depAmt);
-    // The same from 27 texts, the last one the Hotel flag as given.
+    // are 26 texts, or when the record changed since its RowVersion was read
+    // (a missing record is written whatever the version).
+    bool UpdateCasinoInfo(const QStringList &texts, double bagFee, double depAmt, const QVariant &rowVersion);
+    // The same from 27 texts, the last one the Hotel flag as given, whatever
+    // the record's version.
     bool AddCasinoInfo(const QStringList &texts, double bagFee, double depAmt);
 
     // ---- Report checks (DataReportChecks.cpp) ----
@@ -481,9 +497,10 @@ public:
     bool DeleteAgent(const QString &agentId);
 
 private:
-    // Replaces the one casino row (Id 1), writing it when missing.
+    // Replaces the one casino row (Id 1), writing it when missing; with a
+    // version, only a row of that version is replaced.
     bool writeCasino(const QString &member, const QStringList &texts, const QString &hotel, double bagFee,
-                     double depAmt);
+                     double depAmt, const std::optional<QVariant> &rowVersion);
     // The visit rule every write on visits keeps, run inside its transaction:
     // the group's NextVisit becomes the date of its earliest visit dated
     // today or later that is neither cancelled nor departed (Null when none).

@@ -64,6 +64,15 @@ bool DataComponent::RecordDeparture(const Departure &d)
                                {d.groupId, d.confNo});
     if (visit.isEmpty())
         return false;
+    // The package and agent the window listed may have been deleted since:
+    // the visit never keeps the key of a package that is gone, nor takes the
+    // name of an agent that is gone. Its own agent, unchanged, stays as booked.
+    if (!d.packageId.isEmpty()
+        && query(member, QStringLiteral("SELECT 1 FROM tblPackages WHERE PackageID = ?"), {d.packageId}).isEmpty())
+        return false;
+    if (d.agent != visit.text(QStringLiteral("Agent"))
+        && query(member, QStringLiteral("SELECT 1 FROM tblAgents WHERE AgentName = ?"), {d.agent}).isEmpty())
+        return false;
     // Keys are never overwritten nor issued twice.
     const RowSet taken = query(member,
                                QStringLiteral("SELECT 1 FROM tblDepartures WHERE DepartureID = ? OR (GroupID = ? AND "

@@ -108,7 +108,7 @@ bool DataComponent::AddGroup(const QStringList &cells, const QString &notes, con
 }
 
 bool DataComponent::UpdateGroup(const QStringList &cells, const QString &notes, const QDate &insExpires, int miles,
-                                const QVariant &areaCode, int tripsPerYear)
+                                const QVariant &areaCode, int tripsPerYear, const QVariant &rowVersion)
 {
     const QString member = QStringLiteral("UpdateGroup");
     const QString groupId = cell(cells, GroupCell::GroupID);
@@ -129,7 +129,7 @@ bool DataComponent::UpdateGroup(const QStringList &cells, const QString &notes, 
         cell(cells, GroupCell::TripType), cell(cells, GroupCell::PrefDay), cell(cells, GroupCell::PrefTime),
         miles, notes, cell(cells, GroupCell::Agent), agentId,
         cell(cells, GroupCell::TransCo), cell(cells, GroupCell::TransCoID),
-        groupId,
+        groupId, rowVersion,
     };
     const int updated = execute(member,
                                 QStringLiteral("UPDATE tblMain SET GroupName = ?, Contact = ?, Add1 = ?, Add2 = ?, "
@@ -138,7 +138,7 @@ bool DataComponent::UpdateGroup(const QStringList &cells, const QString &notes, 
                                                "InsExpires = ?, W9 = ?, IsCorp = ?, TaxID = ?, Schedule = ?, "
                                                "TripsPerYear = ?, TripType = ?, PrefDay = ?, PrefTime = ?, Miles = ?, "
                                                "Notes = ?, Agent = ?, AgentID = ?, TransCo = ?, TransCoID = ? "
-                                               "WHERE GroupID = ?"),
+                                               "WHERE GroupID = ? AND RowVersion = ?"),
                                 values);
     transaction.commit();
     return updated == 1;

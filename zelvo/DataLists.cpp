@@ -27,7 +27,7 @@ const QString GroupListOf =
                    "m.Phone1, m.Fax AS FAX, m.Contact, m.Email, m.URL, m.Agent, m.Schedule, m.Notes, "
                    "m.Insurance, n.Package, n.PackageCode, m.W9, m.TaxID, m.PrefTime, m.TripType, m.PrefDay, "
                    "m.IsCorp, m.InsExpires, m.TransCo, m.Junket, n.ConfNo, m.Active, m.Miles, m.NoShow, "
-                   "m.TransCoID FROM %1 LEFT JOIN tblNewVisits n ON n.rowid = "
+                   "m.TransCoID, m.RowVersion FROM %1 LEFT JOIN tblNewVisits n ON n.rowid = "
                    "(SELECT v.rowid FROM tblNewVisits v WHERE v.GroupID = m.GroupID AND %2 "
                    "ORDER BY v.NextVisit LIMIT 1) "
                    "ORDER BY +m.GroupName, m.rowid");
@@ -39,7 +39,7 @@ RowSet DataComponent::GetTransCoList() const
     return query(QStringLiteral("GetTransCoList"),
                  QStringLiteral("SELECT TransCoID, TransCo, TransCoAdd1, TransCoAdd2, TransCoCity, TransCoState, "
                                 "TransCoZip, TransCoPhone, TransCoEmail, TransCoContact, InsBegins, InsEnds, TransNotes, "
-                                "TransCoFAX AS TransCoFax FROM tblTransCo WHERE TransCoID <> '0000' ORDER BY TransCo"));
+                                "TransCoFAX AS TransCoFax, RowVersion FROM tblTransCo WHERE TransCoID <> '0000' ORDER BY TransCo"));
 }
 
 RowSet DataComponent::GetGroupSchedules() const
@@ -109,7 +109,7 @@ RowSet DataComponent::GetCasinoInfo() const
     return query(QStringLiteral("GetCasinoInfo"),
                  QStringLiteral("SELECT CasinoName, Dept1, Add1, City1, State1, Zip1, Phone1, Ext1, Fax1, OpenMonFri, "
                                 "OpenSat, OpenSun, Email1, HotelName, Dept2, Add3, City2, State2, Zip2, Phone2, Ext2, "
-                                "Fax2, CheckInST, CheckInFS, CheckOutTime, Email2, BagFee, DepAmt FROM tblCasino"));
+                                "Fax2, CheckInST, CheckInFS, CheckOutTime, Email2, BagFee, DepAmt, RowVersion FROM tblCasino"));
 }
 
 QString DataComponent::casinoName() const

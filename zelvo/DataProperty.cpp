@@ -49,23 +49,25 @@ bool DataComponent::SetTaxRate(double rate)
     return written == 1;
 }
 
-bool DataComponent::UpdateCasinoInfo(const QStringList &texts, double bagFee, double depAmt)
+bool DataComponent::UpdateCasinoInfo(const QStringList &texts, double bagFee, double depAmt,
+                                     const QVariant &rowVersion)
 {
     if (texts.size() != CasinoTextCount)
         return false;
     const QString hotel = onlyBlanks(texts.at(kHotelName)) ? QStringLiteral("NO") : QStringLiteral("YES");
-    return writeCasino(QStringLiteral("UpdateCasinoInfo"), texts, hotel, bagFee, depAmt);
+    return writeCasino(QStringLiteral("UpdateCasinoInfo"), texts, hotel, bagFee, depAmt, rowVersion);
 }
 
 bool DataComponent::AddCasinoInfo(const QStringList &texts, double bagFee, double depAmt)
 {
     if (texts.size() != CasinoTextCount + 1)
         return false;
-    return writeCasino(QStringLiteral("AddCasinoInfo"), texts.mid(0, CasinoTextCount), texts.last(), bagFee, depAmt);
+    return writeCasino(QStringLiteral("AddCasinoInfo"), texts.mid(0, CasinoTextCount), texts.last(), bagFee, depAmt,
+                       std::nullopt);
 }
 
 bool DataComponent::writeCasino(const QString &member, const QStringList &texts, const QString &hotel, double bagFee,
-                                double depAmt)
+                                double depAmt, const std::optional<QVariant> &rowVersion)
 {
     QStringList columns;
     QStringList updates;
@@ -81,14 +83,20 @@ bool DataComponent::writeCasino(const QString &member, const QStringList &texts,
         updates << QStringLiteral("%1 = excluded.%1").arg(QLatin1String(column));
     }
     values << Money::roundToCents(bagFee) << Money::roundToCents(depAmt) << hotel;
+    // A record changed since the window read it stays as it is.
+    QString unchanged;
+    if (rowVersion) {
+        unchanged = QStringLiteral(" WHERE tblCasino.RowVersion = ?");
+        values << *rowVersion;
+    }
 
     SqlTransaction transaction(*m_db, member);
     const int written = execute(member,
                                 QStringLiteral("INSERT INTO tblCasino (Id, %1) VALUES (1%2) "
-                                               "ON CONFLICT (Id) DO UPDATE SET %3")
+                                               "ON CONFLICT (Id) DO UPDATE SET %3%4")
                                     .arg(columns.join(QStringLiteral(", ")),
                                          QStringLiteral(", ?").repeated(columns.size()),
-                                         updates.join(QStringLiteral(", "))),
+                                         updates.join(QStringLiteral(", ")), unchanged),
                                 values);
     transaction.commit();
     return written == 1;

@@ -25,27 +25,28 @@ QString maskedCardNumber(const QString &number)
     return number.isEmpty() ? QString() : QString(12, QLatin1Char('*')) + number.right(4);
 }
 
-bool exists(const SqlConnection &db, const QString &sql, const QString &key, const QString &member)
+bool exists(const SqlConnection &db, const QString &sql, const QVariantList &values, const QString &member)
 {
-    QSqlQuery found = db.exec(sql, {key}, member);
+    QSqlQuery found = db.exec(sql, values, member);
     return found.next();
 }
+
+// The group's visits on a day that are not cancelled. Values: GroupID, the day.
+const QString SameDayVisits = QStringLiteral("SELECT GroupID, GroupName, ConfNo, NextVisit FROM tblNewVisits "
+                                             "WHERE GroupID = ? AND NextVisit = ? AND Cancel = 'NO'");
 
 } // namespace
 
 RowSet DataComponent::GetPackageList() const
 {
     return query(QStringLiteral("GetPackageList"),
-                 QStringLiteral("SELECT PackageID, Package, Starts, Expires, PackageValue, Contents, PackageCode "
-                                "FROM tblPackages ORDER BY Package"));
+                 QStringLiteral("SELECT PackageID, Package, Starts, Expires, PackageValue, Contents, PackageCode, "
+                                "RowVersion FROM tblPackages ORDER BY Package"));
 }
 
 RowSet DataComponent::FindVisit(const QString &groupId, const QString & /*groupName*/, const QDate &visitDate) const
 {
-    return query(QStringLiteral("FindVisit"),
-                 QStringLiteral("SELECT GroupID, GroupName, ConfNo, NextVisit FROM tblNewVisits "
-                                "WHERE GroupID = ? AND NextVisit = ? AND Cancel = 'NO'"),
-                 {groupId, visitDate});
+    return query(QStringLiteral("FindVisit"), SameDayVisits, {groupId, visitDate});
 }
 
 bool DataComponent::AddVisit(const NewVisit &visit)
@@ -55,8 +56,13 @@ bool DataComponent::AddVisit(const NewVisit &visit)
         return false;
     SqlTransaction transaction(*m_db, member);
     // What the window listed may have gone since.
-    if (!exists(*m_db, QStringLiteral("SELECT 1 FROM tblAgents WHERE AgentID = ?"), visit.agentId, member)
-        || !exists(*m_db, QStringLiteral("SELECT 1 FROM tblPackages WHERE PackageID = ?"), visit.packageId, member))
+    if (!exists(*m_db, QStringLiteral("SELECT 1 FROM tblAgents WHERE AgentID = ?"), {visit.agentId}, member)
+        || !exists(*m_db, QStringLiteral("SELECT 1 FROM tblPackages WHERE PackageID = ?"), {visit.packageId}, member))
+        return false;
+    // A visit that day, booked since the window looked (in another window or
+    // another copy of the program), stops the booking unless the user agreed
+    // to a second one.
+    if (!visit.sameDayAgreed && exists(*m_db, SameDayVisits, {visit.groupId, visit.visitDate}, member))
         return false;
 
     const bool card = visit.payType == QLatin1String("Credit Card");

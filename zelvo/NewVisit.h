@@ -57,4 +57,8 @@ struct NewVisit
     QDate visitDate;
     QTime arriveTime;
     QDate departDate;
+
+    // The user agreed to book the group although it has a visit that day;
+    // without it, a visit found that day refuses the booking.
+    bool sameDayAgreed = false;
 };

@@ -33,6 +33,7 @@ std::vector<Table> buildTables()
         text("AgentName", "NOT NULL UNIQUE"),
         text("Dept", "DEFAULT ''"),
         text("Notes", "DEFAULT ''"),
+        integer("RowVersion", "NOT NULL DEFAULT 0"),
     }, {}});
 
     t.push_back({QStringLiteral("tblTransCo"), {
@@ -42,6 +43,7 @@ std::vector<Table> buildTables()
         text("TransCoContact"), text("TransCoPhone"), text("TransCoFAX"), text("TransCoEmail"), text("TransCoURL"),
         date("InsBegins"), date("InsEnds"),
         text("TransNotes"), text("Junket"), text("Status"),
+        integer("RowVersion", "NOT NULL DEFAULT 0"),
     }, {}});
 
     t.push_back({QStringLiteral("tblPackages"), {
@@ -51,6 +53,7 @@ std::vector<Table> buildTables()
         real("PackageValue", "DEFAULT 0"),
         date("Starts"), date("Expires"),
         text("Contents"),
+        integer("RowVersion", "NOT NULL DEFAULT 0"),
     }, {}});
 
     // One row per tour group. AgentID names the agent whose name Agent holds.
@@ -73,6 +76,7 @@ std::vector<Table> buildTables()
         text("NoShow", "DEFAULT 'NO'"), integer("NoShowTimes", "DEFAULT 0"), date("NoShowDate"),
         text("Cancel", "DEFAULT 'NO'"),
         text("AgentID", "REFERENCES tblAgents (AgentID)"),
+        integer("RowVersion", "NOT NULL DEFAULT 0"),
     }, {}});
 
     // One row per booked visit, with copies of its group's data.
@@ -202,6 +206,7 @@ std::vector<Table> buildTables()
     casino.push_back(real("BagFee", "DEFAULT 0"));
     casino.push_back(real("DepAmt", "DEFAULT 0"));
     casino.push_back(text("Hotel", "DEFAULT 'NO'"));
+    casino.push_back(integer("RowVersion", "NOT NULL DEFAULT 0"));
     t.push_back({QStringLiteral("tblCasino"), casino, {}});
 
     // The key counters: the last number issued per family; they never go back.
@@ -257,6 +262,46 @@ const char *const Indexes[] = {
 const QStringList IndexesOfVersion2 = {"ixVisitsArrival", "ixDeparturesOrder", "ixMainGroupNameID"};
 const QStringList IndexesOfVersion3 = {"ixVisitsOpenByGroup", "ixVisitsOpenByDate"};
 const QStringList IndexesOfVersion4 = {"ixVisitsSchedule"};
+
+// The tables whose rows carry a RowVersion, and the columns a change of
+// which moves it on: every column but the version itself and, in tblMain,
+// the figures the component keeps from the visits (totals, visit dates), so
+// that a booking or a departure is no change of the group a window shows.
+struct VersionedTable
+{
+    const char *table;
+    const char *trigger;
+    QStringList notWatched;
+};
+
+const VersionedTable VersionedTables[] = {
+    {"tblMain", "tgMainVersion",
+     {"Trips", "TotalPatrons", "TotalCoinIn", "AvgCoinIn", "TotalPaidPerHead", "LastVisit", "NextVisit", "Theo",
+      "NoShow", "NoShowTimes", "NoShowDate", "Cancel"}},
+    {"tblAgents", "tgAgentsVersion", {}},
+    {"tblPackages", "tgPackagesVersion", {}},
+    {"tblTransCo", "tgTransCoVersion", {}},
+    {"tblCasino", "tgCasinoVersion", {}},
+};
+
+// Layout version 5: a trigger per versioned table moves RowVersion on by one
+// whenever an update changes a watched value (letter case counts), whoever
+// writes it; an update that writes the same values leaves it.
+QStringList versionTriggers()
+{
+    QStringList statements;
+    for (const VersionedTable &versioned : VersionedTables) {
+        const QString table = QString::fromLatin1(versioned.table);
+        QStringList changed;
+        for (const QString &column : Schema::columnNames(table))
+            if (column != QLatin1String("RowVersion") && !versioned.notWatched.contains(column))
+                changed << QStringLiteral("NEW.\"%1\" IS NOT OLD.\"%1\" COLLATE BINARY").arg(column);
+        statements << QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 FOR EACH ROW WHEN %3 "
+                                     "BEGIN UPDATE %2 SET RowVersion = OLD.RowVersion + 1 WHERE rowid = NEW.rowid; END")
+                          .arg(QString::fromLatin1(versioned.trigger), table, changed.join(QStringLiteral(" OR ")));
+    }
+    return statements;
+}
 
 QString sqlType(Type type)
 {
@@ -331,6 +376,8 @@ void writeLayout(SqlConnection &db)
         db.exec(createStatement(table), {}, QStringLiteral("Create ") + table.name);
     for (const char *index : Indexes)
         db.exec(QString::fromLatin1(index), {}, QStringLiteral("Create index"));
+    for (const QString &trigger : versionTriggers())
+        db.exec(trigger, {}, QStringLiteral("Create trigger"));
 }
 
 void writeStartingRows(SqlConnection &db)
@@ -543,7 +590,10 @@ QString Schema::createDatabase(const QString &folder, const QString &zipCodes)
             db.exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion), {}, QStringLiteral("Create database"));
             transaction.commit();
         }
-        QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        // An office shares the file through a group: its members read and
+        // write it (the journal takes the same rights); others get nothing.
+        QFile::setPermissions(temporary,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
         if (QFileInfo::exists(target) || !QFile::rename(temporary, target))
             throw AppError(ErrorNumber::PathFileAccess,
                            QStringLiteral("The database file \"%1\" exists already; it was left unchanged.").arg(target));
@@ -612,6 +662,20 @@ void upgradeTo3(SqlConnection &db, const QString &op)
     createIndexes(db, IndexesOfVersion3, op);
 }
 
+// Layout version 5: the rows a window writes back whole carry their
+// version, kept by the triggers.
+void upgradeTo5(SqlConnection &db, const QString &op)
+{
+    for (const VersionedTable &versioned : VersionedTables) {
+        const QString table = QString::fromLatin1(versioned.table);
+        if (!hasColumn(db, table, QStringLiteral("RowVersion"), op))
+            db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN RowVersion INTEGER NOT NULL DEFAULT 0").arg(table), {}, op);
+        db.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QString::fromLatin1(versioned.trigger)), {}, op);
+    }
+    for (const QString &trigger : versionTriggers())
+        db.exec(trigger, {}, op);
+}
+
 } // namespace
 
 void Schema::upgrade(SqlConnection &connection, int fromVersion)
@@ -632,6 +696,9 @@ void Schema::upgrade(SqlConnection &connection, int fromVersion)
             break;
         case 4: // the order of the list by schedule
             createIndexes(connection, IndexesOfVersion4, op);
+            break;
+        case 5: // row versions
+            upgradeTo5(connection, op);
             break;
         default:
             break;

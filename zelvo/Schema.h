@@ -9,12 +9,16 @@ class SqlConnection;
 // rows every database holds from the start, and the layout version kept in
 // the file. Dates are stored as ISO text (YYYY-MM-DD), times of day as
 // HH:MM:SS, money as REAL; text columns compare and sort without regard to
-// case, as the report queries expect.
+// case, as the report queries expect. The rows the windows write back whole
+// (tblMain, tblAgents, tblPackages, tblTransCo, tblCasino) carry a
+// RowVersion that the file's own triggers move on whenever a value shown
+// there changes, whichever program writes it; a write compares it with the
+// version its window read.
 namespace Schema {
 
 // The layout version this program writes and reads. A database of an older
 // version is brought up to date when it is opened (see upgrade()).
-inline constexpr int CurrentVersion = 4;
+inline constexpr int CurrentVersion = 5;
 // Marks a file as one of ours (PRAGMA application_id): "ORVN".
 inline constexpr int ApplicationId = 0x4F52564E;
 
@@ -53,8 +57,8 @@ QStringList indexStatements();
 
 // Creates folder/Zelvo.mdb with every table, index, placeholder row, state
 // and province, the places of the postal data, schedule name, the tax-rate
-// row, the casino row, the key counters and the layout version, readable by
-// its owner and group only.
+// row, the casino row, the key counters and the layout version, readable and
+// writable by its owner and group only.
 // The folder is created when missing. The file appears complete or not at
 // all. Throws AppError(PathFileAccess) when the file exists already (nothing
 // is changed) and AppError(DatabaseError) when it cannot be written.

@@ -11,6 +11,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::atomic<int> g_busyTimeoutMs{5000};
@@ -20,6 +22,26 @@ QString databaseMessage(const QSqlError &error)
 {
     const QString text = error.databaseText().trimmed();
     return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+// SQLite's result codes that the messages tell apart.
+enum : int {
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    Corrupt = 11,
+    CantOpen = 14,
+    NotADatabase = 26,
+    ReadOnlyDbMoved = ReadOnly | (4 << 8),
+};
+
+// The file's identity on its device (0 when it cannot be read).
+SqlConnection::FileId fileIdOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {quint64(info.st_dev), quint64(info.st_ino)};
 }
 
 QString fileUri(const QString &path, const char *mode)
@@ -43,10 +65,12 @@ SqlConnection::SqlConnection(const QString &absolutePath, Mode mode)
             fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: unable to open database file (it does not exist).").arg(m_path));
         if (!info.isFile())
             fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: unable to open database file (it is not a file).").arg(m_path));
-        // The permission bits decide, whoever runs the program: a file
-        // nobody may write is read-only, as the file manager shows it.
+        // A file nobody may write is read-only, as the file manager shows it,
+        // whoever runs the program; so is one that this user may not write
+        // (a member of another group, or of the file's group on a file its
+        // group may only read).
         const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-        if (!(info.permissions() & writeBits))
+        if (!(info.permissions() & writeBits) || !info.isWritable())
             fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: attempt to write a readonly database (the file is read-only).").arg(m_path));
         if (!QFileInfo(info.absolutePath()).isWritable())
             fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: the database's folder is read-only, so changes cannot be journalled.").arg(m_path));
@@ -59,6 +83,7 @@ SqlConnection::SqlConnection(const QString &absolutePath, Mode mode)
         if (!db.open())
             fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: %2").arg(m_path, databaseMessage(db.lastError())));
     }
+    m_fileId = fileIdOf(m_path);
     if (mode == Mode::Existing)
         openExisting();
     else
@@ -70,7 +95,7 @@ void SqlConnection::openExisting()
     auto pragma = [this](const QString &sql) -> QVariant {
         QSqlQuery q(database());
         if (!q.exec(sql))
-            fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: %2").arg(m_path, databaseMessage(q.lastError())));
+            fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: %2").arg(m_path, whatIsWrong(q.lastError())));
         return q.next() ? q.value(0) : QVariant();
     };
     // The first read of the file: a file that is not a database fails here.
@@ -118,6 +143,37 @@ void SqlConnection::fail(int number, const QString &message) const
     throw AppError(number, message);
 }
 
+QString SqlConnection::whatIsWrong(const QSqlError &error) const
+{
+    const int code = error.nativeErrorCode().toInt();
+    const int primary = code & 0xFF;
+    const QString message = databaseMessage(error);
+    // SQLite calls a file that went from under it a read-only database; it
+    // is not, and saying so would send the user to the file's rights.
+    if (code == ReadOnlyDbMoved || (primary == ReadOnly && fileIdOf(m_path) != m_fileId))
+        return QStringLiteral("the database file was deleted, moved or replaced while the program had it open; "
+                              "nothing can be saved to it");
+    if (primary == Corrupt)
+        return QStringLiteral("the database file is damaged (%1)").arg(message);
+    if (primary == NotADatabase)
+        return QStringLiteral("the file is damaged or is not a database (%1)").arg(message);
+    return message;
+}
+
+AppError SqlConnection::failure(const QString &operation, const QSqlError &error) const
+{
+    const int code = error.nativeErrorCode().toInt();
+    const int primary = code & 0xFF;
+    const QString what = whatIsWrong(error);
+    if (what != databaseMessage(error))
+        return AppError(primary == ReadOnly ? ErrorNumber::DatabaseCannotOpen : ErrorNumber::DatabaseError,
+                        QStringLiteral("%1: %2: %3").arg(operation, m_path, what));
+    const bool cannotWrite = primary == Busy || primary == Locked || primary == ReadOnly || primary == CantOpen;
+    if (cannotWrite)
+        return AppError(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: %2: %3").arg(operation, m_path, what));
+    return AppError(ErrorNumber::DatabaseError, QStringLiteral("%1: %2").arg(operation, what));
+}
+
 QSqlDatabase SqlConnection::database() const
 {
     return QSqlDatabase::database(m_name, false);
@@ -128,7 +184,7 @@ QSqlQuery SqlConnection::prepare(const QString &sql, const QString &operation) c
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw AppError(ErrorNumber::DatabaseError, QStringLiteral("%1: %2").arg(operation, databaseMessage(q.lastError())));
+        throw failure(operation, q.lastError());
     return q;
 }
 
@@ -137,7 +193,7 @@ void SqlConnection::run(QSqlQuery &query, const QVariantList &values, const QStr
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, bindable(values.at(i)));
     if (!query.exec())
-        throw AppError(ErrorNumber::DatabaseError, QStringLiteral("%1: %2").arg(operation, databaseMessage(query.lastError())));
+        throw failure(operation, query.lastError());
 }
 
 QSqlQuery SqlConnection::exec(const QString &sql, const QVariantList &values, const QString &operation) const
@@ -184,15 +240,8 @@ SqlTransaction::SqlTransaction(const SqlConnection &connection, const QString &o
     // program's writer. A file that another program keeps locked (or that
     // cannot be written) is one the write cannot open.
     QSqlQuery begin(m_connection.database());
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        const QSqlError error = begin.lastError();
-        const int code = error.nativeErrorCode().toInt();
-        const int primary = code & 0xFF;
-        const bool cannotWrite = primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */
-                                 || primary == 8 /* SQLITE_READONLY */ || primary == 14 /* SQLITE_CANTOPEN */;
-        throw AppError(cannotWrite ? ErrorNumber::DatabaseCannotOpen : ErrorNumber::DatabaseError,
-                       QStringLiteral("%1: %2: %3").arg(m_operation, m_connection.path(), databaseMessage(error)));
-    }
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        throw m_connection.failure(m_operation, begin.lastError());
 }
 
 SqlTransaction::~SqlTransaction()

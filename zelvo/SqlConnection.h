@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/Error.h"
+
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -11,9 +14,11 @@
 // rollback journal and waits a few seconds for a lock held by another
 // program; it takes no write lock, so opening and reading go on while another
 // program writes. Every failure throws AppError: DatabaseCannotOpen while
-// opening and when a write finds the file locked or read-only, DatabaseError
-// for a statement, each with the database's own message and the name of the
-// operation.
+// opening and when a write finds the file locked, read-only, or deleted,
+// moved or replaced since it was opened, DatabaseError for a statement, each
+// with the database's own message and the name of the operation. A file
+// deleted, moved or replaced, and a damaged one, are named as such with
+// their path (SQLite words the first as a read-only database).
 class SqlConnection
 {
 public:
@@ -46,12 +51,27 @@ public:
     static int busyTimeoutMs();
     static void setBusyTimeoutMs(int ms); // tests
 
+    // The error a failed statement of the operation throws.
+    AppError failure(const QString &operation, const QSqlError &error) const;
+
+    // A file on its device: which file the connection opened.
+    struct FileId
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileId &) const = default;
+    };
+
 private:
     void openExisting();
+    // The database's message, or what it means for the file when the file
+    // was deleted, moved, replaced or is damaged.
+    QString whatIsWrong(const QSqlError &error) const;
     [[noreturn]] void fail(int number, const QString &message) const;
 
     QString m_path;
     QString m_name;
+    FileId m_fileId;
 };
 
 // One write transaction (BEGIN IMMEDIATE): committed by commit(), rolled back

@@ -59,6 +59,12 @@ inline QVariantMap groupRow(const QString &file, const QString &groupId)
     return DbProbe::record(file, QStringLiteral("SELECT * FROM tblMain WHERE GroupID = ?"), {groupId});
 }
 
+// The group's version, as the update window reads it with its list.
+inline QVariant groupVersion(const QString &file, const QString &groupId)
+{
+    return DbProbe::rowVersion(file, QStringLiteral("tblMain"), QStringLiteral("GroupID"), groupId);
+}
+
 inline int groupCount(const QString &file)
 {
     return DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblMain"));

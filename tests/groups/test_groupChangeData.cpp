@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(column(rows, "ConfNo"), (QStringList{"5", "", ""}));
         QCOMPARE(column(rows, "Package"), (QStringList{"GOLD PLAY", "", ""}));
         QCOMPARE(column(rows, "PackageCode"), (QStringList{"GP-100", "", ""}));
-        QCOMPARE(rows.fieldNames().size(), 33);
+        QCOMPARE(rows.fieldNames().size(), 34); // the 33 the window shows and the row version
         QCOMPARE(data.GetGroups(QString()).recordCount(), rows.recordCount());
     }
 
@@ -125,7 +125,8 @@ private slots:
         const int marias = DbProbe::count(file, visitsOfMaria);
         DataComponent data(file);
         QVERIFY(data.UpdateGroup(updateCells(Fixture::Ids::SunsetSeniors, QStringLiteral("Ann Ito")),
-                                 QStringLiteral("call first"), QDate(), 0, QVariant(), 12));
+                                 QStringLiteral("call first"), QDate(), 0, QVariant(), 12,
+                                 groupVersion(file, Fixture::Ids::SunsetSeniors)));
         const QVariantMap row = groupRow(file, Fixture::Ids::SunsetSeniors);
         QCOMPARE(row.value(QStringLiteral("GroupName")).toString(), QStringLiteral("Sunset Seniors League"));
         QCOMPARE(row.value(QStringLiteral("City")).toString(), QStringLiteral("RENO"));
@@ -163,7 +164,8 @@ private slots:
         const QString file = Fixture::build(env.dataDir(), Clock::today());
         const QVariantMap before = groupRow(file, Fixture::Ids::SunsetSeniors);
         DataComponent data(file);
-        QVERIFY(!data.UpdateGroup(updateCells(groupId, agent), QString(), QDate(), 0, 702, 1));
+        QVERIFY(!data.UpdateGroup(updateCells(groupId, agent), QString(), QDate(), 0, 702, 1,
+                                  groupVersion(file, groupId)));
         QCOMPARE(groupRow(file, Fixture::Ids::SunsetSeniors), before);
         QCOMPARE(groupCount(file), 6);
     }

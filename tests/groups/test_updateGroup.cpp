@@ -497,6 +497,42 @@ private slots:
         QVERIFY(Printing::Script::printedFiles().isEmpty());
     }
 
+    // Another copy of the program reassigns the group's agent while the
+    // window holds it: the contact typed here is refused, the reassignment
+    // stays, the list shows it; the inputs stay, and so does the refusal
+    // until the group is clicked again, which reads it afresh.
+    void groupChangedMeanwhile()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), Clock::today());
+        Window win(file);
+        win.click(kSunset);
+        QCOMPARE(cboBox(win.get(), 1)->currentText(), QStringLiteral("Maria Lopez"));
+        txtBox(win.get(), 1)->setText(QStringLiteral("Rita Moreno"));
+        QVERIFY(DataComponent(file).ReassignAgent(QStringLiteral("Maria Lopez"), QStringLiteral("Ann Ito"),
+                                                  QStringLiteral("A6")));
+        const QVariantMap reassigned = groupRow(file, kSunset);
+        const int agentColumn = 12;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
+            win->cmdSave_Click();
+            QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This transaction was canceled! "));
+            QCOMPARE(groupRow(file, kSunset), reassigned);
+            QCOMPARE(txtBox(win.get(), 1)->text(), QStringLiteral("Rita Moreno"));
+            QCOMPARE(win.label("lblID")->text(), kSunset);
+            QCOMPARE(ListViewFill::rowTexts(win->list()->rowWithKey(kSunset)).at(agentColumn), QStringLiteral("Ann Ito"));
+        }
+        win.click(kSunset);
+        QCOMPARE(cboBox(win.get(), 1)->currentText(), QStringLiteral("Ann Ito"));
+        txtBox(win.get(), 1)->setText(QStringLiteral("Rita Moreno"));
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::No, MsgBox::Answer::No});
+        win->cmdSave_Click();
+        const QVariantMap saved = groupRow(file, kSunset);
+        QCOMPARE(saved.value(QStringLiteral("Contact")).toString(), QStringLiteral("Rita Moreno"));
+        QCOMPARE(saved.value(QStringLiteral("Agent")).toString(), QStringLiteral("Ann Ito"));
+        QCOMPARE(saved.value(QStringLiteral("AgentID")).toString(), QStringLiteral("A6"));
+    }
+
     // Another program holds the database locked while the window loads: the
     // lists wait once, then the failure is logged and said in one common
     // box; the window stays open with nothing listed.

@@ -334,6 +334,9 @@ private slots:
         const char *fail = "ALTER TABLE tblCasino RENAME TO tblCasinoGone";
         QTest::newRow("update refused") << "frmUpdateCasino" << refuse;
         QTest::newRow("update failing") << "frmUpdateCasino" << fail;
+        // Another copy of the program saved the record since the window read it.
+        QTest::newRow("update after another copy's save") << "frmUpdateCasino"
+                                                          << "UPDATE tblCasino SET Fax1 = '702-555-0999'";
         QTest::newRow("first entry refused") << "frmAddCasino" << refuse;
         QTest::newRow("first entry failing") << "frmAddCasino" << fail;
     }

@@ -35,6 +35,12 @@ QVariantList casinoRow(const DataComponent &dc)
     return values;
 }
 
+// The casino record's version, as the update window reads it.
+QVariant casinoVersion(const QString &file)
+{
+    return DbProbe::rowVersion(file, QStringLiteral("tblCasino"), QStringLiteral("Id"), 1);
+}
+
 QString hotelFlag(const QString &file)
 {
     return DbProbe::value(file, QStringLiteral("SELECT Hotel FROM tblCasino")).toString();
@@ -83,7 +89,7 @@ private slots:
         DataComponent dc(file);
         QVERIFY(dc.SetTaxRate(0.0825));
         QCOMPARE(dc.GetTaxRate().number(QStringLiteral("TaxRate")), 0.0825);
-        QVERIFY(dc.UpdateCasinoInfo(casinoTexts(QString()), 0, 0));
+        QVERIFY(dc.UpdateCasinoInfo(casinoTexts(QString()), 0, 0, QVariant()));
         QCOMPARE(dc.GetCasinoInfoRows().recordCount(), 1);
         QCOMPARE(dc.casinoName(), QStringLiteral("O'Brien's Casino"));
     }
@@ -113,7 +119,8 @@ private slots:
         QStringList texts = casinoTexts(hotelName);
         if (add)
             texts << flagCell;
-        QVERIFY(add ? dc.AddCasinoInfo(texts, 4.015, 1.005) : dc.UpdateCasinoInfo(texts, 4.015, 1.005));
+        QVERIFY(add ? dc.AddCasinoInfo(texts, 4.015, 1.005)
+                    : dc.UpdateCasinoInfo(texts, 4.015, 1.005, casinoVersion(file)));
         QCOMPARE(dc.GetCasinoInfoRows().recordCount(), 1);
         QVariantList expected;
         for (const QString &text : texts.mid(0, DataComponent::CasinoTextCount))
@@ -127,10 +134,11 @@ private slots:
     void casinoWritesRefuseOtherShapes()
     {
         TestEnv env;
-        DataComponent dc(Fixture::build(env.dataDir(), T));
+        const QString file = Fixture::build(env.dataDir(), T);
+        DataComponent dc(file);
         const QStringList texts = casinoTexts(QString());
-        QVERIFY(!dc.UpdateCasinoInfo(texts.mid(1), 0, 0));
-        QVERIFY(!dc.UpdateCasinoInfo(texts + QStringList{QStringLiteral("YES")}, 0, 0));
+        QVERIFY(!dc.UpdateCasinoInfo(texts.mid(1), 0, 0, casinoVersion(file)));
+        QVERIFY(!dc.UpdateCasinoInfo(texts + QStringList{QStringLiteral("YES")}, 0, 0, casinoVersion(file)));
         QVERIFY(!dc.AddCasinoInfo(texts, 0, 0));
         QCOMPARE(dc.casinoName(), QStringLiteral("Silver Mesa Casino"));
     }

@@ -25,6 +25,17 @@ QStringList ids(RowSet set, const QString &field)
     return out;
 }
 
+// A package's and a company's version, as the update windows read them.
+QVariant packageVersion(const QString &file, const QString &id)
+{
+    return DbProbe::rowVersion(file, QStringLiteral("tblPackages"), QStringLiteral("PackageID"), id);
+}
+
+QVariant companyVersion(const QString &file, const QString &id)
+{
+    return DbProbe::rowVersion(file, QStringLiteral("tblTransCo"), QStringLiteral("TransCoID"), id);
+}
+
 } // namespace
 
 class TestCompanies : public QObject
@@ -103,7 +114,8 @@ private slots:
         const QStringList held = copies(file);
         DataComponent dc(file);
         QVERIFY(dc.UpdatePackage(QStringLiteral("P3.2"), QStringLiteral("GOLDEN PLAY"), 1234.505, T.addDays(-60),
-                                 T.addDays(10), QStringLiteral("more"), QStringLiteral("gp-100")));
+                                 T.addDays(10), QStringLiteral("more"), QStringLiteral("gp-100"),
+                                 packageVersion(file, QStringLiteral("P3.2"))));
         QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT Package, PackageCode, PackageValue, Starts, Expires, Contents "
                                            "FROM tblPackages WHERE PackageID = 'P3.2'")),
                  QStringList{"GOLDEN PLAY|gp-100|1234.51|2026-10-16|2026-12-25|more"});
@@ -131,7 +143,7 @@ private slots:
         const QString file = Fixture::build(env.dataDir(), T);
         const QStringList before = packages(file);
         DataComponent dc(file);
-        QVERIFY(!dc.UpdatePackage(id, name, 1, T, T, QString(), code));
+        QVERIFY(!dc.UpdatePackage(id, name, 1, T, T, QString(), code, packageVersion(file, id)));
         QCOMPARE(packages(file), before);
     }
 
@@ -244,7 +256,8 @@ private slots:
         QVERIFY(dc.UpdateTransCo(QStringLiteral("4"), QStringLiteral("Desert Star"), QStringLiteral("2 Road"),
                                  T.addDays(-1), insEnds, QString(), QStringLiteral("Reno"), QStringLiteral("NV"),
                                  QStringLiteral("89501"), QStringLiteral("775-555-0100"), QStringLiteral("d@s.x"),
-                                 QStringLiteral("Dee"), QStringLiteral("775-555-0101"), QStringLiteral("notes")));
+                                 QStringLiteral("Dee"), QStringLiteral("775-555-0101"), QStringLiteral("notes"),
+                                 companyVersion(file, QStringLiteral("4"))));
         QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT TransCo, TransCoAdd1, TransCoCity, TransCoPhone, TransCoFAX, "
                                            "TransCoURL, InsBegins FROM tblTransCo WHERE TransCoID = '4'")),
                  QStringList{"Desert Star|2 Road|Reno|775-555-0100|775-555-0101|http://desert.example|2026-12-14"});
@@ -270,7 +283,8 @@ private slots:
         const QString file = Fixture::build(env.dataDir(), T);
         const QStringList before = companies(file) + copies(file);
         DataComponent dc(file);
-        QVERIFY(!dc.UpdateTransCo(id, name, {}, T, T.addDays(1), {}, {}, {}, {}, {}, {}, {}, {}, {}));
+        QVERIFY(!dc.UpdateTransCo(id, name, {}, T, T.addDays(1), {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                  companyVersion(file, id)));
         QCOMPARE(companies(file) + copies(file), before);
     }
 
@@ -324,7 +338,8 @@ private slots:
         DataComponent dc(file);
         QVERIFY(dc.AddPackage(text, 1, T, T, text, text, QStringLiteral("P8")));
         QCOMPARE(ids(dc.FindPackage(text, QStringLiteral("none")), QStringLiteral("PackageID")), QStringList{"P8"});
-        QVERIFY(dc.UpdatePackage(QStringLiteral("P8"), text + QStringLiteral("2"), 1, T, T, text, text));
+        QVERIFY(dc.UpdatePackage(QStringLiteral("P8"), text + QStringLiteral("2"), 1, T, T, text, text,
+                                 packageVersion(file, QStringLiteral("P8"))));
         QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT Package, Contents, PackageCode FROM tblPackages WHERE PackageID = ?"),
                       {QStringLiteral("P8")}),
                  QStringList{text + QStringLiteral("2|") + text + QLatin1Char('|') + text});
@@ -333,7 +348,7 @@ private slots:
         QVERIFY(dc.AddTransCo(text, QStringLiteral("10"), text, T, T.addDays(1), text, text, QStringLiteral("NV"),
                               text, {}, text, text, {}, QStringLiteral("http://www."), text));
         QVERIFY(dc.UpdateTransCo(QStringLiteral("10"), text, text, T, T.addDays(1), text, text, QStringLiteral("NV"),
-                                 text, {}, text, text, {}, text));
+                                 text, {}, text, text, {}, text, companyVersion(file, QStringLiteral("10"))));
         QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT TransCo, TransCoAdd1, TransCoContact, TransNotes FROM tblTransCo "
                                            "WHERE TransCoID = '10'")),
                  QStringList(QStringList({text, text, text, text}).join(QLatin1Char('|'))));

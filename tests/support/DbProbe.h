@@ -140,4 +140,11 @@ inline int count(const QString &file, const QString &sql, const QVariantList &bi
     return value(file, sql, binds).toInt();
 }
 
+// The RowVersion of the row whose keyColumn holds key, as a window reads it
+// with its list (an invalid QVariant when there is no such row).
+inline QVariant rowVersion(const QString &file, const QString &table, const QString &keyColumn, const QVariant &key)
+{
+    return value(file, QStringLiteral("SELECT RowVersion FROM %1 WHERE %2 = ?").arg(table, keyColumn), {key});
+}
+
 } // namespace DbProbe

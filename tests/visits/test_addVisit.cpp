@@ -724,6 +724,24 @@ private slots:
             Fixture::Writer(DataComponent::databaseFile())
                 .add(Fixture::Visit{.groupId = kGroup, .confNo = QStringLiteral("99"), .date = T.addDays(7)});
         }) << QList<A>{A::Yes, A::Yes, A::Ok, A::No} << "Do you want to add another Visit?  " << 2 << 2;
+        // Another copy of the program books the group that day while the
+        // confirmation is asked: the question comes at the write.
+        for (const A meanwhile : {A::No, A::Yes}) {
+            QTest::addRow("booked meanwhile, %s", meanwhile == A::Yes ? "Yes" : "No") << Fill([meanwhile](QWidget *) {
+                MsgBox::Script::respond([meanwhile](const MsgBox::Box &box) {
+                    if (box.text == QLatin1String("Is all the information correct?   ")) {
+                        Fixture::Writer(DataComponent::databaseFile())
+                            .add(Fixture::Visit{.groupId = kGroup, .confNo = QStringLiteral("99"), .date = T.addDays(7)});
+                        return A::Yes;
+                    }
+                    if (box.text.startsWith(QLatin1String("This Group is already booked on ")))
+                        return meanwhile;
+                    return box.buttons == MsgBox::Buttons::YesNo ? A::No : A::Ok;
+                });
+            }) << QList<A>{} << "This Group is already booked on " + ReportFormat::longDate(T.addDays(7))
+                                    + "\n\nDo you want to add this visit for them on the same date? "
+               << (meanwhile == A::Yes ? 2 : 1) << 2;
+        }
         QTest::newRow("No to the confirmation") << Fill([](QWidget *) {})
                                                 << QList<A>{A::No} << "Is all the information correct?   " << 0 << 0;
         QTest::newRow("a rule fails") << Fill([](QWidget *w) { txtBox(w, 0)->clear(); })

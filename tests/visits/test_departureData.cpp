@@ -34,34 +34,6 @@ QVariantMap groupRow(const QString &file, const QString &groupId)
     return DbProbe::record(file, QStringLiteral("SELECT * FROM tblMain WHERE GroupID = ?"), {groupId});
 }
 
-// The departure of the fixture's waiting visit 6.72 (Valley Bingo Friends,
-// T-3) with 40 guests, 1000.00 coin-in and a 2.50 commission.
-DataComponent::Departure waitingVisit()
-{
-    DataComponent::Departure d;
-    d.groupName = QStringLiteral("Valley Bingo Friends");
-    d.groupId = Fixture::Ids::ValleyBingo;
-    d.confNo = QStringLiteral("6.72");
-    d.busNo = QStringLiteral("---");
-    d.arriveDate = T.addDays(-3);
-    d.arriveTime = QTime(8, 0);
-    d.departDate = T.addDays(-3);
-    d.departTime = QTime(13, 0);
-    d.patrons = 40;
-    d.package = QStringLiteral("NO OFFER");
-    d.packageId = QStringLiteral("PK0000");
-    d.agent = QStringLiteral("Maria Lopez");
-    d.coinIn = 1000;
-    d.avgCoinIn = 25;
-    d.stayLength = 6;
-    d.hotel = QStringLiteral("NO");
-    d.paidPerHead = 2.5;
-    d.buses = 1;
-    d.departureId = QStringLiteral("D5.2");
-    d.visitId = QStringLiteral("V5.2");
-    return d;
-}
-
 } // namespace
 
 class TestDepartureData : public QObject
@@ -93,7 +65,7 @@ private slots:
         dc.PrepareDeparture(Fixture::Ids::ValleyBingo, arrive);
         QCOMPARE(arrive, T.addDays(-3));
 
-        QVERIFY(dc.RecordDeparture(waitingVisit()));
+        QVERIFY(dc.RecordDeparture(Fixture::waitingDeparture(T)));
 
         const QVariantMap group = groupRow(m_file, Fixture::Ids::ValleyBingo);
         QCOMPARE(group.value("Trips").toInt(), 3);
@@ -127,7 +99,7 @@ private slots:
     // the value is the one handed over.
     void anotherPackageAndAgentComeWhole()
     {
-        DataComponent::Departure d = waitingVisit();
+        DataComponent::Departure d = Fixture::waitingDeparture(T);
         d.package = QStringLiteral("GOLD PLAY");
         d.packageId = QStringLiteral("P3.2");
         d.packageValue = 25;
@@ -146,7 +118,7 @@ private slots:
     void deletedGroupsVisitDeparts()
     {
         Fixture::Writer(m_file).exec(QStringLiteral("DELETE FROM tblMain WHERE GroupID = ?"), {Fixture::Ids::ValleyBingo});
-        QVERIFY(DataComponent(m_file).RecordDeparture(waitingVisit()));
+        QVERIFY(DataComponent(m_file).RecordDeparture(Fixture::waitingDeparture(T)));
         QCOMPARE(visitRow(m_file, QStringLiteral("6.72")).value("VisitID").toString(), QStringLiteral("V5.2"));
         QVERIFY(groupRow(m_file, Fixture::Ids::ValleyBingo).isEmpty());
     }
@@ -168,7 +140,7 @@ private slots:
         QFETCH(QString, confNo);
         QFETCH(QString, departureId);
         QFETCH(QString, visitId);
-        DataComponent::Departure d = waitingVisit();
+        DataComponent::Departure d = Fixture::waitingDeparture(T);
         d.confNo = confNo;
         d.departureId = departureId;
         d.visitId = visitId;
@@ -184,7 +156,7 @@ private slots:
                                                     "BEGIN SELECT RAISE(ABORT, 'forced'); END"));
         const QStringList before = snapshot(m_file);
         DataComponent dc(m_file);
-        QVERIFY_THROWS_EXCEPTION(AppError, dc.RecordDeparture(waitingVisit()));
+        QVERIFY_THROWS_EXCEPTION(AppError, dc.RecordDeparture(Fixture::waitingDeparture(T)));
         QCOMPARE(snapshot(m_file), before);
     }
 

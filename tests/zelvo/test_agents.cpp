@@ -27,6 +27,12 @@ QStringList column(RowSet set, const char *field)
     return texts;
 }
 
+// The agent's version, as the update window reads it with its list.
+QVariant version(const QString &file, const QString &agentId)
+{
+    return DbProbe::rowVersion(file, QStringLiteral("tblAgents"), QStringLiteral("AgentID"), agentId);
+}
+
 } // namespace
 
 class TestAgents : public QObject
@@ -40,7 +46,7 @@ private slots:
         TestEnv env;
         DataComponent dc(Fixture::build(env.dataDir(), Clock::today()));
         RowSet real = dc.GetAgentList();
-        QCOMPARE(real.fieldNames(), (QStringList{"AgentID", "AgentName", "Dept", "Notes"}));
+        QCOMPARE(real.fieldNames(), (QStringList{"AgentID", "AgentName", "Dept", "Notes", "RowVersion"}));
         QCOMPARE(column(real, "AgentName"), (QStringList{"Ann Ito", "Maria Lopez", "Tom Becker"}));
         QCOMPARE(column(dc.GetAgentList(true), "AgentID"), (QStringList{"A6", "A2", "A4", "A0"}));
     }
@@ -73,7 +79,9 @@ private slots:
         const QList<QStringList> groups = DbProbe::texts(file, kGroups);
         const QList<QStringList> copies = DbProbe::texts(file, kCopies);
         DataComponent dc(file);
-        QCOMPARE(dc.UpdateAgent(agentId, name, QStringLiteral("Tours"), QStringLiteral("line one\nline two")), updated);
+        QCOMPARE(dc.UpdateAgent(agentId, name, QStringLiteral("Tours"), QStringLiteral("line one\nline two"),
+                                version(file, agentId)),
+                 updated);
         QCOMPARE(DbProbe::texts(file, kCopies), copies);
         if (!updated) {
             QCOMPARE(DbProbe::texts(file, kAgents), agents);
@@ -97,7 +105,8 @@ private slots:
         const QString file = Fixture::build(env.dataDir(), Clock::today());
         Fixture::Writer(file).exec(QStringLiteral("UPDATE tblMain SET AgentID = NULL WHERE GroupID = 'B5.34'"));
         DataComponent dc(file);
-        QVERIFY(dc.UpdateAgent(QStringLiteral("A2"), QStringLiteral("Maria Vega"), QString(), QString()));
+        QVERIFY(dc.UpdateAgent(QStringLiteral("A2"), QStringLiteral("Maria Vega"), QString(), QString(),
+                               version(file, QStringLiteral("A2"))));
         QCOMPARE(DbProbe::texts(file, QStringLiteral("SELECT AgentID, Agent FROM tblMain WHERE GroupID = 'B5.34'")),
                  (QList<QStringList>{{"A2", "Maria Vega"}}));
     }
@@ -158,7 +167,8 @@ private slots:
                                            "ORDER BY GroupID")),
                  (QList<QStringList>{{"A8.01"}, {"B10.68"}, {"B13.35"}, {"B16.02"}}));
         QCOMPARE(DbProbe::texts(file, kAgents), agents);
-        QVERIFY(!dc.UpdateAgent(Schema::PlaceholderAgentID, QStringLiteral("Someone"), QString(), QString()));
+        QVERIFY(!dc.UpdateAgent(Schema::PlaceholderAgentID, QStringLiteral("Someone"), QString(), QString(),
+                                version(file, Schema::PlaceholderAgentID)));
         QVERIFY(!dc.DeleteAgent(Schema::PlaceholderAgentID));
         QVERIFY(dc.DeleteAgent(QStringLiteral("A4")));
     }
@@ -175,7 +185,7 @@ private slots:
         QCOMPARE(dc.FindAgentByName(QStringLiteral("O_Brien")).recordCount(), 0);
         QCOMPARE(dc.FindAgentByName(obrien).text(QStringLiteral("AgentID")), QStringLiteral("A8"));
         QVERIFY(dc.ReassignAgent(QStringLiteral("Tom Becker"), obrien, QStringLiteral("A8")));
-        QVERIFY(dc.UpdateAgent(QStringLiteral("A8"), offer, obrien, obrien));
+        QVERIFY(dc.UpdateAgent(QStringLiteral("A8"), offer, obrien, obrien, version(file, QStringLiteral("A8"))));
         QCOMPARE(dc.FindAgentByName(QStringLiteral("50%")).recordCount(), 0);
         QVERIFY(!dc.ReassignAgent(QStringLiteral("50_ off_x"), QStringLiteral("Ann Ito"), QStringLiteral("A6")));
         RowSet listed = dc.GetAgentList();

@@ -81,7 +81,10 @@ const QMap<QString, QStringList> &documentedColumns()
 const QMap<QString, QStringList> &componentColumns()
 {
     static const QMap<QString, QStringList> columns = {
-        {"tblMain", {"AgentID"}},
+        {"tblMain", {"AgentID", "RowVersion"}},
+        {"tblAgents", {"RowVersion"}},
+        {"tblPackages", {"RowVersion"}},
+        {"tblTransCo", {"RowVersion"}},
         {"tblNewVisits", {"AgentID", "PackageID", "TransCoID", "HotelID", "VisitID"}},
         {"tblDepartures", {"DepartureID", "VisitID"}},
         {"tblCancel", {"CancelledOn"}},
@@ -89,7 +92,7 @@ const QMap<QString, QStringList> &componentColumns()
         {"tblStates", {"Country", "SortOrder"}},
         {"tblSchedules", {"SortOrder"}},
         {"tblTaxRate", {"Id"}},
-        {"tblCasino", {"Id", "Hotel"}},
+        {"tblCasino", {"Id", "Hotel", "RowVersion"}},
         {"tblCounters", {"Family", "Value"}},
     };
     return columns;
@@ -101,7 +104,8 @@ struct Run
     QString out;
 };
 
-Run runTool(const QStringList &arguments, const QString &home = QString())
+Run runTool(const QStringList &arguments, const QString &home = QString(),
+            const QString &program = QStringLiteral(ZELVO_CREATEDB))
 {
     QProcess p;
     if (!home.isEmpty()) {
@@ -111,7 +115,7 @@ Run runTool(const QStringList &arguments, const QString &home = QString())
         env.insert(QStringLiteral("XDG_DATA_HOME"), QDir(home).filePath(QStringLiteral(".local/share")));
         p.setProcessEnvironment(env);
     }
-    p.start(QStringLiteral(ZELVO_CREATEDB), arguments);
+    p.start(program, arguments);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
@@ -152,6 +156,7 @@ private slots:
     void freshDatabaseHoldsEveryColumn();
     void freshDatabaseHoldsTheStartingRows();
     void secondRunRefusesAndChangesNothing();
+    void refusesWithoutThePostalData();
     void firstRunPreparesAFirstStart();
     void firstRunKeepsAnExistingDatabase();
     void usage();
@@ -186,8 +191,9 @@ void TestCreateDb::freshDatabaseHoldsTheStartingRows()
     TestEnv env;
     QCOMPARE(runTool({env.dataDir()}).exitCode, 0);
     const QString file = QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
-    QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::WriteGroup),
-             QFileDevice::Permissions());
+    // Its owner and the members of its group read and write it; others nothing.
+    QCOMPARE(QFileInfo(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     QCOMPARE(value(file, QStringLiteral("PRAGMA user_version")).toInt(), Schema::CurrentVersion);
     QCOMPARE(value(file, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
 
@@ -245,6 +251,26 @@ void TestCreateDb::secondRunRefusesAndChangesNothing()
     QVERIFY2(again.out.contains(QStringLiteral("exists already")), qPrintable(again.out));
     QCOMPARE(fingerprint(file), before);
     QCOMPARE(QDir(env.dataDir()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+}
+
+// An installation without the postal data file: nothing is created, and the
+// missing file is named (a database without places would never find one).
+void TestCreateDb::refusesWithoutThePostalData()
+{
+    TestEnv env;
+    // The tool beside a share folder of its own that lacks the file.
+    const QString bin = QDir(env.root()).filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(QDir(bin).filePath(QStringLiteral("share/help"))));
+    const QString tool = QDir(bin).filePath(QStringLiteral("zelvo-createdb"));
+    QVERIFY(QFile::copy(QStringLiteral(ZELVO_CREATEDB), tool));
+    const QString folder = QDir(env.dataDir()).filePath(QStringLiteral("office"));
+    const Run run = runTool({folder}, QString(), tool);
+    QVERIFY2(run.exitCode != 0 && run.exitCode != -1, qPrintable(run.out));
+    const QString missing = QDir(bin).filePath(QStringLiteral("share/data/zipcodes.txt"));
+    QVERIFY2(run.out.contains(missing) && run.out.contains(QLatin1String("missing")), qPrintable(run.out));
+    QVERIFY2(!run.out.contains(QLatin1String("Created")), qPrintable(run.out));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Zelvo.mdb"))));
+    QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestCreateDb::firstRunPreparesAFirstStart()

@@ -16,24 +16,13 @@ namespace {
 
 const QString kSunset = Fixture::Ids::SunsetSeniors;
 
-// A visit of Sunset Seniors that the fixture can store: the next keys.
+// A visit of Sunset Seniors that the fixture can store: the next keys; a
+// card given with a check.
 NewVisit visit()
 {
-    NewVisit v;
-    v.groupId = kSunset;
-    v.confNo = QStringLiteral("21.84");
-    v.groupName = QStringLiteral("Sunset Seniors Club");
-    v.agent = QStringLiteral("Maria Lopez");
-    v.agentId = QStringLiteral("A2");
-    v.package = QStringLiteral("GOLD PLAY");
-    v.packageId = QStringLiteral("P3.2");
-    v.transCoId = QStringLiteral("4");
-    v.payType = QStringLiteral("Check");
+    NewVisit v = Fixture::nextBooking(T);
     v.cardType = QStringLiteral("Visa");
     v.cardNumber = QStringLiteral("1234567890123456");
-    v.visitDate = T.addDays(7);
-    v.departDate = v.visitDate;
-    v.arriveTime = QTime(8, 0);
     return v;
 }
 

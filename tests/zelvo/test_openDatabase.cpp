@@ -25,10 +25,13 @@ private slots:
     void refusesWhatCannotBeOpened_data();
     void refusesWhatCannotBeOpened();
     void refusesALockedDatabase();
+    void fileChangedWhileOpen_data();
+    void fileChangedWhileOpen();
     void readsWhileAnotherProgramWrites();
     void refusesANewerLayout();
     void bringsAnOlderLayoutUpToDate();
     void bringsAVersion2FileUpToDate();
+    void bringsAVersion4FileUpToDate();
     void eachInstanceHasItsOwnConnection();
     void defaultFileIsTheLocatedOne();
 
@@ -66,7 +69,7 @@ void TestOpenDatabase::refusesWhatCannotBeOpened_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing file") << "missing" << "does not exist";
-    QTest::newRow("text file") << "text" << "not a database";
+    QTest::newRow("text file") << "text" << "damaged or is not a database";
     QTest::newRow("empty file") << "empty" << "not an Orvanta database";
     QTest::newRow("another program's database") << "foreign" << "not an Orvanta database";
     QTest::newRow("read-only file") << "readonly" << "read-only";
@@ -141,6 +144,73 @@ void TestOpenDatabase::refusesALockedDatabase()
         DataComponent dc(file); // free again
     }
     SqlConnection::setBusyTimeoutMs(timeout);
+}
+
+// The file deleted, moved or replaced while a component has it open: a write
+// names the file and what happened to it, never a read-only database, and
+// the file, wherever it went, is left as it was. A damaged page met by a
+// write: the file is said to be damaged.
+void TestOpenDatabase::fileChangedWhileOpen_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("message");
+    const QString gone = QStringLiteral("was deleted, moved or replaced while the program had it open");
+    QTest::newRow("deleted") << "delete" << ErrorNumber::DatabaseCannotOpen << gone;
+    QTest::newRow("moved") << "move" << ErrorNumber::DatabaseCannotOpen << gone;
+    QTest::newRow("replaced by a copy") << "replace" << ErrorNumber::DatabaseCannotOpen << gone;
+    QTest::newRow("a damaged page") << "damage" << ErrorNumber::DatabaseError
+                                    << QStringLiteral("the database file is damaged");
+}
+
+void TestOpenDatabase::fileChangedWhileOpen()
+{
+    QFETCH(QString, change);
+    QFETCH(int, number);
+    QFETCH(QString, message);
+    TestEnv env;
+    const QString file = Schema::createDatabase(env.dataDir());
+    const QString elsewhere = QDir(env.dataDir()).filePath(QStringLiteral("Moved.mdb"));
+    const qint64 agentsPage = DbProbe::value(file, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tblAgents'"))
+                                  .toLongLong();
+    const qint64 pageSize = DbProbe::value(file, QStringLiteral("PRAGMA page_size")).toLongLong();
+    // A damaged page is one the component has not read yet: it meets it on the write.
+    if (change == QLatin1String("damage")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek((agentsPage - 1) * pageSize));
+        f.write(QByteArray(64, '\xFF'));
+    }
+    DataComponent dc(file);
+    if (change == QLatin1String("delete")) {
+        QVERIFY(QFile::remove(file));
+    } else if (change == QLatin1String("move")) {
+        QVERIFY(QFile::rename(file, elsewhere));
+    } else if (change == QLatin1String("replace")) {
+        QVERIFY(QFile::copy(file, elsewhere));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::rename(elsewhere, file));
+    }
+    const QByteArray left = [&] {
+        QFile f(QFileInfo::exists(elsewhere) ? elsewhere : file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    int thrown = 0;
+    QString description;
+    try {
+        dc.AddAgent(QStringLiteral("Pat Doe"), QStringLiteral("A9"), QString(), QString());
+    } catch (const AppError &e) {
+        thrown = e.number();
+        description = e.description();
+    }
+    QCOMPARE(thrown, number);
+    QVERIFY2(description.contains(file) && description.contains(message), qPrintable(description));
+    QVERIFY2(!description.contains(QLatin1String("readonly")) && !description.contains(QLatin1String("read-only")),
+             qPrintable(description));
+    QFile f(QFileInfo::exists(elsewhere) ? elsewhere : file);
+    if (f.open(QIODevice::ReadOnly))
+        QCOMPARE(f.readAll(), left);
+    QVERIFY(!QFileInfo::exists(file + QStringLiteral("-journal")));
 }
 
 // Another program in the middle of a write: opening and reading go on (the
@@ -263,6 +333,37 @@ void TestOpenDatabase::bringsAVersion2FileUpToDate()
     }
     { DataComponent dc(file); }
     QCOMPARE(look(), upgraded);
+}
+
+// A file of layout version 4: the rows the windows write back carry no
+// version and nothing keeps one. Opened, they have it, and a change moves it on.
+void TestOpenDatabase::bringsAVersion4FileUpToDate()
+{
+    TestEnv env;
+    const QString file = Fixture::build(env.dataDir(), T);
+    const QStringList versioned = {QStringLiteral("tblMain"), QStringLiteral("tblAgents"), QStringLiteral("tblPackages"),
+                                   QStringLiteral("tblTransCo"), QStringLiteral("tblCasino")};
+    const QString triggers = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'");
+    QCOMPARE(DbProbe::count(file, triggers), versioned.size());
+    {
+        Fixture::Writer w(file);
+        for (const QString &table : versioned) {
+            w.exec(QStringLiteral("DROP TRIGGER IF EXISTS tg%1Version").arg(table.mid(3)));
+            w.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN RowVersion").arg(table));
+        }
+        w.exec(QStringLiteral("PRAGMA user_version = 4"));
+    }
+    { DataComponent dc(file); }
+    QCOMPARE(DbProbe::count(file, QStringLiteral("PRAGMA user_version")), Schema::CurrentVersion);
+    QCOMPARE(DbProbe::count(file, triggers), versioned.size());
+    for (const QString &table : versioned)
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE RowVersion <> 0").arg(table)), 0);
+    {
+        DataComponent dc(file);
+        QVERIFY(dc.UpdateAgent(QStringLiteral("A4"), QStringLiteral("Tom Baker"), QString(), QString(), 0));
+        QVERIFY(!dc.UpdateAgent(QStringLiteral("A4"), QStringLiteral("Tom Becker"), QString(), QString(), 0));
+    }
+    QCOMPARE(DbProbe::rowVersion(file, QStringLiteral("tblAgents"), QStringLiteral("AgentID"), QStringLiteral("A4")).toInt(), 1);
 }
 
 void TestOpenDatabase::eachInstanceHasItsOwnConnection()

@@ -513,7 +513,7 @@ void TestPrechecks::taxRateAndCasino()
     QCOMPARE(rate.recordCount(), 1);
     QCOMPARE(rate.number(QStringLiteral("TaxRate")), 0.0825);
     QCOMPARE(dc.GetCasinoInfoRows().recordCount(), 1);
-    QCOMPARE(dc.GetCasinoInfo().fieldNames().size(), 28);
+    QCOMPARE(dc.GetCasinoInfo().fieldNames().size(), 29); // the 28 values and the row version
     QCOMPARE(dc.casinoName(), QStringLiteral("Silver Mesa Casino"));
     QVERIFY(dc.GetStates().recordCount() >= 51); // the states and the District of Columbia at least
     QCOMPARE(dc.GetStates().text(QStringLiteral("State")), QStringLiteral("AL")); // standing on its first row

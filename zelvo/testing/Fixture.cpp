@@ -246,6 +246,50 @@ void Writer::setCounter(KeyFamily family, qint64 lastIssued)
 
 // ---------------------------------------------------------------------------
 
+DataComponent::Departure waitingDeparture(const QDate &today)
+{
+    DataComponent::Departure d;
+    d.groupName = QStringLiteral("Valley Bingo Friends");
+    d.groupId = Ids::ValleyBingo;
+    d.confNo = QStringLiteral("6.72");
+    d.busNo = QStringLiteral("---");
+    d.arriveDate = today.addDays(-3);
+    d.arriveTime = QTime(8, 0);
+    d.departDate = today.addDays(-3);
+    d.departTime = QTime(13, 0);
+    d.patrons = 40;
+    d.package = Schema::PlaceholderPackage;
+    d.packageId = Schema::PlaceholderPackageID;
+    d.agent = QStringLiteral("Maria Lopez");
+    d.coinIn = 1000;
+    d.avgCoinIn = 25;
+    d.stayLength = 6;
+    d.hotel = QStringLiteral("NO");
+    d.paidPerHead = 2.5;
+    d.buses = 1;
+    d.departureId = QStringLiteral("D5.2");
+    d.visitId = QStringLiteral("V5.2");
+    return d;
+}
+
+NewVisit nextBooking(const QDate &today)
+{
+    NewVisit v;
+    v.groupId = Ids::SunsetSeniors;
+    v.confNo = QStringLiteral("21.84");
+    v.groupName = QStringLiteral("Sunset Seniors Club");
+    v.agent = QStringLiteral("Maria Lopez");
+    v.agentId = QStringLiteral("A2");
+    v.package = QStringLiteral("GOLD PLAY");
+    v.packageId = QStringLiteral("P3.2");
+    v.transCoId = QStringLiteral("4");
+    v.payType = QStringLiteral("Check");
+    v.visitDate = today.addDays(7);
+    v.departDate = v.visitDate;
+    v.arriveTime = QTime(8, 0);
+    return v;
+}
+
 QString build(const QString &folder, const QDate &T)
 {
     const QString path = Schema::createDatabase(folder);

@@ -1,4 +1,5 @@
 #pragma once
+#include "zelvo/DataComponent.h"
 #include "zelvo/Keys.h"
 
 #include <QDate>
@@ -309,6 +310,16 @@ private:
 
 // Creates folder/Zelvo.mdb with the standard content above; returns its path.
 QString build(const QString &folder, const QDate &today);
+
+// What the windows hand the component for rows of the standard database,
+// for the tests of its writes. The departure of the waiting visit 6.72
+// (Valley Bingo Friends, T-3, the placeholder package, Maria Lopez) with 40
+// guests, 1,000.00 coin-in, a 2.50 commission a guest, 6 hours and one bus,
+// under the next keys D5.2 and V5.2:
+DataComponent::Departure waitingDeparture(const QDate &today);
+// A booking of Sunset Seniors a week ahead (GOLD PLAY, Maria Lopez, company
+// 4, paid by check) under the next confirmation number 21.84:
+NewVisit nextBooking(const QDate &today);
 
 struct Sizes
 {

@@ -134,6 +134,21 @@ void limitNotes(QTextEdit *box, int limit = 254);
 // The box's text as it is stored: carriage returns taken out.
 QString notesText(const QTextEdit *box);
 
+// ---- Names a screen reader announces ----
+
+// The boxes a user types into or picks from: line edits (not the one inside
+// a drop-down list or a spin box), notes boxes, drop-down lists, spin and
+// date boxes.
+QList<QWidget *> boxesOf(const QWidget *window);
+// The caption the user reads beside a box: the label on its left on the
+// same line, else the label just above it; nullptr when there is none.
+QLabel *captionOf(const QWidget *box);
+// Gives each box of the window that has no accessible name of its own the
+// text of its caption (blanks and a closing colon left out), or else its
+// tool tip. Captions are found once the window is first shown, when every
+// control has its place.
+void nameBoxesByCaptions(QWidget *window);
+
 // ---- Numbers from texts ----
 
 // Error numbers of the conversions below.

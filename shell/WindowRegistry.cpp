@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "shared/ErrorLog.h"
+#include "shell/EntryForm.h"
 
 #include <QDialog>
 #include <QHash>
@@ -73,6 +74,7 @@ QWidget *build(const QString &name, WindowEntry &entry, const QVariantMap &argum
         return nullptr;
     if (window->objectName().isEmpty())
         window->setObjectName(name);
+    EntryForm::nameBoxesByCaptions(window);
 
     QMdiArea *area = hostArea();
     QWidget *frame = area ? area->window() : nullptr;

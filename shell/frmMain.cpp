@@ -228,12 +228,11 @@ void fillMenu(QMenu *menu, const std::vector<MenuItem> &items, QList<QAction *> 
     }
 }
 
-// The client area: dark green behind the child windows, with the
-// program's emblem drawn in the middle.
 // Alt and a letter go to the active child window first: a button of its own
 // with that letter ("e&Xit", "&Save") is pressed, and the menu bar's entry of
 // the same letter ("e&Xit", which ends the program) is not run. Without such
-// a button the menu bar has the key, as before.
+// a button the menu bar has the key, as before. The key is the button's
+// alone: the box that has the focus never receives it as a typed letter.
 class ChildMnemonics : public QObject
 {
 public:
@@ -242,35 +241,49 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::ShortcutOverride)
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!(key->modifiers() & Qt::AltModifier) || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
+        auto *key = static_cast<QKeyEvent *>(event);
+        QAbstractButton *button = buttonFor(watched, key);
+        if (!button)
             return false;
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != m_main)
-            return false;
-        const QMdiSubWindow *active = m_main->mdiArea()->activeSubWindow();
-        if (!active || !active->widget())
-            return false;
-        const QKeySequence typed(key->keyCombination());
-        for (QAbstractButton *button : active->widget()->findChildren<QAbstractButton *>()) {
-            if (button->isVisibleTo(active->widget()) && button->isEnabled()
-                && QKeySequence::mnemonic(button->text()) == typed) {
-                // Pressed once this key event is over: the button may close
-                // the window that holds the focus.
-                event->accept();
-                QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-                return true;
-            }
+        // Claiming the key keeps the menu bar's shortcut from running; the
+        // key press that follows presses the button and goes no further.
+        event->accept();
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+            // Pressed once this key event is over: the button may close the
+            // window that holds the focus.
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         }
-        return false;
+        return true;
     }
 
 private:
+    // The button of the active child window whose letter the key is.
+    QAbstractButton *buttonFor(QObject *watched, const QKeyEvent *key) const
+    {
+        if (!(key->modifiers() & Qt::AltModifier) || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
+            return nullptr;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != m_main)
+            return nullptr;
+        const QMdiSubWindow *active = m_main->mdiArea()->activeSubWindow();
+        if (!active || !active->widget())
+            return nullptr;
+        const QKeySequence typed(key->keyCombination());
+        for (QAbstractButton *button : active->widget()->findChildren<QAbstractButton *>()) {
+            if (button->isVisibleTo(active->widget()) && button->isEnabled()
+                && QKeySequence::mnemonic(button->text()) == typed)
+                return button;
+        }
+        return nullptr;
+    }
+
     frmMain *m_main;
 };
 
+// The client area: dark green behind the child windows, with the
+// program's emblem drawn in the middle.
 class MdiClient : public QMdiArea
 {
 public:

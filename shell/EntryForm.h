@@ -60,7 +60,10 @@ Control *indexed(const QWidget *window, const char *name, int index)
 void fixedSingleBorder(QWidget *window);
 
 // Moves a window of its own to the middle of its screen's free area (its
-// frame counted). Call it when the window is shown.
+// frame counted once it has one). Call it just before the window is shown,
+// from its setVisible: a window moved while the desktop maps it may be
+// taken to stand at the screen's corner, and the boxes centred over it
+// then open there.
 void centreOnScreen(QWidget *window);
 
 // ---- Keys ----

@@ -392,19 +392,21 @@ int EntryForm::typedCount(const QLineEdit *box)
     return count;
 }
 
+bool EntryForm::isBox(const QObject *control)
+{
+    return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QTextEdit *>(control)
+           || qobject_cast<const QPlainTextEdit *>(control) || qobject_cast<const QComboBox *>(control)
+           || qobject_cast<const QAbstractSpinBox *>(control);
+}
+
 QList<QWidget *> EntryForm::boxesOf(const QWidget *window)
 {
     QList<QWidget *> boxes;
     for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (auto *line = qobject_cast<QLineEdit *>(control)) {
-            const QWidget *holder = line->parentWidget();
-            if (qobject_cast<const QComboBox *>(holder) || qobject_cast<const QAbstractSpinBox *>(holder))
-                continue;
-            boxes << line;
-        } else if (qobject_cast<QTextEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
-                   || qobject_cast<QComboBox *>(control) || qobject_cast<QAbstractSpinBox *>(control)) {
+        const QWidget *holder = control->parentWidget();
+        const bool part = qobject_cast<const QComboBox *>(holder) || qobject_cast<const QAbstractSpinBox *>(holder);
+        if (isBox(control) && !part)
             boxes << control;
-        }
     }
     return boxes;
 }

@@ -139,9 +139,11 @@ QString notesText(const QTextEdit *box);
 
 // ---- Names a screen reader announces ----
 
-// The boxes a user types into or picks from: line edits (not the one inside
-// a drop-down list or a spin box), notes boxes, drop-down lists, spin and
-// date boxes.
+// Whether the control is a box a user types into or picks from: a line
+// edit, a notes box, a drop-down list, a spin or date box.
+bool isBox(const QObject *control);
+// The boxes of a window (not the line edit inside a drop-down list or a
+// spin box, which is part of it).
 QList<QWidget *> boxesOf(const QWidget *window);
 // The caption the user reads beside a box: the label on its left on the
 // same line, else the label just above it; nullptr when there is none.

@@ -8,6 +8,7 @@
 #include "reports/engine/ReportProtocol.h"
 #include "shared/ErrorLog.h"
 #include "shared/modShared.h"
+#include "shell/EntryForm.h"
 #include "shell/frmAbout.h"
 #include "shell/frmTips.h"
 #include "shell/MenuEntry.h"
@@ -232,11 +233,12 @@ void fillMenu(QMenu *menu, const std::vector<MenuItem> &items, QList<QAction *> 
 // with that letter ("e&Xit", "&Save") is pressed, and the menu bar's entry of
 // the same letter ("e&Xit", which ends the program) is not run. Without such
 // a button the menu bar has the key, as before. The key is the button's
-// alone: the box that has the focus never receives it as a typed letter.
-class ChildMnemonics : public QObject
+// alone: the box that has the focus never receives it as a typed letter,
+// nor, in any window, a letter typed with Alt that nothing took.
+class AltKeys : public QObject
 {
 public:
-    explicit ChildMnemonics(frmMain *main) : QObject(main), m_main(main) {}
+    explicit AltKeys(frmMain *main) : QObject(main), m_main(main) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -246,7 +248,7 @@ protected:
         auto *key = static_cast<QKeyEvent *>(event);
         QAbstractButton *button = buttonFor(watched, key);
         if (!button)
-            return false;
+            return event->type() == QEvent::KeyPress && typedIntoABox(watched, key);
         // Claiming the key keeps the menu bar's shortcut from running; the
         // key press that follows presses the button and goes no further.
         event->accept();
@@ -277,6 +279,18 @@ private:
                 return button;
         }
         return nullptr;
+    }
+
+    // Whether the key press is a character typed with Alt (no shortcut took
+    // it) on its way into a box: a text box or a drop-down list, which
+    // would type it or pick an entry by it.
+    static bool typedIntoABox(QObject *watched, const QKeyEvent *key)
+    {
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (!(modifiers & Qt::AltModifier) || (modifiers & (Qt::ControlModifier | Qt::MetaModifier))
+            || key->text().isEmpty() || !key->text().at(0).isPrint())
+            return false;
+        return EntryForm::isBox(watched);
     }
 
     frmMain *m_main;
@@ -378,7 +392,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     updateEntries();
     connect(&WindowRegistry::instance(), &WindowRegistry::changed, this, &frmMain::updateEntries);
-    qApp->installEventFilter(new ChildMnemonics(this));
+    qApp->installEventFilter(new AltKeys(this));
 }
 
 frmMain::~frmMain()

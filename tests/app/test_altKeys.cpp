@@ -1,6 +1,6 @@
 // Alt and a button's letter in every window of the program, with the focus
 // in each kind of box the window has: the button is pressed once, and the
-// box receives no letter.
+// box receives no letter; nor does it receive a letter no button has.
 #include "AppTestKit.h"
 #include "app/Modules.h"
 #include "platform/MessageBox.h"
@@ -74,6 +74,18 @@ QMap<QString, QWidget *> boxesByKind(const QWidget *window)
     return boxes;
 }
 
+// A letter that neither a button of the window nor the main menu bar takes.
+Qt::Key freeLetter(const QList<QPushButton *> &buttons)
+{
+    for (Qt::Key letter : {Qt::Key_Q, Qt::Key_J, Qt::Key_K, Qt::Key_G}) {
+        const QKeySequence typed(Qt::AltModifier | letter);
+        if (std::none_of(buttons.begin(), buttons.end(),
+                         [&typed](const QPushButton *b) { return QKeySequence::mnemonic(b->text()) == typed; }))
+            return letter;
+    }
+    return Qt::Key_unknown;
+}
+
 // The window's buttons with a letter of their own ("&Save", "e&Xit").
 QList<QPushButton *> lettered(const QWidget *window)
 {
@@ -137,6 +149,15 @@ private slots:
                 box->setFocus(Qt::OtherFocusReason);
                 QWidget *focus = QApplication::focusWidget();
                 QVERIFY2(focus && (focus == box || box->isAncestorOf(focus)), qPrintable(box->objectName() + QLatin1String(" takes no focus")));
+                // A letter no button has is typed nowhere either.
+                const QString before = contentOf(box);
+                const Qt::Key free = freeLetter(lettered(shown));
+                QVERIFY(free != Qt::Key_unknown);
+                QTest::keyClick(focus, free, Qt::AltModifier);
+                ++tried;
+                if (contentOf(box) != before)
+                    wrong << it.key() + QLatin1String(" ") + box->objectName() + QLatin1String(", a free letter: \"")
+                                 + before + QLatin1String("\" became \"") + contentOf(box) + QLatin1Char('"');
                 for (QPushButton *button : lettered(shown)) {
                     const QString before = contentOf(box);
                     presses[button] = 0;
@@ -156,7 +177,7 @@ private slots:
             }
         });
         if (tried == 0)
-            QSKIP("no box to type into beside a button with a letter");
+            QSKIP("no box to type into");
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
         QVERIFY(MsgBox::Script::shown().isEmpty());
     }

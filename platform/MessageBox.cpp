@@ -3,6 +3,7 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -52,6 +53,21 @@ QMessageBox::Icon iconOf(MsgBox::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The window a box opens over, centred: the modal dialog the user is in
+// (whichever window the desktop takes for the active one), else the active
+// window, else the program's main window.
+QWidget *boxParent()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<QMainWindow *>(window))
+            return window;
+    return nullptr;
+}
+
 } // namespace
 
 QString MsgBox::appTitle()
@@ -86,7 +102,7 @@ MsgBox::Answer MsgBox::show(const Box &request, QWidget *parent)
         return answer;
     }
 
-    QMessageBox message(parent ? parent : QApplication::activeWindow());
+    QMessageBox message(parent ? parent : boxParent());
     message.setTextFormat(Qt::PlainText);
     message.setWindowTitle(box.title);
     message.setText(box.text);

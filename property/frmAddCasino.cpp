@@ -40,10 +40,11 @@ frmAddCasino::frmAddCasino(QWidget *parent) : CasinoWindow(CasinoRules::AddFirst
     chkBox(2)->setToolTip(QStringLiteral(" Click here if your casino is open 24/7 Sunday "));
     chkBox(5)->setToolTip(chkBox(3)->toolTip());
 
-    // A window of its own with a close box only, and no caption.
+    // A window of its own with a close box only. Its title bar names it:
+    // a desktop shows the program's file name on a window without one.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Casino and Hotel Information"));
     EntryForm::escapeRuns(this, [this] { close(); });
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmAddCasino::cmdSave_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmAddCasino::cmdExit_Click);
@@ -75,10 +76,12 @@ void frmAddCasino::cmdExit_Click()
     MsgBox::ok(QStringLiteral("Please enter your casino information before exiting. "), MsgBox::Icon::Critical);
 }
 
-void frmAddCasino::showEvent(QShowEvent *event)
+// Centred before it is shown (see EntryForm::centreOnScreen).
+void frmAddCasino::setVisible(bool visible)
 {
-    CasinoWindow::showEvent(event);
-    EntryForm::centreOnScreen(this);
+    if (visible && !isVisible())
+        EntryForm::centreOnScreen(this);
+    CasinoWindow::setVisible(visible);
 }
 
 void frmAddCasino::closeEvent(QCloseEvent *event)

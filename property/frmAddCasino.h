@@ -1,10 +1,10 @@
 #pragma once
 #include "property/CasinoWindow.h"
 
-// The first entry of the casino record: a window of its own, without a
-// caption, centred on the screen and kept above the main window, which
-// stays usable behind it. Its close box and Esc close it at any time;
-// Exit only while the inputs pass the rules.
+// The first entry of the casino record: a window of its own, centred on
+// the screen and kept above the main window, which stays usable behind
+// it. Its close box and Esc close it at any time; Exit only while the
+// inputs pass the rules.
 class frmAddCasino : public CasinoWindow
 {
     Q_OBJECT
@@ -15,8 +15,9 @@ public:
     void cmdSave_Click();
     void cmdExit_Click();
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

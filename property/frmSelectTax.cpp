@@ -157,10 +157,12 @@ void frmSelectTax::reject()
     cmdExit_Click();
 }
 
-void frmSelectTax::showEvent(QShowEvent *event)
+// Centred before it is shown (see EntryForm::centreOnScreen).
+void frmSelectTax::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    EntryForm::centreOnScreen(this);
+    if (visible && !isVisible())
+        EntryForm::centreOnScreen(this);
+    QDialog::setVisible(visible);
 }
 
 void frmSelectTax::paintEvent(QPaintEvent *event)

@@ -29,9 +29,9 @@ public:
 
     // Esc and every close request leave as Exit does.
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -15,7 +15,7 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
-scripts/setup.sh
+scripts/setup.sh zelvo zelvo-createdb zelvo-sample
 
 out="$PWD/docs/pictures"
 mkdir -p "$out"

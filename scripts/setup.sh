@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need,
-# then configures and builds. Installs nothing when everything is there.
+# then configures and builds the targets named (every target, the tests and
+# benchmarks among them, when none is named). Installs nothing when
+# everything is there, and compiles only what changed.
+#   scripts/setup.sh [--test-locales] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev libqt6sql6-sqlite libqt6charts6-dev qt6-multimedia-dev
+test_locales=false
+targets=()
+for arg in "$@"; do
+  case "$arg" in
+    --test-locales) test_locales=true ;;
+    *) targets+=("$arg") ;;
+  esac
+done
+
+packages=(cmake g++ make ninja-build qt6-base-dev libqt6sql6-sqlite qt6-charts-dev qt6-multimedia-dev
           libgl-dev fonts-liberation sqlite3 libsqlite3-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
@@ -22,7 +34,7 @@ fi
 # The locales the tests run under (US, British and German dates and
 # numbers), with --test-locales only: the program itself needs none of them.
 absent=()
-if [ "${1:-}" = "--test-locales" ]; then
+if $test_locales; then
   for l in en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8; do
     locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || absent+=("$l")
   done
@@ -45,5 +57,12 @@ elif [ ${#absent[@]} -gt 0 ]; then
   locale-gen
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+# A new build folder is made for Ninja, which finds in a moment that nothing
+# needs compiling; one made before keeps its generator and its options
+# (the addresses of the Help menu's web pages, say).
+if [ -f build/CMakeCache.txt ]; then
+  cmake -S . -B build >/dev/null
+else
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build build -j"$(nproc)" ${targets[@]+--target "${targets[@]}"}

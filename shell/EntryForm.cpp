@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "shared/modShared.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -111,6 +113,85 @@ protected:
 private:
     Qt::WindowFlags m_hints;
 };
+
+// Names the boxes of a window after their captions the first time it shows.
+class CaptionNamer : public QObject
+{
+public:
+    explicit CaptionNamer(QWidget *window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show) {
+            m_window->removeEventFilter(this);
+            nameNow();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void nameNow();
+
+    QWidget *m_window;
+};
+
+// A control's place in its window's coordinates.
+QRect placeIn(const QWidget *window, const QWidget *control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// The text a label shows, on one line, without a closing colon.
+QString captionText(const QLabel *label)
+{
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':')))
+        text = text.chopped(1).trimmed();
+    return text;
+}
+
+// Whether a label's text is only a sign, without a letter or a digit.
+bool isSign(const QString &text)
+{
+    return !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// The window a control belongs to: its top-level window, or the form inside
+// a child-window frame.
+QWidget *formOf(const QWidget *control)
+{
+    QWidget *form = const_cast<QWidget *>(control);
+    while (form->parentWidget() && !form->isWindow() && !qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        form = form->parentWidget();
+    return form;
+}
+
+void CaptionNamer::nameNow()
+{
+    for (QWidget *box : EntryForm::boxesOf(m_window)) {
+        if (!box->accessibleName().isEmpty())
+            continue;
+        QString name;
+        if (QLabel *caption = EntryForm::captionOf(box)) {
+            name = captionText(caption);
+            // A caption of the same parent becomes the box's label too, which
+            // is how a drop-down list is announced; never one whose "&"
+            // would turn into an underlined shortcut.
+            if (!caption->buddy() && caption->parentWidget() == box->parentWidget()
+                && !caption->text().contains(QLatin1Char('&')))
+                caption->setBuddy(box);
+        }
+        if (name.isEmpty())
+            name = box->toolTip().simplified();
+        if (!name.isEmpty())
+            box->setAccessibleName(name);
+    }
+}
 
 // The positions of an input mask: true where the mask holds a literal.
 struct Mask
@@ -309,6 +390,108 @@ int EntryForm::typedCount(const QLineEdit *box)
         if (!mask.literal.at(i) && shown.at(i) != mask.blank)
             ++count;
     return count;
+}
+
+bool EntryForm::isBox(const QObject *control)
+{
+    return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QTextEdit *>(control)
+           || qobject_cast<const QPlainTextEdit *>(control) || qobject_cast<const QComboBox *>(control)
+           || qobject_cast<const QAbstractSpinBox *>(control);
+}
+
+QList<QWidget *> EntryForm::boxesOf(const QWidget *window)
+{
+    QList<QWidget *> boxes;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const QWidget *holder = control->parentWidget();
+        const bool part = qobject_cast<const QComboBox *>(holder) || qobject_cast<const QAbstractSpinBox *>(holder);
+        if (isBox(control) && !part)
+            boxes << control;
+    }
+    return boxes;
+}
+
+QLabel *EntryForm::captionOf(const QWidget *box)
+{
+    // How far a caption may stand from its box, and a box from the box
+    // before it on the same line whose caption it shares, in pixels.
+    constexpr int leftGap = 200;
+    constexpr int aboveGap = 40;
+    constexpr int nextBoxGap = 10;
+    constexpr int overlap = 4;
+
+    const QWidget *window = formOf(box);
+    const QRect place = placeIn(window, box);
+    const QList<QWidget *> boxes = boxesOf(window);
+    // Whether a control stands on the first line of another (a notes box
+    // is several lines high; its caption stands beside its top).
+    const auto sameLine = [](const QRect &r, const QRect &on) {
+        const int middle = on.top() + qMin(on.height(), r.height()) / 2;
+        return middle >= r.top() && middle <= r.bottom();
+    };
+
+    // On the left: the nearest control on the same line. A label with a
+    // text is the caption; a box of the same height right beside this one
+    // shares its caption (an area code and its number); anything else (a
+    // button, a box further off, a label showing a value) means there is none.
+    const QWidget *nearest = nullptr;
+    int nearestGap = leftGap + 1;
+    QList<QRect> others; // the boxes and buttons, which no caption above is read across
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (control == box || !control->isVisibleTo(window) || box->isAncestorOf(control))
+            continue;
+        const QRect r = placeIn(window, control);
+        if (boxes.contains(control) || qobject_cast<const QPushButton *>(control))
+            others << r;
+        // A tick box on the line belongs to the box ("24 - 7", "Other"), and
+        // so does a sign before it ("$").
+        if (qobject_cast<const QAbstractButton *>(control) && !qobject_cast<const QPushButton *>(control))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(control); label && isSign(captionText(label)))
+            continue;
+        if (r.right() < place.left() + overlap && sameLine(r, place) && place.left() - r.right() - 1 < nearestGap) {
+            nearest = control;
+            nearestGap = place.left() - r.right() - 1;
+        }
+    }
+    if (nearest) {
+        auto *label = qobject_cast<QLabel *>(const_cast<QWidget *>(nearest));
+        if (label && !captionText(label).isEmpty())
+            return label;
+        const QRect r = placeIn(window, nearest);
+        const bool twin = qAbs(r.top() - place.top()) <= overlap && qAbs(r.height() - place.height()) <= overlap;
+        if (boxes.contains(nearest) && twin && nearestGap <= nextBoxGap)
+            return captionOf(nearest);
+    }
+
+    // Above: the nearest label over the box, with nothing between them,
+    // that is not already the caption on the left of another control.
+    QLabel *above = nullptr;
+    int aboveDistance = aboveGap + 1;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || captionText(label).isEmpty())
+            continue;
+        const QRect r = placeIn(window, label);
+        if (r.bottom() >= place.top() + overlap || r.left() >= place.right() || r.right() <= place.left())
+            continue;
+        const int distance = place.top() - r.bottom() - 1;
+        const QRect gap(QPoint(qMax(r.left(), place.left()), r.bottom() + 1),
+                        QPoint(qMin(r.right(), place.right()), place.top() - 1));
+        const bool crossed = std::any_of(others.begin(), others.end(), [&gap](const QRect &o) { return o.intersects(gap); });
+        const bool leads = std::any_of(others.begin(), others.end(), [&](const QRect &o) {
+            return o.left() > r.right() - overlap && o.left() - r.right() - 1 <= leftGap && sameLine(r, o);
+        });
+        if (distance < aboveDistance && !crossed && !leads) {
+            above = label;
+            aboveDistance = distance;
+        }
+    }
+    return above;
+}
+
+void EntryForm::nameBoxesByCaptions(QWidget *window)
+{
+    window->installEventFilter(new CaptionNamer(window));
 }
 
 bool EntryForm::isNumeric(const QString &text)

@@ -60,7 +60,10 @@ Control *indexed(const QWidget *window, const char *name, int index)
 void fixedSingleBorder(QWidget *window);
 
 // Moves a window of its own to the middle of its screen's free area (its
-// frame counted). Call it when the window is shown.
+// frame counted once it has one). Call it just before the window is shown,
+// from its setVisible: a window moved while the desktop maps it may be
+// taken to stand at the screen's corner, and the boxes centred over it
+// then open there.
 void centreOnScreen(QWidget *window);
 
 // ---- Keys ----
@@ -133,6 +136,23 @@ void oneLineBoxes(QWidget *window);
 void limitNotes(QTextEdit *box, int limit = 254);
 // The box's text as it is stored: carriage returns taken out.
 QString notesText(const QTextEdit *box);
+
+// ---- Names a screen reader announces ----
+
+// Whether the control is a box a user types into or picks from: a line
+// edit, a notes box, a drop-down list, a spin or date box.
+bool isBox(const QObject *control);
+// The boxes of a window (not the line edit inside a drop-down list or a
+// spin box, which is part of it).
+QList<QWidget *> boxesOf(const QWidget *window);
+// The caption the user reads beside a box: the label on its left on the
+// same line, else the label just above it; nullptr when there is none.
+QLabel *captionOf(const QWidget *box);
+// Gives each box of the window that has no accessible name of its own the
+// text of its caption (blanks and a closing colon left out), or else its
+// tool tip. Captions are found once the window is first shown, when every
+// control has its place.
+void nameBoxesByCaptions(QWidget *window);
 
 // ---- Numbers from texts ----
 

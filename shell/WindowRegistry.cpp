@@ -2,7 +2,9 @@
 
 #include "platform/Error.h"
 #include "shared/ErrorLog.h"
+#include "shell/EntryForm.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHash>
 #include <QMdiArea>
@@ -73,6 +75,7 @@ QWidget *build(const QString &name, WindowEntry &entry, const QVariantMap &argum
         return nullptr;
     if (window->objectName().isEmpty())
         window->setObjectName(name);
+    EntryForm::nameBoxesByCaptions(window);
 
     QMdiArea *area = hostArea();
     QWidget *frame = area ? area->window() : nullptr;
@@ -283,12 +286,19 @@ QWidget *WindowRegistry::show(const QString &name, const QVariantMap &arguments)
     if (it == windowTable().end())
         return nullptr;
     if (it->kind == Kind::Modal) {
+        // The keyboard goes back to the window the dialog was opened from
+        // (the main window when none was active) once it has closed.
+        QPointer<QWidget> opener = QApplication::activeWindow();
+        if (!opener && hostArea())
+            opener = hostArea()->window();
         QPointer<QWidget> dialog = build(name, *it, arguments);
         if (!dialog)
             return nullptr;
         if (auto *modal = qobject_cast<QDialog *>(dialog.data()))
             modal->exec();
         delete dialog.data();
+        if (opener && opener->isVisible())
+            opener->activateWindow();
         return nullptr;
     }
     QWidget *window = openWindow(*it);

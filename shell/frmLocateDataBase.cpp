@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
 #include "shared/ErrorLog.h"
+#include "shell/EntryForm.h"
 #include "shell/modMain.h"
 
 #include <QCloseEvent>
@@ -75,6 +76,7 @@ frmLocateDataBase::frmLocateDataBase(QWidget *parent)
     ui->Label1->setPalette(tip);
     ui->imgHand->setPixmap(pointingHand());
     ui->imgHand->setVisible(false);
+    EntryForm::nameBoxesByCaptions(this);
 
     m_located = false;
     m_places = databasePlaces();

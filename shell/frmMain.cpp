@@ -8,6 +8,7 @@
 #include "reports/engine/ReportProtocol.h"
 #include "shared/ErrorLog.h"
 #include "shared/modShared.h"
+#include "shell/EntryForm.h"
 #include "shell/frmAbout.h"
 #include "shell/frmTips.h"
 #include "shell/MenuEntry.h"
@@ -228,49 +229,75 @@ void fillMenu(QMenu *menu, const std::vector<MenuItem> &items, QList<QAction *> 
     }
 }
 
-// The client area: dark green behind the child windows, with the
-// program's emblem drawn in the middle.
 // Alt and a letter go to the active child window first: a button of its own
 // with that letter ("e&Xit", "&Save") is pressed, and the menu bar's entry of
 // the same letter ("e&Xit", which ends the program) is not run. Without such
-// a button the menu bar has the key, as before.
-class ChildMnemonics : public QObject
+// a button the menu bar has the key, as before. The key is the button's
+// alone: the box that has the focus never receives it as a typed letter,
+// nor, in any window, a letter typed with Alt that nothing took.
+class AltKeys : public QObject
 {
 public:
-    explicit ChildMnemonics(frmMain *main) : QObject(main), m_main(main) {}
+    explicit AltKeys(frmMain *main) : QObject(main), m_main(main) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::ShortcutOverride)
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!(key->modifiers() & Qt::AltModifier) || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
-            return false;
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != m_main)
-            return false;
-        const QMdiSubWindow *active = m_main->mdiArea()->activeSubWindow();
-        if (!active || !active->widget())
-            return false;
-        const QKeySequence typed(key->keyCombination());
-        for (QAbstractButton *button : active->widget()->findChildren<QAbstractButton *>()) {
-            if (button->isVisibleTo(active->widget()) && button->isEnabled()
-                && QKeySequence::mnemonic(button->text()) == typed) {
-                // Pressed once this key event is over: the button may close
-                // the window that holds the focus.
-                event->accept();
-                QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-                return true;
-            }
+        auto *key = static_cast<QKeyEvent *>(event);
+        QAbstractButton *button = buttonFor(watched, key);
+        if (!button)
+            return event->type() == QEvent::KeyPress && typedIntoABox(watched, key);
+        // Claiming the key keeps the menu bar's shortcut from running; the
+        // key press that follows presses the button and goes no further.
+        event->accept();
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+            // Pressed once this key event is over: the button may close the
+            // window that holds the focus.
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         }
-        return false;
+        return true;
     }
 
 private:
+    // The button of the active child window whose letter the key is.
+    QAbstractButton *buttonFor(QObject *watched, const QKeyEvent *key) const
+    {
+        if (!(key->modifiers() & Qt::AltModifier) || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
+            return nullptr;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != m_main)
+            return nullptr;
+        const QMdiSubWindow *active = m_main->mdiArea()->activeSubWindow();
+        if (!active || !active->widget())
+            return nullptr;
+        const QKeySequence typed(key->keyCombination());
+        for (QAbstractButton *button : active->widget()->findChildren<QAbstractButton *>()) {
+            if (button->isVisibleTo(active->widget()) && button->isEnabled()
+                && QKeySequence::mnemonic(button->text()) == typed)
+                return button;
+        }
+        return nullptr;
+    }
+
+    // Whether the key press is a character typed with Alt (no shortcut took
+    // it) on its way into a box: a text box or a drop-down list, which
+    // would type it or pick an entry by it.
+    static bool typedIntoABox(QObject *watched, const QKeyEvent *key)
+    {
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (!(modifiers & Qt::AltModifier) || (modifiers & (Qt::ControlModifier | Qt::MetaModifier))
+            || key->text().isEmpty() || !key->text().at(0).isPrint())
+            return false;
+        return EntryForm::isBox(watched);
+    }
+
     frmMain *m_main;
 };
 
+// The client area: dark green behind the child windows, with the
+// program's emblem drawn in the middle.
 class MdiClient : public QMdiArea
 {
 public:
@@ -365,7 +392,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     updateEntries();
     connect(&WindowRegistry::instance(), &WindowRegistry::changed, this, &frmMain::updateEntries);
-    qApp->installEventFilter(new ChildMnemonics(this));
+    qApp->installEventFilter(new AltKeys(this));
 }
 
 frmMain::~frmMain()

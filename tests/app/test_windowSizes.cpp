@@ -3,11 +3,11 @@
 // designed size, fixed where it is designed fixed, and every control it
 // shows lies inside the part of the main window the user can see. Each
 // window's picture goes to the build folder's screenshots.
+#include "AppTestKit.h"
 #include "app/Modules.h"
 #include "platform/MessageBox.h"
 #include "shared/modShared.h"
 #include "shell/frmMain.h"
-#include "shell/MenuEntry.h"
 #include "shell/WindowRegistry.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
@@ -15,7 +15,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -153,29 +152,12 @@ private slots:
         QMdiArea *area = main.mdiArea();
 
         Seen seen;
-        if (WindowRegistry::kindOf(window) == WindowRegistry::Kind::Modal) {
-            // A modal window is looked at while it waits for the user.
-            QTimer::singleShot(0, [&] {
-                QWidget *dialog = QApplication::activeModalWidget();
-                if (!dialog)
-                    return;
-                seen = look(dialog, area);
-                dialog->grab().save(WindowTestKit::screenshotPath(QStringLiteral("size-%1.png").arg(window)));
-                dialog->close();
-            });
-            WindowRegistry::show(window);
-            QVERIFY2(seen.size.isValid(), "the window was not shown");
-        } else {
-            if (WindowRegistry::kindOf(window) == WindowRegistry::Kind::Child)
-                MenuEntry::open(window);
-            else
-                WindowRegistry::show(window);
-            QWidget *shown = WindowRegistry::find(window);
-            QVERIFY(shown);
+        AppTestKit::whileShown(window, [&](QWidget *shown) {
             QVERIFY(QTest::qWaitForWindowExposed(shown->window()));
             seen = look(shown, area);
             shown->window()->grab().save(WindowTestKit::screenshotPath(QStringLiteral("size-%1.png").arg(window)));
-        }
+        });
+        QVERIFY2(seen.size.isValid(), "the window was not shown");
         QVERIFY(MsgBox::Script::shown().isEmpty());
 
         // The designed size: from the table, or else the least size the

@@ -422,7 +422,7 @@ private slots:
         QVERIFY(entry->isWindow());
         QCOMPARE(entry->parentWidget(), &frame);
         QCOMPARE(entry->windowModality(), Qt::NonModal);
-        QCOMPARE(entry->windowTitle(), QString());
+        QCOMPARE(entry->windowTitle(), QStringLiteral("Casino and Hotel Information"));
         // The main window's entries still run.
         bool taxShown = false;
         QTimer::singleShot(0, [&taxShown] {

@@ -14,6 +14,7 @@
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
 
+#include <QMessageBox>
 #include <QTimer>
 
 using namespace WindowTestKit;
@@ -268,6 +269,54 @@ private slots:
             QCOMPARE(box.buttons, MsgBox::Buttons::YesNo);
             QCOMPARE(box.defaultButton, 2);
         }
+        WindowRegistry::unloadAll();
+    }
+
+    void savedBoxOverTheDialog_data()
+    {
+        QTest::addColumn<bool>("activated"); // whether the desktop made the dialog the active window
+        QTest::newRow("dialog active") << true;
+        QTest::newRow("dialog not active") << false;
+    }
+    // "A Tax Rate of … is now in effect!" opens over the dialog, whichever
+    // window the desktop takes for the active one; once the dialog has
+    // closed, the main window has the keyboard again.
+    void savedBoxOverTheDialog()
+    {
+        QFETCH(bool, activated);
+        registerProperty();
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        Fixture::Writer(file).setTaxRate(0);
+        DataComponent::setDatabaseFile(file);
+        frmMain frame;
+        QVERIFY(showActive(&frame));
+        const QWidget *dialogSeen = nullptr;
+        const QWidget *boxParent = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<frmSelectTax *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogSeen = dialog;
+            if (activated)
+                QApplication::setActiveWindow(dialog);
+            child<QComboBox>(dialog, QStringLiteral("cboBox"))->setEditText(QStringLiteral("0.07"));
+            MsgBox::Script::end(); // the box itself shows
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                boxParent = box->parentWidget();
+                box->accept();
+            });
+            dialog->cmdSave_Click();
+        });
+        QVERIFY(trigger(&frame, QStringLiteral("mnuAddTaxRate")));
+        MsgBox::Script::begin();
+        QVERIFY(dialogSeen);
+        QCOMPARE(storedRate(file), 0.07);
+        QVERIFY2(boxParent == dialogSeen, "the box opened over another window");
+        QTRY_VERIFY2(QApplication::activeWindow() == &frame, "the main window is not the active one");
         WindowRegistry::unloadAll();
     }
 };

@@ -62,6 +62,7 @@ private:
     void optbutton_Click(int index);
     void resetChoices();
 
+    bool totalFee();
     bool beforeConfirm();
     bool ValidateVisit();
     VisitEntry readEntry() const;

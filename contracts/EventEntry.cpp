@@ -18,10 +18,17 @@ bool empty(const QString &text)
     return text.isEmpty();
 }
 
-// Empty, not a number, or a leading number of 0.
+// A count as the save stores it (countOf), without its overflow: the save
+// reports that.
+double countValue(const QString &text)
+{
+    return std::nearbyint(EntryForm::valueOf(text));
+}
+
+// Empty, not a number, or a count of 0.
 bool noCount(const QString &text)
 {
-    return text.isEmpty() || !EntryForm::isNumeric(text) || EntryForm::leadingNumber(text) == 0;
+    return text.isEmpty() || !EntryForm::isNumeric(text) || countValue(text) == 0;
 }
 
 bool missingFee(bool charged, const QString &percentText)
@@ -65,7 +72,7 @@ const QList<Rule> &rules()
          QStringLiteral("Enter the Hotel Room Rate!   "), QStringLiteral("txtBox(14)")},
         {[](const EventEntry &e) { return e.hotel && !EntryForm::isNumeric(e.nights); },
          QStringLiteral("Enter the number of nights in the Hotel!   "), QStringLiteral("txtBox(15)")},
-        {[](const EventEntry &e) { return e.hotel && EntryForm::leadingNumber(e.nights) == 0; },
+        {[](const EventEntry &e) { return e.hotel && countValue(e.nights) == 0; },
          QStringLiteral("Enter the number nights in the Hotel!   "), QStringLiteral("txtBox(15)")},
         {[](const EventEntry &e) { return missingFee(e.barFee, e.barPercent); },
          QStringLiteral("Select the Beverage Service Fee Percent!   "), QStringLiteral("cboBox(1)")},
@@ -78,7 +85,7 @@ const QList<Rule> &rules()
         // With menu items, an amount that is given must be a number of 0 or more.
         {[](const EventEntry &e) {
              return !e.notes.value(EventCell::Menu).isEmpty()
-                 && (EntryForm::leadingNumber(e.menuAmount) < 0
+                 && (EntryForm::valueOf(e.menuAmount) < 0
                      || (!e.menuAmount.isEmpty() && !EntryForm::isNumeric(e.menuAmount)));
          },
          QStringLiteral("Enter Menu Amount or 0.00 for No-Charge!   "), QStringLiteral("txtBox(23)")},

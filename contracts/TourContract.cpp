@@ -119,7 +119,9 @@ QList<EntryRules::Rule<Worksheet>> rules(const Worksheet &w, std::function<bool(
     const QString expiryNote = QStringLiteral("See Credit Card Expire Date.  \n\n");
     const QString invalidCard = QStringLiteral("Enter a valid credit card number! ");
 
-    R deposit{[lead](W in) { return in.hotel == QLatin1String("YES") && lead(in.deposit) == 0; },
+    // Amounts are read as the save reads them (amountReading), so that a rule
+    // passes a rate or a deposit only as the number stored.
+    R deposit{[](W in) { return in.hotel == QLatin1String("YES") && amountReading(in.deposit) == 0; },
               QStringLiteral("Hotel shows YES but Deposit Amount = $0.00\n\n"
                              "Do you want to change Hotel status or enter a Deposit amount?"),
               QStringLiteral("txtBox(8)"), true};
@@ -170,7 +172,7 @@ QList<EntryRules::Rule<Worksheet>> rules(const Worksheet &w, std::function<bool(
          QStringLiteral("Enter number of of nights in hotel.   "), QStringLiteral("txtBox(10)")},
         {[lead](W in) { return in.hotel == QLatin1String("YES") && !(lead(in.rooms) > 0); },
          QStringLiteral("Enter number of Paid Hotel Rooms.   "), QStringLiteral("txtBox(5)")},
-        {[lead](W in) { return in.hotel == QLatin1String("YES") && !(lead(in.roomRate) > 0); },
+        {[](W in) { return in.hotel == QLatin1String("YES") && !(amountReading(in.roomRate) > 0); },
          QStringLiteral("Enter Room Rate for the Hotel Rooms.   "), QStringLiteral("txtBox(7)")},
         deposit,
         payment,
@@ -180,9 +182,9 @@ QList<EntryRules::Rule<Worksheet>> rules(const Worksheet &w, std::function<bool(
         {[lead](W in) { return lead(in.rooms) > 0 && in.hotel == QLatin1String("NO"); },
          QStringLiteral("Hotel Rooms show %1 but Hotel shows NO ").arg(plain(lead(w.rooms))),
          QStringLiteral("txtBox(5)")},
-        {[lead](W in) { return lead(in.roomRate) > 0 && in.hotel == QLatin1String("NO"); },
+        {[](W in) { return amountReading(in.roomRate) > 0 && in.hotel == QLatin1String("NO"); },
          QStringLiteral("The Room Rate shows %1 but Hotel shows NO ")
-             .arg(ReportFormat::format(lead(w.roomRate), QStringLiteral("$#,###.00"))),
+             .arg(ReportFormat::format(amountReading(w.roomRate), QStringLiteral("$#,###.00"))),
          QStringLiteral("txtBox(7)")},
         {[](W in) { return !in.bagFee.isEmpty() && !EntryForm::isNumeric(in.bagFee); },
          QStringLiteral("Enter a valid Baggage Fee amount! "), QStringLiteral("txtBox(9)")},

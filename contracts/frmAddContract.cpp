@@ -340,7 +340,7 @@ void frmAddContract::lvBusCo_Click()
     select(cboBox(0), text("Package"));
     select(cboBox(1), text("Agent"));
     select(cboBox(2), text("Hotel"));
-    txtBox(8)->setText(QStringLiteral("0.00"));
+    txtBox(8)->setText(ReportFormat::format(0, QStringLiteral("0.00")));
     setHotelCaptions(cboBox(2)->currentText() == QLatin1String("YES"));
 
     txtBox(9)->setText(ReportFormat::format(value("LuggageFee"), QStringLiteral("##0.00")));
@@ -532,7 +532,7 @@ bool frmAddContract::ValidateContract()
         txtBox(5)->setText(QStringLiteral("0"));
     for (int index : {7, 8})
         if (!EntryForm::isNumeric(txtBox(index)->text()))
-            txtBox(index)->setText(QStringLiteral("0.00"));
+            txtBox(index)->setText(ReportFormat::format(0, QStringLiteral("0.00")));
     return true;
 }
 

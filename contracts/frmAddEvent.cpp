@@ -211,7 +211,7 @@ void frmAddEvent::cmdClear_Click()
         for (int index : {12, 13, 15, 21})
             txtBox(index)->setText(QStringLiteral("0"));
         for (int index : {14, 19})
-            txtBox(index)->setText(QStringLiteral("00.00"));
+            txtBox(index)->setText(ReportFormat::format(0, QStringLiteral("00.00")));
     }
     txtBox(0)->setFocus();
 }

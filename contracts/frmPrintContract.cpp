@@ -218,7 +218,7 @@ bool frmPrintContract::storeContract()
         txtBox(5)->setText(QStringLiteral("0"));
     for (int index : {7, 8})
         if (!EntryForm::isNumeric(txtBox(index)->text()))
-            txtBox(index)->setText(QStringLiteral("0.00"));
+            txtBox(index)->setText(ReportFormat::format(0, QStringLiteral("0.00")));
 
     if (ReportFormat::format(Clock::now().time(), kTimePattern) == ReportFormat::format(datBox(1)->time(), kTimePattern)) {
         Cursor::reset();

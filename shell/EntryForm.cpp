@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -222,23 +223,60 @@ Mask parseMask(const QString &inputMask)
     return mask;
 }
 
-// The locale's number without its blanks and currency sign; empty when the
-// text holds nothing else.
-QString bareNumber(const QString &text)
+// The property that keeps a one-line box's designed limit in characters.
+constexpr const char *kCharacterLimit = "characterLimit";
+
+// The text without its blanks and its currency sign: the dollar sign,
+// which the office's amounts are in whatever the locale, or the locale's own
+// sign; before the number, after it, or after its sign.
+QString bareNumber(const QString &text, const QLocale &locale)
 {
-    const QLocale locale;
     QString t = TrimBlanks(text);
-    const QString currency = locale.currencySymbol();
-    if (!currency.isEmpty()) {
+    for (const QString &currency : {QStringLiteral("$"), locale.currencySymbol()}) {
+        if (currency.isEmpty())
+            continue;
         if (t.startsWith(currency))
-            t = TrimBlanks(t.mid(currency.size()));
-        else if (t.endsWith(currency))
-            t = TrimBlanks(t.left(t.size() - currency.size()));
-        else if (t.size() > 1 && (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+'))
-                 && t.mid(1).startsWith(currency))
-            t = t.at(0) + TrimBlanks(t.mid(1 + currency.size()));
+            return TrimBlanks(t.mid(currency.size()));
+        if (t.endsWith(currency))
+            return TrimBlanks(t.left(t.size() - currency.size()));
+        if (t.size() > 1 && (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+'))
+            && t.mid(1).startsWith(currency))
+            return t.at(0) + TrimBlanks(t.mid(1 + currency.size()));
     }
     return t;
+}
+
+// Whether the text holds only what a plain decimal number of the locale
+// holds: digits, a sign in front, its decimal and group separators. No
+// exponent, no "inf" or "nan": no office enters those.
+bool plainDecimal(const QString &bare, const QLocale &locale)
+{
+    bool digit = false;
+    for (qsizetype i = 0; i < bare.size(); ++i) {
+        const QChar c = bare.at(i);
+        if (c.unicode() >= '0' && c.unicode() <= '9')
+            digit = true;
+        else if (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+') || locale.negativeSign() == c
+                            || locale.positiveSign() == c))
+            continue;
+        else if (locale.decimalPoint() != c && locale.groupSeparator() != c)
+            return false;
+    }
+    return digit;
+}
+
+// The number a text reads as in the locale, or nothing.
+std::optional<double> readNumber(const QString &text)
+{
+    const QLocale locale;
+    const QString bare = bareNumber(text, locale);
+    if (!plainDecimal(bare, locale))
+        return std::nullopt;
+    bool ok = false;
+    const double value = locale.toDouble(bare, &ok); // checks the separators' places
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -496,30 +534,24 @@ void EntryForm::nameBoxesByCaptions(QWidget *window)
 
 bool EntryForm::isNumeric(const QString &text)
 {
-    const QString bare = bareNumber(text);
-    if (bare.isEmpty())
-        return false;
-    bool ok = false;
-    const double value = QLocale().toDouble(bare, &ok);
-    return ok && std::isfinite(value); // "inf" and "nan" are no amounts a user means
+    return readNumber(text).has_value();
 }
 
 bool EntryForm::isWholeNumber(const QString &text)
 {
-    if (!isNumeric(text))
+    const std::optional<double> value = readNumber(text);
+    if (!value)
         return false;
-    const double whole = std::nearbyint(number(text));
+    const double whole = std::nearbyint(*value);
     return whole >= -32768.0 && whole <= 32767.0;
 }
 
 double EntryForm::number(const QString &text)
 {
-    bool ok = false;
-    const QString bare = bareNumber(text);
-    const double value = bare.isEmpty() ? 0.0 : QLocale().toDouble(bare, &ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = readNumber(text);
+    if (!value)
         throw AppError(ErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
-    return value;
+    return *value;
 }
 
 int EntryForm::wholeNumber(const QString &text)
@@ -663,6 +695,14 @@ QString EntryForm::oneLine(const QString &text, int limit)
     return line;
 }
 
+int EntryForm::characterLimit(const QLineEdit *box)
+{
+    const QVariant kept = box->property(kCharacterLimit);
+    if (kept.isValid())
+        return kept.toInt();
+    return box->maxLength() < 32767 ? box->maxLength() : 0;
+}
+
 void EntryForm::oneLineBoxes(QWidget *window)
 {
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
@@ -671,6 +711,7 @@ void EntryForm::oneLineBoxes(QWidget *window)
         // The box's own limit counts UTF-16 units; twice the characters
         // leave room for any character, and the filter below keeps the count.
         const int limit = box->maxLength() < 32767 ? box->maxLength() : 0;
+        box->setProperty(kCharacterLimit, limit);
         if (limit > 0)
             box->setMaxLength(qMin(32767, 2 * limit));
         QObject::connect(box, &QLineEdit::textChanged, box, [box, limit](const QString &text) {

@@ -123,6 +123,10 @@ int typedCount(const QLineEdit *box);
 // characters stay (a character outside the Basic Multilingual Plane counts
 // once and is never cut in half). A limit of 0 or less keeps every character.
 QString oneLine(const QString &text, int limit);
+// The characters a one-line box keeps: its designed maximum length (0: no
+// limit). A window checks a figure it computes against it, so that a total
+// too long for its box is refused instead of cut.
+int characterLimit(const QLineEdit *box);
 // Every unmasked line edit of the window (those of editable combo boxes
 // too) keeps only what oneLine keeps of what is typed, pasted or set, its
 // designed maximum length counted in characters.
@@ -159,10 +163,12 @@ void nameBoxesByCaptions(QWidget *window);
 // Error numbers of the conversions below.
 inline constexpr int OverflowError = 6;
 
-// Whether the text, blanks around it ignored, reads as a number in the
-// locale's number format: a sign, digit-group separators, one decimal
-// separator and the currency sign are accepted. Empty or blank text is not
-// a number, nor are "inf" and "nan".
+// Whether the text, blanks around it ignored, reads as a plain decimal
+// number in the locale's number format: a sign, digit-group separators in
+// their places, one decimal separator and a currency sign (the dollar sign
+// in every locale, or the locale's own) are accepted. Empty or blank text
+// is not a number, nor is an exponent ("1e308"), "inf" or "nan". Under a
+// comma-decimal locale "2,50" is a number and "2.50" is not.
 bool isNumeric(const QString &text);
 // Whether the text reads as a number that wholeNumber takes (16 bits after
 // rounding).
@@ -183,8 +189,9 @@ int wholeNumber(const QString &text);
 double leadingNumber(const QString &text);
 // The one reading of a typed amount or count, for rules, calculators and
 // saves alike: the number isNumeric reads when the text passes it ("1,000"
-// 1000, "$79" 79, "79,50" 79.5 under a comma-decimal locale), else its
-// leading number.
+// 1000, "$79" 79 in every locale, "79,50" 79.5 under a comma-decimal
+// locale), else its leading number. A rule that accepts a text through
+// isNumeric and a save that stores valueOf of it agree in every locale.
 double valueOf(const QString &text);
 // valueOf as a 16-bit count, halves going to the even neighbour. Throws
 // AppError(OverflowError) outside -32768..32767.

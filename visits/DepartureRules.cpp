@@ -42,6 +42,7 @@ QString shown(const QString &text)
 const QString Required = QStringLiteral("One or more required fields are empty.\n"
                                         "The cursor will be located in the field requiring input.  ");
 const QString NotNumbers = QStringLiteral("Coin In and Hours Stay fields must contain numbers.  ");
+const QString NegativeCoinIn = QStringLiteral("Enter zero or more for the Coin In.  ");
 
 } // namespace
 
@@ -58,6 +59,8 @@ QList<Rule<Input>> DepartureRules::rules(const Input &input)
          QStringLiteral("Enter a valid number of Patrons.  "), QStringLiteral("txtBox(0)")},
         {[](const Input &in) { return !EntryForm::isNumeric(in.coinIn); }, NotNumbers, QStringLiteral("txtBox(1)")},
         {[](const Input &in) { return !EntryForm::isNumeric(in.hours); }, NotNumbers, QStringLiteral("txtBox(2)")},
+        // The group's coin-in is never below nothing.
+        {[](const Input &in) { return amount(in.coinIn).value_or(0) < 0; }, NegativeCoinIn, QStringLiteral("txtBox(1)")},
         {[](const Input &in) { return !amount(in.nights); }, QStringLiteral("Enter a valid number of Nights in Hotel.  "),
          QStringLiteral("txtBox(3)")},
         {[](const Input &in) { return in.hotel && count(in.nights).value_or(0) == 0; },

@@ -193,6 +193,12 @@ QString VisitCalc::amountText(double amount)
     return locale.toString(amount, 'f', 2);
 }
 
+QString VisitCalc::totalTooLarge(const QString &total)
+{
+    return QStringLiteral("The Total Commission of ") + total
+           + QStringLiteral(" does not fit its box.  \nCheck the number of Guests and the Commission fee amount.  ");
+}
+
 QString VisitCalc::cleanCardNumber(QString typed)
 {
     StripBlanks(typed);

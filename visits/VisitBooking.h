@@ -80,6 +80,9 @@ double totalCommission(double guests, double perGuest);
 // An amount as the calculators write it: two decimals, the locale's decimal
 // separator, no digit grouping.
 QString amountText(double amount);
+// The refusal of a total commission (as amountText wrote it) that does not
+// fit its box.
+QString totalTooLarge(const QString &total);
 
 // A card number as it is kept: blanks, periods, hyphens and commas taken
 // out, then trimmed.

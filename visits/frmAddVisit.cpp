@@ -327,20 +327,38 @@ void frmAddVisit::cmdAddTax_Click()
 // Guests times the commission per guest into txtBox(9); the focus stays.
 void frmAddVisit::cmdTotalFee_Click()
 {
+    totalFee();
+}
+
+// The commission calculator. A total longer than its box is refused and the
+// box emptied, never cut to a smaller number: false then, so that a save
+// stops (its rules refuse the other inputs the calculator warns about).
+bool frmAddVisit::totalFee()
+{
     const QString guests = TrimBlanks(txtBox(1)->text());
     if (guests.isEmpty() || !EntryForm::isNumeric(guests)) {
         MsgBox::ok(QStringLiteral("Please enter the number of Guests expected "), MsgBox::Icon::Exclamation);
         txtBox(1)->setFocus();
-        return;
+        return true;
     }
     const QString fee = TrimBlanks(txtBox(8)->text());
     if (fee.isEmpty() || !EntryForm::isNumeric(fee)) {
         MsgBox::ok(QStringLiteral("Please enter the Commission fee amount "), MsgBox::Icon::Exclamation);
         txtBox(8)->setFocus();
-        return;
+        return true;
     }
-    txtBox(9)->setText(VisitCalc::amountText(
-        VisitCalc::totalCommission(EntryForm::valueOf(guests), EntryForm::valueOf(fee))));
+    const QString total =
+        VisitCalc::amountText(VisitCalc::totalCommission(EntryForm::valueOf(guests), EntryForm::valueOf(fee)));
+    const int limit = EntryForm::characterLimit(txtBox(9));
+    if (limit > 0 && total.size() > limit) {
+        txtBox(9)->clear();
+        Cursor::reset();
+        MsgBox::ok(VisitCalc::totalTooLarge(total), MsgBox::Icon::Exclamation);
+        txtBox(8)->setFocus();
+        return false;
+    }
+    txtBox(9)->setText(total);
+    return true;
 }
 
 // ---- Save ----
@@ -427,8 +445,9 @@ bool frmAddVisit::beforeConfirm()
     if (booked && !bookAgain(visitDate))
         return false;
     cmdAddTax_Click();
-    if (EntryForm::valueOf(txtBox(8)->text()) != 0)
-        cmdTotalFee_Click();
+    // A total commission too large for its box stops the save.
+    if (EntryForm::valueOf(txtBox(8)->text()) != 0 && !totalFee())
+        return false;
     return true;
 }
 

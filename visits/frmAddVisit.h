@@ -62,6 +62,7 @@ private:
     void optbutton_Click(int index);
     void resetChoices();
 
+    bool totalFee();
     bool beforeConfirm();
     // "This Group is already booked on ...": true when the user books the
     // visit all the same.

@@ -36,23 +36,16 @@ const QStringList KeptFields = {
     QStringLiteral("PaidPerHead"), QStringLiteral("PackageValue"), QStringLiteral("Buses"), QStringLiteral("Junket"),
     QStringLiteral("ConfNo"), QStringLiteral("PackageID"), QStringLiteral("LuggageFee")};
 
-QString amountText(const QVariant &value, int decimals = 2)
+// An amount as the row click copies it into a box: two decimals in the
+// locale's form, as the rules and the save read it back.
+QString amountText(const QVariant &value)
 {
-    return value.isNull() ? QString() : QString::number(value.toDouble(), 'f', decimals);
+    return value.isNull() ? QString() : ReportFormat::format(value, QStringLiteral("####0.00"));
 }
 
 QString countText(const QVariant &value)
 {
     return value.isNull() ? QString() : QString::number(value.toLongLong());
-}
-
-ListViewFill::Format fixed(int decimals)
-{
-    return [decimals](const QVariantList &values) -> std::optional<ListViewFill::Cell> {
-        if (values.value(0).isNull())
-            return std::nullopt;
-        return ListViewFill::Cell{QString::number(values.value(0).toDouble(), 'f', decimals), values.value(0).toDouble()};
-    };
 }
 
 } // namespace
@@ -109,19 +102,19 @@ frmUpdateDepartures::frmUpdateDepartures(QWidget *parent)
         {QStringLiteral("Offer Package"), 5292, Qt::AlignHCenter, field("Package")},
         {QStringLiteral("Notes"), 3528, Qt::AlignLeft, field("Notes")},
         {QStringLiteral("Nights"), 1764, Qt::AlignHCenter, field("Nights"), L::asNumber()},
-        {QStringLiteral("Coin In"), 1764, Qt::AlignRight, field("CoinIn"), fixed(2)},
+        {QStringLiteral("Coin In"), 1764, Qt::AlignRight, field("CoinIn"), L::asAmount(QStringLiteral("####0.00"))},
         {QStringLiteral("Hours"), 1587, Qt::AlignRight, field("StayLength"), L::asNumber()},
         {QStringLiteral("Rooms"), 1764, Qt::AlignHCenter, field("Rooms"), L::asNumber()},
         {QStringLiteral("Comp Rooms"), 2117, Qt::AlignHCenter, field("CompRooms"), L::asNumber()},
-        {QStringLiteral("Room Rate"), 2117, Qt::AlignRight, field("CompRate"), fixed(2)},
+        {QStringLiteral("Room Rate"), 2117, Qt::AlignRight, field("CompRate"), L::asAmount(QStringLiteral("##0.00"))},
         {QStringLiteral("Hotel"), 1764, Qt::AlignHCenter, field("Hotel")},
-        {QStringLiteral("Fee"), 1411, Qt::AlignRight, field("PaidPerHead"), fixed(2)},
-        {QStringLiteral("Pkg Value"), 2205, Qt::AlignRight, field("PackageValue"), fixed(2)},
+        {QStringLiteral("Fee"), 1411, Qt::AlignRight, field("PaidPerHead"), L::asAmount(QStringLiteral("##0.00"))},
+        {QStringLiteral("Pkg Value"), 2205, Qt::AlignRight, field("PackageValue"), L::asAmount(QStringLiteral("##0.00"))},
         {QStringLiteral("Buses"), 1764, Qt::AlignHCenter, field("Buses"), L::asNumber()},
         {QStringLiteral("Type"), 1764, Qt::AlignHCenter, field("Junket")},
         {QStringLiteral("Conf #"), 2205, Qt::AlignHCenter, field("ConfNo"), L::asKey()},
         {QStringLiteral("Pkg ID"), 1764, Qt::AlignHCenter, field("PackageID"), L::asKey()},
-        {QStringLiteral("BagFee"), 1764, Qt::AlignRight, field("LuggageFee"), fixed(2)},
+        {QStringLiteral("BagFee"), 1764, Qt::AlignRight, field("LuggageFee"), L::asAmount(QStringLiteral("#0.00"))},
         {QStringLiteral("GID"), 1764, Qt::AlignHCenter, field("GroupID"), L::asKey()},
     }, ui->proBar);
     m_list->setKeyField(QStringLiteral("ConfNo"));

@@ -10,6 +10,7 @@
 #include "shell/ListPages.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
+#include "support/LocaleForms.h"
 #include "support/WindowTestKit.h"
 
 #include <QDateEdit>
@@ -225,7 +226,7 @@ inline const QString kCard = QStringLiteral("4111 1111-1111 1111");
 inline Visit hotelStay(const QString &groupId, const QDate &today)
 {
     return {groupId, QStringLiteral("GOLD PLAY"), today.addDays(7), QStringLiteral("1"), QStringLiteral("40"),
-            QStringLiteral("6"), QStringLiteral("200.00"), true, QStringLiteral("2"), QStringLiteral("80.00"), kCard, QStringLiteral("Ruth Miller"),
+            QStringLiteral("6"), LocaleForms::typed(200), true, QStringLiteral("2"), LocaleForms::typed(80), kCard, QStringLiteral("Ruth Miller"),
             QStringLiteral("122028")};
 }
 
@@ -233,7 +234,7 @@ inline Visit hotelStay(const QString &groupId, const QDate &today)
 inline Visit dayTrip(const QString &groupId, const QDate &today)
 {
     return {groupId, QStringLiteral("GOLD PLAY"), today, QStringLiteral("1"), QStringLiteral("35"), QStringLiteral("5"),
-            QStringLiteral("100.00"), false, {}, {}, {}, {}, {}};
+            LocaleForms::typed(100), false, {}, {}, {}, {}, {}};
 }
 
 

@@ -281,7 +281,7 @@ private slots:
     {
         const QString before = one(QStringLiteral("SELECT Trips, TotalCoinIn FROM tblMain WHERE GroupID = 'B5.34'"));
         QCOMPARE(before, QStringLiteral("0|0"));
-        recordDeparture(main(), QStringLiteral("5.04"), QStringLiteral("12000"), QStringLiteral("2.50"));
+        recordDeparture(main(), QStringLiteral("5.04"), QStringLiteral("12000"), LocaleForms::typed(2.5));
         QVERIFY2(boxes().value(1).startsWith(QStringLiteral("Sunset Seniors Club has been updated!")), qPrintable(boxes().join('|')));
         QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM tblDepartures WHERE ConfNo = '5.04'")), QStringLiteral("1"));
         QVERIFY(!one(QStringLiteral("SELECT VisitID FROM tblNewVisits WHERE ConfNo = '5.04'")).isEmpty());

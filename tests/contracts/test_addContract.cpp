@@ -15,6 +15,7 @@
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmMain.h"
+#include "support/LocaleForms.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
@@ -31,6 +32,7 @@
 #include <QTimeEdit>
 
 using namespace WindowTestKit;
+using LocaleForms::typed;
 using MsgBox::Answer;
 
 namespace {
@@ -83,8 +85,8 @@ void fillLakeside(QWidget *w, const QString &card = QStringLiteral("4111 1111 11
     type(w, QStringLiteral("txtBox(0)"), card);
     type(w, QStringLiteral("txtBox(11)"), QStringLiteral("Pat Jones"));
     child<QLineEdit>(w, QStringLiteral("mskBox"))->setText(QStringLiteral("06/%1").arg(T.year() + 1));
-    type(w, QStringLiteral("txtBox(8)"), QStringLiteral("200.00"));
-    type(w, QStringLiteral("txtBox(9)"), QStringLiteral("3.00"));
+    type(w, QStringLiteral("txtBox(8)"), typed(200));
+    type(w, QStringLiteral("txtBox(9)"), typed(3));
     // The copy leaves a depart time the visit lacks at the current minute.
     picker(w, 3)->setTime(QTime(16, 0));
 }
@@ -202,9 +204,9 @@ private slots:
         QCOMPARE(labelText(win.get(), QStringLiteral("lblTransCoID")), QStringLiteral("8"));
         QCOMPARE(cboBox(win.get(), 2)->currentText(), QStringLiteral("YES"));
         QCOMPARE(labelText(win.get(), QStringLiteral("lblRate")), QStringLiteral("* Room Rate:"));
-        QCOMPARE(txtBox(win.get(), 7)->text(), QStringLiteral("79.00"));
-        QCOMPARE(txtBox(win.get(), 8)->text(), QStringLiteral("150.00"));
-        QCOMPARE(txtBox(win.get(), 9)->text(), QStringLiteral("2.50"));
+        QCOMPARE(txtBox(win.get(), 7)->text(), typed(79));
+        QCOMPARE(txtBox(win.get(), 8)->text(), typed(150));
+        QCOMPARE(txtBox(win.get(), 9)->text(), typed(2.5));
         QCOMPARE(picker(win.get(), 0)->date(), T.addDays(5));
         QCOMPARE(picker(win.get(), 1)->date(), T.addDays(7));
         QVERIFY(option(win.get(), 2)->isChecked());

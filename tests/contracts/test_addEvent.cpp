@@ -10,6 +10,7 @@
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
 #include "shell/FocusColours.h"
+#include "support/LocaleForms.h"
 #include "zelvo/Schema.h"
 
 #include <QDateEdit>
@@ -26,8 +27,16 @@ const QString kSaved = QStringLiteral("The Contract record has been saved! \n\nD
 const QString kLater = QStringLiteral("You can review and print the contract later by selecting: \n"
                                       "Reports > Contracts > Event / Function Contracts > Select Event / Function "
                                       "Contract  \nat the Orvanta main screen. ");
-const QString kSentence = QStringLiteral("2 rooms for 3 night(s) @ $100.00 each = $648.00 (Includes 8.0% Tax) with 1 "
-                                         "room(s) comp'd.  Room Block: NONE");
+// The hotel sentence of the example stay (rooms at $100.00 for 3 nights,
+// 8 % tax, one comp'd), its amounts in the locale's forms.
+QString sentence(int rooms = 2, double total = 648)
+{
+    using LocaleForms::shown;
+    return QStringLiteral("%1 rooms for 3 night(s) @ %2 each = %3 (Includes %4 Tax) with 1 room(s) comp'd.  "
+                          "Room Block: NONE")
+        .arg(QString::number(rooms), shown(100, QStringLiteral("$##0.00")),
+             shown(total, QStringLiteral("$##,##0.00")), shown(0.08, QStringLiteral("0.0%")));
+}
 
 struct Window
 {
@@ -191,8 +200,10 @@ private slots:
         win.datBox(0)->setDate(T.addDays(9));
         win.datBox(1)->setTime(QTime(8, 0));
         win->cmdClear_Click();
-        QCOMPARE(win.txt(14)->text(), QStringLiteral("00.00"));
-        QCOMPARE(win.txt(19)->text(), QStringLiteral("00.00"));
+        // The locale's "00.00", which the rules read as a number.
+        QCOMPARE(win.txt(14)->text(), LocaleForms::shown(0, QStringLiteral("00.00")));
+        QCOMPARE(win.txt(19)->text(), LocaleForms::shown(0, QStringLiteral("00.00")));
+        QVERIFY(EntryForm::isNumeric(win.txt(19)->text()));
         QCOMPARE(win.txt(15)->text(), QStringLiteral("0"));
         QCOMPARE(win.txt(0)->text(), QString());
         QCOMPARE(win.txt(18)->text(), QString());
@@ -262,7 +273,7 @@ private slots:
         QCOMPARE(row.value("EventID").toInt(), 1);
         QCOMPARE(row.value("RoomAfterTax").toDouble(), 108.0);
         QCOMPARE(row.value("RoomsTotal").toDouble(), 648.0);
-        QCOMPARE(row.value("HotelNeed").toString(), kSentence);
+        QCOMPARE(row.value("HotelNeed").toString(), sentence());
         QCOMPARE(row.value("RoomBlock").toString(), QStringLiteral("NONE "));
         QCOMPARE(row.value("Contact2").toString(), QStringLiteral("Pat Jones"));
         QCOMPARE(row.value("Phone1").toString(), QStringLiteral("702-555-0123"));
@@ -325,10 +336,9 @@ private slots:
         win->cmdSave_Click();
         QCOMPARE(first, QStringLiteral("8.1"));
         QCOMPARE(win->lastAcctNo(), QStringLiteral("13.5"));
-        QCOMPARE(eventRow(file, first).value("HotelNeed").toString(), kSentence + QStringLiteral("   Late check-out"));
+        QCOMPARE(eventRow(file, first).value("HotelNeed").toString(), sentence() + QStringLiteral("   Late check-out"));
         const QString second = eventRow(file, QStringLiteral("13.5")).value("HotelNeed").toString();
-        QCOMPARE(second, QStringLiteral("4 rooms for 3 night(s) @ $100.00 each = $1,296.00 (Includes 8.0% Tax) with 1 "
-                                        "room(s) comp'd.  Room Block: NONE   Late check-out"));
+        QCOMPARE(second, sentence(4, 1296) + QStringLiteral("   Late check-out"));
         QCOMPARE(eventRow(file, QStringLiteral("13.5")).value("EventID").toInt(), 2);
     }
 

@@ -3,6 +3,7 @@
 // and the five menu entries.
 #include "contracts/ContractsModule.h"
 #include "ContractTestKit.h"
+#include "support/LocaleForms.h"
 
 #include "contracts/frmDeleteContract.h"
 #include "contracts/frmDeleteEvent.h"
@@ -23,6 +24,7 @@
 #include <QtTest>
 
 using namespace ContractTestKit;
+using LocaleForms::shortDate;
 
 namespace {
 
@@ -92,26 +94,28 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("headings");
         QTest::addColumn<QStringList>("firstRow");
+        const QString contractDay = shortDate(QDate(2026, 8, 17));
+        const QString eventDay = shortDate(QDate(2027, 1, 4));
         QTest::newRow("review contracts")
             << "frmReviewContracts" << "Review Tour Operator Contracts"
             << QStringList{"Group #", "Group Name", "Contract No", "Arrive Date", "Arrive Time", "Depart Date",
                            "DepartTime", "Sales Agent", "Conf No.", "Hotel"}
-            << QStringList{"B2.67", "Sunset Seniors Club", "5.28", "8/17/2026", "10:00:00 AM", "8/17/2026", "5:00:00 PM",
+            << QStringList{"B2.67", "Sunset Seniors Club", "5.28", contractDay, "10:00:00 AM", contractDay, "5:00:00 PM",
                            "Maria Lopez", "3.36", "NO"};
         QTest::newRow("delete contracts")
             << "frmDeleteContract" << "Delete Operator Contracts"
             << QStringList{"GID", "Group Name", "Contract No.", "Arrive Date", "Arrive Time", "Depart Date",
                            "Depart Time", "Sales Agent", "Conf. No.", "GID", "Active"}
-            << QStringList{"B2.67", "Sunset Seniors Club", "5.28", "8/17/2026", "10:00:00 AM", "8/17/2026", "5:00:00 PM",
+            << QStringList{"B2.67", "Sunset Seniors Club", "5.28", contractDay, "10:00:00 AM", contractDay, "5:00:00 PM",
                            "Maria Lopez", "3.36", "B2.67", "YES"};
         QTest::newRow("review events")
             << "frmReviewEvents" << "Review Function / Event Contracts"
             << QStringList{"ID #", "Acct. No", "Sponsor / Company Name", "Event Date", "Guests", "Sales Agent"}
-            << QStringList{"1", "8.1", "Acme Corp Holiday Party", "1/4/2027", "150", "Maria Lopez"};
+            << QStringList{"1", "8.1", "Acme Corp Holiday Party", eventDay, "150", "Maria Lopez"};
         QTest::newRow("delete events")
             << "frmDeleteEvent" << "Delete Event/Function Contracts"
             << QStringList{"EID", "Acct. No.", "Company or Sponsor", "Event Date", "Sales Agent"}
-            << QStringList{"1", "8.1", "Acme Corp Holiday Party", "1/4/2027", "Maria Lopez"};
+            << QStringList{"1", "8.1", "Acme Corp Holiday Party", eventDay, "Maria Lopez"};
     }
 
     // Caption, headings, the rows sorted by the second column, nothing chosen.

@@ -3,6 +3,7 @@
 #include "contracts/EventEntry.h"
 #include "platform/Error.h"
 #include "shell/EntryForm.h"
+#include "support/LocaleForms.h"
 #include "zelvo/DataComponent.h"
 
 #include <QtTest>
@@ -35,7 +36,7 @@ EventEntry valid()
     e.foodPercent = QStringLiteral(".20");
     e.bartender = true;
     e.bartenders = QStringLiteral("2");
-    e.menuAmount = QStringLiteral("250.00");
+    e.menuAmount = LocaleForms::typed(250);
     e.notes = QStringList{QString(), QString(), QStringLiteral("Buffet for 150"), QString(), QString(), QString()};
     e.taxRate = 0.08;
     return e;
@@ -75,6 +76,9 @@ private slots:
             "txtBox(11)");
         row("guests 0", [](EventEntry &e) { e.guests = QStringLiteral("0"); }, "Enter the number of guests expected!   ",
             "txtBox(18)");
+        // A count the save would store as 0.
+        row("guests 0.4", [](EventEntry &e) { e.guests = LocaleForms::typed(0.4, 1); },
+            "Enter the number of guests expected!   ", "txtBox(18)");
         row("guests of letters", [](EventEntry &e) { e.guests = QStringLiteral("many"); },
             "Enter the number of guests expected!   ", "txtBox(18)");
         row("charge of letters", [](EventEntry &e) { e.eventRate = QStringLiteral("free"); },
@@ -97,6 +101,8 @@ private slots:
         row("no bartenders", [](EventEntry &e) { e.bartenders.clear(); }, "Enter number of Bartenders needed!   ",
             "txtBox(21)");
         row("menu amount -5", [](EventEntry &e) { e.menuAmount = QStringLiteral("-5"); },
+            "Enter Menu Amount or 0.00 for No-Charge!   ", "txtBox(23)");
+        row("menu amount -$5", [](EventEntry &e) { e.menuAmount = QStringLiteral("-$5"); },
             "Enter Menu Amount or 0.00 for No-Charge!   ", "txtBox(23)");
         row("menu amount of letters", [](EventEntry &e) { e.menuAmount = QStringLiteral("abc"); },
             "Enter Menu Amount or 0.00 for No-Charge!   ", "txtBox(23)");
@@ -186,12 +192,16 @@ private slots:
         QCOMPARE(r.counts.at(EventCell::AreaCode), 702);
         QCOMPARE(r.fullCity, QStringLiteral("Reno, NV  89501"));
         QCOMPARE(r.bevTipPercent, 0.15);
-        QCOMPARE(hotelSentence(r), QStringLiteral("2 rooms for 3 night(s) @ $100.00 each = $648.00 (Includes 8.0% Tax) "
-                                                  "with 1 room(s) comp'd.  Room Block: NONE"));
+        using LocaleForms::shown;
+        QCOMPARE(hotelSentence(r), QStringLiteral("2 rooms for 3 night(s) @ %1 each = %2 (Includes %3 Tax) "
+                                                  "with 1 room(s) comp'd.  Room Block: NONE")
+                                       .arg(shown(100, QStringLiteral("$##0.00")), shown(648, QStringLiteral("$##,##0.00")),
+                                            shown(0.08, QStringLiteral("0.0%"))));
         e.taxRate = 0.0825;
         e.block = QStringLiteral("acme-12");
         const QString sentence = hotelSentence(eventRecord(e));
-        QVERIFY2(sentence.contains(QLatin1String("(Includes 8.3% Tax)")), qPrintable(sentence));
+        QVERIFY2(sentence.contains(QStringLiteral("(Includes %1 Tax)").arg(shown(0.0825, QStringLiteral("0.0%")))),
+                 qPrintable(sentence));
         QVERIFY(sentence.endsWith(QLatin1String("Room Block: ACME-12")));
     }
 

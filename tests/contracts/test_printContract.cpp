@@ -11,6 +11,7 @@
 #include "reports/engine/DataReport.h"
 #include "shared/modShared.h"
 #include "shell/WindowRegistry.h"
+#include "support/LocaleForms.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 #include "support/DbProbe.h"
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(labelText(w.get(), QStringLiteral("lblData(0)")), QStringLiteral("Lakeside Church Group"));
         QCOMPARE(labelText(w.get(), QStringLiteral("lblData(15)")), QStringLiteral("YES"));
         QCOMPARE(child<QDateTimeEdit>(w.get(), QStringLiteral("datBox(0)"))->date(), T.addDays(7));
-        QCOMPARE(txtBox(w.get(), 7)->text(), QStringLiteral("79.00"));
+        QCOMPARE(txtBox(w.get(), 7)->text(), LocaleForms::typed(79));
         QCOMPARE(w->taxRate(), 0.0825);
         // Only the check number, hours, notes and depart date and time are editable.
         for (int i : {0, 3, 4, 5, 6, 7, 8, 9, 10, 11})

@@ -5,11 +5,13 @@
 
 #include "platform/Error.h"
 #include "shell/EntryForm.h"
+#include "support/LocaleForms.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
 
 using namespace TourContract;
+using LocaleForms::typed;
 
 namespace {
 
@@ -33,9 +35,9 @@ Worksheet valid()
     w.hotel = QStringLiteral("YES");
     w.nights = QStringLiteral("2");
     w.rooms = QStringLiteral("10");
-    w.roomRate = QStringLiteral("89.95");
-    w.deposit = QStringLiteral("200.00");
-    w.bagFee = QStringLiteral("3.00");
+    w.roomRate = typed(89.95);
+    w.deposit = typed(200);
+    w.bagFee = typed(3);
     w.taxRate = 0.0825;
     w.today = T;
     return w;
@@ -92,7 +94,9 @@ private slots:
         QCOMPARE(countReading(QStringLiteral("2.5 nights")), 2);
         QCOMPARE(countReading(QStringLiteral("3.5")), 4);
         QCOMPARE(countReading(QStringLiteral("abc")), 0);
-        QCOMPARE(amountReading(QStringLiteral("89.95")), 89.95);
+        QCOMPARE(amountReading(typed(89.95)), 89.95);
+        QCOMPARE(amountReading(QStringLiteral("$") + typed(89.95)), 89.95);
+        QCOMPARE(amountReading(QStringLiteral("1e308")), 0.0);
         QCOMPARE(amountReading(QStringLiteral("12abc")), 0.0);
         QCOMPARE(amountReading(QString()), 0.0);
         try {
@@ -188,6 +192,9 @@ private slots:
                                          << "Enter number of Paid Hotel Rooms.   " << warning << "txtBox(5)";
         QTest::newRow("hotel, no rate") << Change([](Worksheet &w) { w.roomRate = "abc"; })
                                         << "Enter Room Rate for the Hotel Rooms.   " << warning << "txtBox(7)";
+        // A rate the save would store as 0 does not pass as a rate.
+        QTest::newRow("hotel, rate 12abc") << Change([](Worksheet &w) { w.roomRate = "12abc"; })
+                                           << "Enter Room Rate for the Hotel Rooms.   " << warning << "txtBox(7)";
         QTest::newRow("hotel, no payment") << Change([](Worksheet &w) { w.credit = false; })
                                            << "Please select a Payment Type.   " << warning << QString();
         const auto noHotel = [](Worksheet &w) {
@@ -204,8 +211,15 @@ private slots:
         }) << "Hotel Rooms show 3 but Hotel shows NO " << warning << "txtBox(5)";
         QTest::newRow("no hotel, a rate") << Change([noHotel](Worksheet &w) {
             noHotel(w);
-            w.roomRate = "1234.5";
-        }) << "The Room Rate shows $1,234.50 but Hotel shows NO " << warning << "txtBox(7)";
+            w.roomRate = typed(1234.5, 1);
+        }) << "The Room Rate shows " + LocaleForms::shown(1234.5, QStringLiteral("$#,###.00")) + " but Hotel shows NO "
+           << warning << "txtBox(7)";
+        // A rate in dollars is the rate the save would store.
+        QTest::newRow("no hotel, a rate in dollars") << Change([noHotel](Worksheet &w) {
+            noHotel(w);
+            w.roomRate = "$" + typed(79);
+        }) << "The Room Rate shows " + LocaleForms::shown(79, QStringLiteral("$#,###.00")) + " but Hotel shows NO "
+           << warning << "txtBox(7)";
         QTest::newRow("no hotel, no payment") << Change([noHotel](Worksheet &w) {
             noHotel(w);
             w.credit = false;
@@ -237,7 +251,7 @@ private slots:
     void depositQuestion()
     {
         Worksheet w = valid();
-        w.deposit = "0.00";
+        w.deposit = typed(0);
         const auto table = TourContract::rules(w);
         const int broken = EntryRules::firstBroken(table, w);
         const auto &rule = table.at(broken);

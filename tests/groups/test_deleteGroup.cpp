@@ -8,6 +8,7 @@
 #include "shared/ErrorLog.h"
 #include "shell/FocusColours.h"
 #include "shell/WindowRegistry.h"
+#include "support/LocaleForms.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,7 +58,7 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0),
                  (QStringList{"B2.67", "kestrel club", "Pat Jones", "1 Club Road", "", "Reno", "NV", "89101", "BUS", "YES",
-                              "-555-0100", "UNASSIGNED", "A0", "", "", "0.01"}));
+                              "-555-0100", "UNASSIGNED", "A0", "", "", LocaleForms::shown(0.01, QString())}));
         QCOMPARE(win.label("lblID"), QString());
         QVERIFY(MsgBox::Script::shown().isEmpty());
     }

@@ -11,6 +11,7 @@
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 #include "shell/WindowRegistry.h"
+#include "support/LocaleForms.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
@@ -100,8 +101,8 @@ private slots:
             else
                 QCOMPARE(txtBox(w.get(), box++)->text(), row.at(cell));
         }
-        QCOMPARE(txtBox(w.get(), 24)->text(), QStringLiteral("5.0"));
-        QCOMPARE(txtBox(w.get(), 25)->text(), QStringLiteral("250.0"));
+        QCOMPARE(txtBox(w.get(), 24)->text(), LocaleForms::shown(5, QStringLiteral("#0.#0")));
+        QCOMPARE(txtBox(w.get(), 25)->text(), LocaleForms::shown(250, QStringLiteral("###0.#0")));
         for (int i = 0; i < 12; ++i)
             QVERIFY(!chkBox(w.get(), i)->isChecked());
         const QStringList states = items(cboBox(w.get(), 0));
@@ -184,6 +185,8 @@ private slots:
                                          << "Please enter a valid Deposit Amt (0.00 or more). " << "txtBox(25)";
         QTest::newRow("deposit negative") << update << set(25, "-5")
                                           << "Please enter a valid Deposit Amt (0.00 or more). " << "txtBox(25)";
+        QTest::newRow("deposit 1e308") << update << set(25, "1e308")
+                                       << "Please enter a valid Deposit Amt (0.00 or more). " << "txtBox(25)";
         QTest::newRow("baggage fee letters") << update << set(24, "5 dollars")
                                              << "Please enter a valid Baggage Fee (0.00 or more). " << "txtBox(24)";
         QTest::newRow("first entry, no name")
@@ -237,7 +240,7 @@ private slots:
         type(w, QStringLiteral("txtBox(11)"), QStringLiteral(" Sales@OBriens.Example "));
         type(w, QStringLiteral("txtBox(12)"), QStringLiteral("   "));
         pick(cboBox(w, 1), QStringLiteral("-Canada-"));
-        type(w, QStringLiteral("txtBox(24)"), QStringLiteral("4.015"));
+        type(w, QStringLiteral("txtBox(24)"), LocaleForms::typed(4.015, 3));
         type(w, QStringLiteral("txtBox(25)"), QString());
         MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
         click(w, QStringLiteral("cmdSave"));

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "reference/frmAddPackage.h"
 #include "shared/ErrorLog.h"
+#include "support/LocaleForms.h"
 
 using namespace CompanyTestKit;
 
@@ -47,6 +48,8 @@ private slots:
         QTest::newRow("value blank") << "txtBox(2)" << "  " << required << "txtBox(2)";
         QTest::newRow("value negative") << "txtBox(2)" << "-5" << badValue << "txtBox(2)";
         QTest::newRow("value no number") << "txtBox(2)" << "5x" << badValue << "txtBox(2)";
+        QTest::newRow("value 1e308") << "txtBox(2)" << "1e308" << badValue << "txtBox(2)";
+        QTest::newRow("value inf") << "txtBox(2)" << "inf" << badValue << "txtBox(2)";
         QTest::newRow("end before start") << "datPik(0)" << "T+31"
                                           << "End Date is earlier than the Start date!  " << "datPik(1)";
         QTest::newRow("end before today (a day later)") << "clock" << "T+1" << "End Date is earlier than today!  "
@@ -80,6 +83,36 @@ private slots:
         QTEST(focusName(), "focus");
         QCOMPARE(packages(file), before);
         QCOMPARE(win.box(1)->text(), control == QLatin1String("txtBox(1)") ? value : QStringLiteral("ff-1"));
+    }
+
+    void valueAsStored_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        using LocaleForms::typed;
+        QTest::newRow("decimals") << typed(12.5) << 12.5;
+        QTest::newRow("dollar sign") << "$" + typed(2.5) << 2.5;
+        QTest::newRow("digit groups") << LocaleForms::shown(1234.5, QStringLiteral("#,##0.00")) << 1234.5;
+        QTest::newRow("zero") << "0" << 0.0;
+    }
+
+    // A value the rules accept is stored as the number they read, in every
+    // locale.
+    void valueAsStored()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        TestEnv env;
+        const QString file = Schema::createDatabase(env.dataDir());
+        PackageWindow win(file);
+        fillValid(win);
+        win.box(2)->setText(typed);
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        win->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Information);
+        QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT PackageValue FROM tblPackages WHERE PackageID = 'P3.2'"))
+                     .toDouble(),
+                 stored);
     }
 
     // Fresh database: the first key, the name in capitals, the code as typed,

@@ -7,6 +7,7 @@
 #include "reference/frmDeletePackage.h"
 #include "shared/ErrorLog.h"
 #include "shared/Format.h"
+#include "support/LocaleForms.h"
 
 using namespace CompanyTestKit;
 
@@ -40,12 +41,15 @@ private slots:
         QTreeWidget *list = win.list("lvPackages");
         QCOMPARE(win->windowTitle(), QStringLiteral("Delete Promotion Offer"));
         QCOMPARE(captions(list), (QStringList{"ID #", "Offer Package", "Value", "Starts", "Ends", "Contents", "Code"}));
-        QCOMPARE(column(list, 2), (QStringList{"$25.00", "$0.00", "$10.00", "$1000.50"}));
+        const QString dollars = QStringLiteral("\"$\"####0.00");
+        using LocaleForms::shown;
+        QCOMPARE(column(list, 2), (QStringList{shown(25, dollars), shown(0, dollars), shown(10, dollars),
+                                               shown(1000.5, dollars)}));
         QCOMPARE(list->headerItem()->textAlignment(2) & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
         QVERIFY(clickRow(list, QStringLiteral("P6.4")));
         QCOMPARE(win.label("lblID"), QStringLiteral("P6.4"));
         QCOMPARE(win.label("lblPackage"), QStringLiteral("SPRING FLING"));
-        QCOMPARE(win.label("lblValue"), QStringLiteral("$1000.50"));
+        QCOMPARE(win.label("lblValue"), shown(1000.5, dollars));
         QCOMPARE(win.label("lblStart"), ReportFormat::shortDate(T.addDays(-120)));
         QCOMPARE(win.label("lblEnd"), ReportFormat::shortDate(T.addDays(-30)));
         QCOMPARE(win.label("lblContents"), QStringLiteral("$15 food credit"));

@@ -7,12 +7,17 @@
 #include "reference/frmUpdatePackage.h"
 #include "shared/ErrorLog.h"
 #include "shared/Format.h"
+#include "support/LocaleForms.h"
 
 using namespace CompanyTestKit;
+using LocaleForms::shown;
 
 namespace {
 
 using UpdateWindow = Window<frmUpdatePackage>;
+
+// The value as the list and the box show it.
+const char *const kValueFormat = "###,##0.00";
 
 const QString kSelect = QStringLiteral("SELECT PackageID, Package, PackageCode, PackageValue, Starts, Expires, Contents "
                                        "FROM tblPackages WHERE PackageID = 'P3.2'");
@@ -45,7 +50,7 @@ private slots:
         QCOMPARE(list->topLevelItemCount(), 4);
         QCOMPARE(ListViewFill::rowTexts(list->topLevelItem(2)),
                  (QStringList{"P4.8", "SILVER SLOTS", ReportFormat::shortDate(T.addDays(-90)), ReportFormat::shortDate(T),
-                              "1,234.50", "$10 slot play", "SS-50"}));
+                              shown(1234.5, kValueFormat), "$10 slot play", "SS-50"}));
         QVERIFY(win.box(0)->isReadOnly());
         QVERIFY(!win.date("datPik(0)")->isEnabled());
         QCOMPARE(win.label("lblID"), QString());
@@ -87,6 +92,8 @@ private slots:
         QTest::newRow("code blank") << "txtBox(2)" << "  " << required << "txtBox(2)";
         QTest::newRow("value negative") << "txtBox(1)" << "-1" << badValue << "txtBox(1)";
         QTest::newRow("value no number") << "txtBox(1)" << "ten" << badValue << "txtBox(1)";
+        QTest::newRow("value 1e308") << "txtBox(1)" << "1e308" << badValue << "txtBox(1)";
+        QTest::newRow("value inf") << "txtBox(1)" << "inf" << badValue << "txtBox(1)";
         QTest::newRow("end yesterday (a day later)") << "clock" << ""
                                                      << "End Date is 1 day(s) earlier than today!  " << "datPik(1)";
         QTest::newRow("end before start") << "datPik(0)" << ""
@@ -139,7 +146,7 @@ private slots:
         QTest::addColumn<QString>("typedValue");
         QTest::addColumn<QString>("stored");
         QTest::newRow("untouched") << "" << "P3.2|GOLD PLAY|GP-100|12345678|2026-10-16|2027-03-15|new contents";
-        QTest::newRow("group separators") << "1,234.50"
+        QTest::newRow("group separators") << shown(1234.5, kValueFormat)
                                           << "P3.2|GOLD PLAY|GP-100|1234.5|2026-10-16|2027-03-15|new contents";
     }
 
@@ -155,7 +162,7 @@ private slots:
         UpdateWindow win(file);
         click(win, QStringLiteral("P3.2"));
         QCOMPARE(win.date("datPik(0)")->date(), T.addDays(-60));
-        QCOMPARE(win.box(1)->text(), QStringLiteral("12,345,678.00"));
+        QCOMPARE(win.box(1)->text(), shown(12345678, kValueFormat));
         if (!typedValue.isEmpty())
             win.box(1)->setText(typedValue);
         win.notes()->setPlainText(QStringLiteral("new contents"));

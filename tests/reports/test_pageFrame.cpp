@@ -1,6 +1,7 @@
 // The page frame of the list reports and its variants, as laid out.
 #include "reports/engine/PageFrame.h"
 #include "reports/engine/Paginator.h"
+#include "support/LocaleForms.h"
 
 #include <QTest>
 
@@ -9,6 +10,8 @@
 using namespace Report;
 
 namespace {
+
+const QDate kToday(2026, 12, 15);
 
 enum Variant { Standard, NoPageWord, TimeInFooter, NoDate, DateCaption, LargeHeading, TitleOnce };
 
@@ -54,7 +57,7 @@ PageModel layOut(Variant variant, int rowCount)
     list.columns = {id, name};
     PaginateOptions options;
     options.title = QStringLiteral("Lucky Star Casino");
-    options.now = QDateTime(QDate(2026, 12, 15), QTime(10, 30));
+    options.now = QDateTime(kToday, QTime(10, 30));
     return paginate(buildFlatList(list), rows(rowCount), options);
 }
 
@@ -85,16 +88,17 @@ void TestPageFrame::variants_data()
     QTest::addColumn<QStringList>("lines");
     const QString title = QStringLiteral("Lucky Star Casino");
     const QString heading = QStringLiteral("ACTIVE  GROUPS  -  BUS");
-    const QString date = QStringLiteral("Tuesday, December 15, 2026");
+    const QString date = LocaleForms::longDate(kToday);
+    const QString shortDate = LocaleForms::shortDate(kToday);
     const QString captions = QStringLiteral("GID Group Name");
     const QString row = QStringLiteral("B1 Group 1");
-    const QString footer = QStringLiteral("Page: 1 of 1 Orvanta v3.0.10 12/15/2026");
+    const QString footer = QStringLiteral("Page: 1 of 1 Orvanta v3.0.10 ") + shortDate;
     QTest::newRow("standard") << int(Standard) << QStringList{title, heading, date, captions, row, footer};
     QTest::newRow("no Page word") << int(NoPageWord)
-                                  << QStringList{title, heading, date, captions, row, QStringLiteral("1 of 1 Orvanta v3.0.10 12/15/2026")};
+                                  << QStringList{title, heading, date, captions, row, QStringLiteral("1 of 1 Orvanta v3.0.10 ") + shortDate};
     QTest::newRow("time in footer") << int(TimeInFooter)
                                     << QStringList{title, heading, date, captions, row,
-                                                   QStringLiteral("Page: 1 of 1 Orvanta v3.0.10 10:30:00 AM 12/15/2026")};
+                                                   QStringLiteral("Page: 1 of 1 Orvanta v3.0.10 %1 %2").arg(LocaleForms::longTime(QTime(10, 30)), shortDate)};
     QTest::newRow("no date") << int(NoDate) << QStringList{title, heading, captions, row, footer};
     QTest::newRow("caption on the date line") << int(DateCaption)
                                               << QStringList{title, heading, QStringLiteral("Date: ") + date, captions, row, footer};
@@ -124,10 +128,10 @@ void TestPageFrame::fonts()
     };
     check(standard, QStringLiteral("Lucky Star Casino"), 405, true, false);                 // 20.25 bold
     check(standard, QStringLiteral("ACTIVE  GROUPS  -  BUS"), 285, true, false);            // 14.25 bold
-    check(standard, QStringLiteral("Tuesday, December 15, 2026"), 195, true, false);        // 9.75 bold
+    check(standard, LocaleForms::longDate(kToday), 195, true, false);                      // 9.75 bold
     check(standard, QStringLiteral("Page: 1 of 1"), 165, true, false);                      // 8.25 bold
     check(standard, QStringLiteral("Orvanta v3.0.10"), 165, false, true);                   // 8.25 italic
-    check(standard, QStringLiteral("12/15/2026"), 165, true, false);
+    check(standard, LocaleForms::shortDate(kToday), 165, true, false);
     check(layOut(LargeHeading, 1), QStringLiteral("ACTIVE  GROUPS  -  BUS"), 315, true, false); // 15.75
     check(layOut(NoPageWord, 1), QStringLiteral("1 of 1"), 195, true, false);              // 9.75
 
@@ -136,13 +140,17 @@ void TestPageFrame::fonts()
     const Page &page = standard.pages[0];
     const double left = 400, right = 400 + 14595;
     const std::optional<PageItem> title = itemWithText(page, QStringLiteral("Lucky Star Casino"));
+    QVERIFY(title);
     const double titleWidth = textWidth(title->text, arial(20.25, Bold));
     QVERIFY(qAbs(titleWidth - QFontMetricsF(standard.fonts.at(title->font)).horizontalAdvance(title->text)) < 1);
     QVERIFY(qAbs((title->x + titleWidth / 2) - (left + right) / 2) < 2);
-    const std::optional<PageItem> date = itemWithText(page, QStringLiteral("Tuesday, December 15, 2026"));
+    const std::optional<PageItem> date = itemWithText(page, LocaleForms::longDate(kToday));
+    QVERIFY(date);
     const double dateWidth = textWidth(date->text, arial(9.75, Bold));
     QVERIFY(qAbs(date->x + dateWidth - (right - textPadding())) < 1);
-    QCOMPARE(itemWithText(page, QStringLiteral("Page: 1 of 1"))->x, float(left + 30));
+    const std::optional<PageItem> pageNumber = itemWithText(page, QStringLiteral("Page: 1 of 1"));
+    QVERIFY(pageNumber);
+    QCOMPARE(pageNumber->x, float(left + 30));
 }
 
 void TestPageFrame::titleOnceInTheReportHeader()
@@ -151,7 +159,7 @@ void TestPageFrame::titleOnceInTheReportHeader()
     QVERIFY(model.pageCount() >= 2);
     const QStringList first = model.pages[0].lines();
     QCOMPARE(first.mid(0, 5), QStringList({QStringLiteral("Lucky Star Casino"), QStringLiteral("ACTIVE  GROUPS  -  BUS"),
-                                           QStringLiteral("Tuesday, December 15, 2026"), QStringLiteral("GID Group Name"),
+                                           LocaleForms::longDate(kToday), QStringLiteral("GID Group Name"),
                                            QStringLiteral("B1 Group 1")}));
     const QStringList second = model.pages[1].lines();
     QCOMPARE(second.first(), QStringLiteral("GID Group Name")); // only the captions repeat

@@ -4,6 +4,7 @@
 #include "reports/engine/PageFrame.h"
 #include "reports/engine/Paginator.h"
 #include "reports/engine/ReportError.h"
+#include "support/LocaleForms.h"
 
 #include <QSet>
 #include <QTest>
@@ -157,10 +158,10 @@ void TestPaginator::onePageReport()
     const QStringList lines = model.pages[0].lines();
     QCOMPARE(lines.at(0), kTitle);
     QCOMPARE(lines.at(1), QStringLiteral("TEST  LIST"));
-    QCOMPARE(lines.at(2), QStringLiteral("Tuesday, December 15, 2026"));
+    QCOMPARE(lines.at(2), LocaleForms::longDate(kNow.date()));
     QCOMPARE(lines.at(3), QStringLiteral("Name Amount"));
     QCOMPARE(lines.at(4), QStringLiteral("Row 001 1"));
-    QCOMPARE(lines.last(), QStringLiteral("Page: 1 of 1 Orvanta v3.0.10 12/15/2026"));
+    QCOMPARE(lines.last(), QStringLiteral("Page: 1 of 1 Orvanta v3.0.10 ") + LocaleForms::shortDate(kNow.date()));
     QVERIFY(lines.contains(QStringLiteral("Total Rows: 3")));
 }
 
@@ -173,7 +174,7 @@ void TestPaginator::numberingOverSeveralPages()
     int seen = 0;
     for (int p = 0; p < pages; ++p) {
         const QStringList lines = model.pages[size_t(p)].lines();
-        QCOMPARE(lines.last(), QStringLiteral("Page: %1 of %2 Orvanta v3.0.10 12/15/2026").arg(p + 1).arg(pages));
+        QCOMPARE(lines.last(), QStringLiteral("Page: %1 of %2 Orvanta v3.0.10 %3").arg(p + 1).arg(pages).arg(LocaleForms::shortDate(kNow.date())));
         QCOMPARE(lines.at(0), kTitle);            // the frame on every page
         QCOMPARE(lines.at(3), QStringLiteral("Name Amount"));
         int onPage = 0;
@@ -196,9 +197,9 @@ void TestPaginator::emptyResultPrintsTheFrame()
     QCOMPARE(model.pageCount(), 1);
     const QStringList lines = model.pages[0].lines();
     QCOMPARE(lines,
-             QStringList({kTitle, QStringLiteral("TEST  LIST"), QStringLiteral("Tuesday, December 15, 2026"),
+             QStringList({kTitle, QStringLiteral("TEST  LIST"), LocaleForms::longDate(kNow.date()),
                           QStringLiteral("Name Amount"), QStringLiteral("Total Rows: 0"),
-                          QStringLiteral("Page: 1 of 1 Orvanta v3.0.10 12/15/2026")}));
+                          QStringLiteral("Page: 1 of 1 Orvanta v3.0.10 ") + LocaleForms::shortDate(kNow.date())}));
 
     // An empty title leaves the title line blank; the rest still prints.
     PaginateOptions options;
@@ -519,15 +520,19 @@ void TestPaginator::totals()
                 {QStringLiteral("As stored:"), Aggregate::Sum, QStringLiteral("Amount"), QString()}},
                2000, 2000, font, font, Align::Left);
     const QStringList lines = layOut(def, rows).pages[0].lines();
-    QCOMPARE(lines, QStringList({QStringLiteral("Sum: 60.50"), QStringLiteral("Average: 20.17"),
-                                 QStringLiteral("Minimum: 10.00"), QStringLiteral("Maximum: 30.00"),
+    using LocaleForms::shown;
+    QCOMPARE(lines, QStringList({QStringLiteral("Sum: ") + shown(60.5, QStringLiteral("0.00")),
+                                 QStringLiteral("Average: ") + shown(20.17, QStringLiteral("0.00")),
+                                 QStringLiteral("Minimum: ") + shown(10, QStringLiteral("0.00")),
+                                 QStringLiteral("Maximum: ") + shown(30, QStringLiteral("0.00")),
                                  QStringLiteral("Rows: 4"), QStringLiteral("Values: 3"),
-                                 QStringLiteral("Earliest: 1/9/2026"), QStringLiteral("Latest: 12/31/2026"),
-                                 QStringLiteral("As stored: 60.5")}));
+                                 QStringLiteral("Earliest: ") + shown(QDate(2026, 1, 9), QStringLiteral("M/d/yyyy")),
+                                 QStringLiteral("Latest: ") + shown(QDate(2026, 12, 31), QStringLiteral("M/d/yyyy")),
+                                 QStringLiteral("As stored: ") + shown(60.5, QString())}));
 
     // Over no rows: counts are 0, the others print nothing (sum 0).
     const QStringList empty = layOut(def, ReportRows(rows.columns())).pages[0].lines();
-    QCOMPARE(empty, QStringList({QStringLiteral("Sum: 0.00"), QStringLiteral("Average:"), QStringLiteral("Minimum:"),
+    QCOMPARE(empty, QStringList({QStringLiteral("Sum: ") + shown(0, QStringLiteral("0.00")), QStringLiteral("Average:"), QStringLiteral("Minimum:"),
                                  QStringLiteral("Maximum:"), QStringLiteral("Rows: 0"), QStringLiteral("Values: 0"),
                                  QStringLiteral("Earliest:"), QStringLiteral("Latest:"), QStringLiteral("As stored: 0")}));
 }

@@ -53,7 +53,7 @@ const LongColumn kLongColumns[] = {
     {"tblEvents", "Company", kCompany, nullptr},           {"tblEvents", "Contact1", kContact, nullptr},
     {"tblEvents", "Contact2", kContact, nullptr},          {"tblEvents", "Email", kEmail, nullptr},
     {"tblTransCo", "TransCo", kCompany, "TransCoID"},      {"tblTransCo", "TransCoContact", kContact, nullptr},
-    {"tblTransCo", "TransCoEmail", kEmail, nullptr},
+    {"tblTransCo", "TransCoEmail", kEmail, nullptr},       {"tblPackages", "Package", kGroupName, "PackageID"},
 };
 
 bool hasColumn(Fixture::Writer &w, const QString &table, const QString &column)
@@ -64,7 +64,8 @@ bool hasColumn(Fixture::Writer &w, const QString &table, const QString &column)
 }
 
 // The standard fixture with every name, contact, company and e-mail as
-// long as its column takes; the placeholder company keeps its name.
+// long as its column takes; the placeholder company and package keep
+// their names.
 void lengthenTexts(const QString &database)
 {
     Fixture::Writer w(database);
@@ -79,7 +80,8 @@ void lengthenTexts(const QString &database)
                                     : QStringLiteral("?");
         const QString placeholder = column.startsWith(QLatin1String("TransCo"))
                                         ? QStringLiteral(" WHERE %1 IS NOT 'UNDECIDED'").arg(column)
-                                        : QString();
+                                    : table == QLatin1String("tblPackages") ? QStringLiteral(" WHERE PackageID IS NOT 'PK0000'")
+                                                                           : QString();
         w.exec(QStringLiteral("UPDATE %1 SET %2 = %3%4").arg(table, column, value, placeholder), {c.text});
     }
 }
@@ -201,8 +203,8 @@ void TestPrintedValues::longValuesPrintWhole()
         for (int g = 0; parent >= 0 && g < rows.groupCount(); ++g)
             check(rows.group(g).parent.value(parent));
     }
-    if (checked == 0)
-        QSKIP("no long value among the rows");
+    // Every report prints some long value of the fixture.
+    QVERIFY2(checked > 0, "no long value among the rows");
 }
 
 void TestPrintedValues::namesTakeTheFreeRoom_data()

@@ -9,6 +9,7 @@
 #include "reports/engine/ReportProtocol.h"
 #include "reports/ReportsModule.h"
 #include "shared/modShared.h"
+#include "support/LocaleForms.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -257,10 +258,11 @@ void TestReportProtocol::printWritesEveryPageWithTheFrame()
     // pdftotext keeps one blank between words, as the heading's double blanks read.
     const QString content = pdfText(pdf).simplified();
     for (const QString &expected : {QStringLiteral("Lucky Star Casino"), QStringLiteral("TEST  VISIT  LIST"),
-                                    QStringLiteral("Tuesday, December 15, 2026"), QStringLiteral("Group Name"),
-                                    QStringLiteral("Silver Tours"), QStringLiteral("12/16/2026"),
+                                    LocaleForms::longDate(T), QStringLiteral("Group Name"),
+                                    QStringLiteral("Silver Tours"),
+                                    LocaleForms::shown(T.addDays(1), QStringLiteral("MM/dd/yyyy")),
                                     QStringLiteral("Total Visits: 2"), QStringLiteral("Page: 1 of 1"),
-                                    QStringLiteral("Orvanta v3.0.10"), QStringLiteral("12/15/2026")})
+                                    QStringLiteral("Orvanta v3.0.10"), LocaleForms::shortDate(T)})
         QVERIFY2(content.contains(expected.simplified()), qPrintable(expected + QStringLiteral(" not in:\n") + content));
     // Nothing stays loaded or open after a print.
     QVERIFY(!ReportProtocol::isLoaded(kReport));

@@ -8,11 +8,14 @@
 #include "platform/Cursor.h"
 #include "reportwindows/frmArrivalProfile.h"
 #include "shell/FocusColours.h"
+#include "support/LocaleForms.h"
 
 #include <QDateEdit>
 #include <QProgressBar>
 
 using namespace ReportWindowTestKit;
+using LocaleForms::longDate;
+using LocaleForms::shown;
 
 namespace {
 
@@ -110,13 +113,12 @@ private slots:
         QCOMPARE(a.w.days(), 7);
         QCOMPARE(captions(a.list), (QStringList{"GID", "Group Name", "City", "State", "Contact", "Agent", "Arrive Date",
                                                 "Package", "Guests", "Arrive Time", "Buses", "Type", "Conf No", "GID"}));
+        const QString ten = shown(QTime(10, 0), QStringLiteral("h:mm AMPM"));
         QCOMPARE(a.w.list()->texts(),
                  (QList<QStringList>{{"B5.34", "Valley Bingo Friends", "Phoenix", "AZ", "Gil Ortiz", "Maria Lopez",
-                                      "Wednesday, December 16, 2026", "GOLD PLAY", "40", "10:00 AM", "1", "BUS", "10.08",
-                                      "B5.34"},
+                                      longDate(T.addDays(1)), "GOLD PLAY", "40", ten, "1", "BUS", "10.08", "B5.34"},
                                      {"B10.68", "Lakeside Church Group", "Fresno", "CA", "Rev. Amos Hall", "Tom Becker",
-                                      "Sunday, December 20, 2026", "NO OFFER", "40", "10:00 AM", "1", "BUS", "11.76",
-                                      "B10.68"}}));
+                                      longDate(T.addDays(5)), "NO OFFER", "40", ten, "1", "BUS", "11.76", "B10.68"}}));
         auto *bar = child<QProgressBar>(&a.w, QStringLiteral("proBar"));
         QCOMPARE(bar->maximum(), 2);
         QCOMPARE(bar->value(), 2);
@@ -161,8 +163,8 @@ private slots:
 
         QVERIFY(clickRow(a.list, QStringLiteral("B5.34")));
         QCOMPARE(a.display(), (QStringList{"B5.34", "Valley Bingo Friends", "Phoenix, AZ", "Gil Ortiz", "Maria Lopez",
-                                           "GOLD PLAY", "Wednesday, December 16, 2026", "10:00 AM", "40", "1", "BUS",
-                                           "10.08"}));
+                                           "GOLD PLAY", longDate(T.addDays(1)),
+                                           shown(QTime(10, 0), QStringLiteral("h:mm AMPM")), "40", "1", "BUS", "10.08"}));
         QVERIFY(a.w.isSelected());
         QVERIFY(child<QPushButton>(&a.w, QStringLiteral("cmdReview"))->hasFocus());
         QVERIFY(!child<QLabel>(&a.w, QStringLiteral("lblConfNo"))->isVisible());
@@ -217,7 +219,7 @@ private slots:
         Window a;
         MsgBox::Script::answer(MsgBox::Answer::Ok);
         a.searchDate(T.addDays(2));
-        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("No Groups due on 12/17/2026 were found!  "));
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("No Groups due on %1 were found!  ").arg(LocaleForms::shortDate(T.addDays(2))));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
         QVERIFY(a.picker()->hasFocus());
         QCOMPARE(a.list->topLevelItemCount(), 0);

@@ -3,6 +3,7 @@
 // labels, Report with and without a pick, sorting, and empty lists.
 #include "reports/ReportsModule.h"
 #include "ReportWindowTestKit.h"
+#include "support/LocaleForms.h"
 
 #include "platform/Cursor.h"
 #include "reportwindows/frmMultiVisitList.h"
@@ -33,14 +34,15 @@ private slots:
         QVERIFY(MsgBox::Script::shown().isEmpty());
         auto *list = child<QTreeWidget>(&w, QStringLiteral("lvBusCo"));
         QCOMPARE(captions(list), (QStringList{"GID", "Group Name", "Contact", "Conf. #", "Guests", "Buses", "Next Visit"}));
+        using LocaleForms::shortDate;
         QCOMPARE(w.list()->texts(),
                  (QList<QStringList>{
-                     {"B10.68", "Lakeside Church Group", "Rev. Amos Hall", "11.76", "40", "1", "12/20/2026"},
-                     {"B13.35", "Maple Leaf Tours", "Claire Roy", "16.8", "40", "1", "3/15/2027"},
-                     {"A8.01", "Northern Lights Air Club", "Erik Sund", "15.12", "30", "0", "1/29/2027"},
-                     {"B16.02", Fixture::Ids::OBriensName, "Sean O'Brien", "20.16", "40", "1", "1/4/2027"},
-                     {"B2.67", "Sunset Seniors Club", "Ruth Miller", "18.48", "40", "1", "7/3/2027"},
-                     {"B5.34", "Valley Bingo Friends", "Gil Ortiz", "10.08", "40", "1", "12/16/2026"}}));
+                     {"B10.68", "Lakeside Church Group", "Rev. Amos Hall", "11.76", "40", "1", shortDate(QDate(2026, 12, 20))},
+                     {"B13.35", "Maple Leaf Tours", "Claire Roy", "16.8", "40", "1", shortDate(QDate(2027, 3, 15))},
+                     {"A8.01", "Northern Lights Air Club", "Erik Sund", "15.12", "30", "0", shortDate(QDate(2027, 1, 29))},
+                     {"B16.02", Fixture::Ids::OBriensName, "Sean O'Brien", "20.16", "40", "1", shortDate(QDate(2027, 1, 4))},
+                     {"B2.67", "Sunset Seniors Club", "Ruth Miller", "18.48", "40", "1", shortDate(QDate(2027, 7, 3))},
+                     {"B5.34", "Valley Bingo Friends", "Gil Ortiz", "10.08", "40", "1", shortDate(QDate(2026, 12, 16))}}));
         // The bar counted every visit, eleven.
         auto *bar = child<QProgressBar>(&w, QStringLiteral("ProBar"));
         QCOMPARE(bar->maximum(), 11);
@@ -78,7 +80,7 @@ private slots:
         QCOMPARE(labelText(&w, QStringLiteral("lblPatrons")), QStringLiteral("40"));
         QCOMPARE(labelText(&w, QStringLiteral("lblContact")), QStringLiteral("Gil Ortiz"));
         QCOMPARE(labelText(&w, QStringLiteral("lblConfNo")), QStringLiteral("10.08"));
-        QCOMPARE(labelText(&w, QStringLiteral("lblDate")), QStringLiteral("12/16/2026"));
+        QCOMPARE(labelText(&w, QStringLiteral("lblDate")), LocaleForms::shortDate(QDate(2026, 12, 16)));
         QCOMPARE(labelText(&w, QStringLiteral("lblBuses")), QStringLiteral("1"));
         QVERIFY(!child<QLabel>(&w, QStringLiteral("lblDate"))->isVisible());
         QCOMPARE(w.groupId(), QStringLiteral("B5.34"));

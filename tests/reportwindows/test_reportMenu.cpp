@@ -14,6 +14,7 @@
 #include "shared/ErrorLog.h"
 #include "shared/modShared.h"
 #include "shell/WindowRegistry.h"
+#include "support/LocaleForms.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
 #include "zelvo/testing/Fixture.h"
@@ -35,19 +36,20 @@ struct Expected
 {
     const char *menu;
     const char *report;
-    const char *displayName;
+    const char *displayName; // "%1": the long date of the day dateOf days after today
     const char *warning; // nullptr: no pre-check
     MsgBox::Icon icon;
+    int dateOf = 0;
 };
 
 using MsgBox::Icon;
 
 // The entries as the menu presents them.
 const Expected kEntries[] = {
-    {"mnuReportsBusesDueToday", "rptBusesDueToday", "Buses Due Today: Tuesday, December 15, 2026",
-     "No Groups are due today! ", Icon::Exclamation},
-    {"mnuReportsBusesDueTomorrow", "rptBusesDueTomorrow", "Buses Due Tomorrow: Wednesday, December 16, 2026",
-     "No Groups are due tomorrow! ", Icon::Exclamation},
+    {"mnuReportsBusesDueToday", "rptBusesDueToday", "Buses Due Today: %1", "No Groups are due today! ",
+     Icon::Exclamation, 0},
+    {"mnuReportsBusesDueTomorrow", "rptBusesDueTomorrow", "Buses Due Tomorrow: %1", "No Groups are due tomorrow! ",
+     Icon::Exclamation, 1},
     {"mnuArrivalsReportCancellations", "rptCancellations", "Cancellations Report",
      "No records were found showing any Cancellations  \nfrom the past 90 days and forward to 90 days! ",
      Icon::Information},
@@ -206,10 +208,13 @@ void TestReportMenu::emptyDatabaseWarns_data()
     QTest::addColumn<QString>("displayName");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<MsgBox::Icon>("icon");
-    for (const Expected &e : kEntries)
-        QTest::newRow(e.menu) << QString::fromLatin1(e.menu) << QString::fromLatin1(e.report)
-                              << QString::fromLatin1(e.displayName)
+    for (const Expected &e : kEntries) {
+        QString displayName = QString::fromLatin1(e.displayName);
+        if (displayName.contains(QLatin1String("%1")))
+            displayName = displayName.arg(LocaleForms::longDate(T.addDays(e.dateOf)));
+        QTest::newRow(e.menu) << QString::fromLatin1(e.menu) << QString::fromLatin1(e.report) << displayName
                               << (e.warning ? QString::fromLatin1(e.warning) : QString()) << e.icon;
+    }
 }
 
 void TestReportMenu::emptyDatabaseWarns()

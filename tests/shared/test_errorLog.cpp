@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "shared/ErrorLog.h"
+#include "support/LocaleForms.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -13,6 +14,21 @@ namespace {
 const QByteArray kHyphens = "%---------------------------------------------------%\n";
 const QByteArray kBlanks = "%                                                   %\n";
 const QByteArray kBanner = kHyphens + "           Orvanta - Error Log\n" + kHyphens;
+
+// The entry's date and time as the system writes them: 10:30 on the tests'
+// today, and 16:05:09 the day after.
+QByteArray stamp()
+{
+    return LocaleForms::perLocale(QStringLiteral("12/15/2610:30:00 AM"), QStringLiteral("15/12/202610:30:00"),
+                                  QStringLiteral("15.12.2610:30:00"))
+        .toUtf8();
+}
+QByteArray stampNextDay()
+{
+    return LocaleForms::perLocale(QStringLiteral("12/16/264:05:09 PM"), QStringLiteral("16/12/202616:05:09"),
+                                  QStringLiteral("16.12.2616:05:09"))
+        .toUtf8();
+}
 
 QByteArray readLog()
 {
@@ -32,13 +48,13 @@ private slots:
         TestEnv env;
         QVERIFY(!QFile::exists(ErrorLog::path()));
         ErrorLog::writeEntry(QStringLiteral("Add Sales Agent Procedure"), 5, QStringLiteral("Invalid procedure call"));
-        const QByteArray first = kBanner + kBlanks + "12/15/2610:30:00 AMError: 5\n"
+        const QByteArray first = kBanner + kBlanks + stamp() + "Error: 5\n"
                                  "Add Sales Agent Procedure\n---\nInvalid procedure call\n" + kHyphens;
         QCOMPARE(readLog(), first);
 
         Clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(16, 5, 9)));
         ErrorLog::writeEntry(QStringLiteral("Delete Group Procedure"), 3146, QStringLiteral("disk I/O error"));
-        QCOMPARE(readLog(), first + kBlanks + "12/16/264:05:09 PMError: 3146\n"
+        QCOMPARE(readLog(), first + kBlanks + stampNextDay() + "Error: 3146\n"
                                               "Delete Group Procedure\n---\ndisk I/O error\n" + kHyphens);
     }
 
@@ -50,13 +66,13 @@ private slots:
         QTest::addColumn<QByteArray>("entry");
         const QByteArray title = "7-Day Report - FormMain\n";
         QTest::newRow("report entry, new log") << int(LogVariant::ReportEntry) << false << 94
-            << kBlanks + "12/15/2610:30:00 AM Error: 94\n" + title + kHyphens + "Invalid use of Null\n" + kHyphens;
+            << kBlanks + stamp() + " Error: 94\n" + title + kHyphens + "Invalid use of Null\n" + kHyphens;
         QTest::newRow("report entry, log exists") << int(LogVariant::ReportEntry) << true << 94
-            << kBlanks + "12/15/2610:30:00 AMError: 94\n" + title + kHyphens + "Invalid use of Null\n" + kHyphens;
+            << kBlanks + stamp() + "Error: 94\n" + title + kHyphens + "Invalid use of Null\n" + kHyphens;
         QTest::newRow("start-up, positive") << int(LogVariant::StartUp) << false << 53
-            << kBlanks + "12/15/2610:30:00 AMError: 53\n" + title + "---\nInvalid use of Null\n" + kHyphens;
+            << kBlanks + stamp() + "Error: 53\n" + title + "---\nInvalid use of Null\n" + kHyphens;
         QTest::newRow("start-up, negative") << int(LogVariant::StartUp) << false << -2147467259
-            << kBlanks + "12/15/2610:30:00 AMError:-2147467259\n" + title + "---\nInvalid use of Null\n" + kHyphens;
+            << kBlanks + stamp() + "Error:-2147467259\n" + title + "---\nInvalid use of Null\n" + kHyphens;
     }
 
     void variants()

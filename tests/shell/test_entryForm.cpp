@@ -240,6 +240,17 @@ private slots:
         QTest::newRow("overflow") << "en_US" << "32768" << true << -2;
         QTest::newRow("comma decimal") << "de_DE" << "12,5" << true << 12;
         QTest::newRow("point is a group separator there") << "de_DE" << "1.234" << true << 1234;
+        QTest::newRow("point out of a group's place") << "de_DE" << "2.50" << false << -1;
+        QTest::newRow("dollars in a pound locale") << "en_GB" << "$2.50" << true << 2;
+        QTest::newRow("dollars in a euro locale") << "de_DE" << "$2,50" << true << 2;
+        QTest::newRow("dollars after the sign") << "en_GB" << "-$7" << true << -7;
+        QTest::newRow("the locale's own sign") << "en_GB" << "\u00a312" << true << 12;
+        QTest::newRow("the locale's own sign after") << "de_DE" << "12 \u20ac" << true << 12;
+        QTest::newRow("exponent") << "en_US" << "1e308" << false << -1;
+        QTest::newRow("small exponent") << "de_DE" << "1E3" << false << -1;
+        QTest::newRow("infinity") << "en_GB" << "inf" << false << -1;
+        QTest::newRow("not a number") << "en_US" << "nan" << false << -1;
+        QTest::newRow("a sign alone") << "en_US" << "-" << false << -1;
     }
 
     void numbers()
@@ -277,6 +288,9 @@ private slots:
         QTest::newRow("comma decimal") << "de_DE" << "79,50" << 79.0 << 79.5 << 80;
         QTest::newRow("point whatever the locale") << "de_DE" << "7.5kg" << 7.5 << 7.5 << 8;
         QTest::newRow("beyond 16 bits") << "en_US" << "40000" << 40000.0 << 40000.0 << -2;
+        QTest::newRow("dollars in every locale") << "en_GB" << "$2.50" << 0.0 << 2.5 << 2;
+        QTest::newRow("dollars, comma decimal") << "de_DE" << "$2,50" << 0.0 << 2.5 << 2;
+        QTest::newRow("exponent is no number") << "en_US" << "1e308" << 1.0 << 1.0 << 1;
     }
 
     void valueReadings()

@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 #include "shell/FocusColours.h"
 #include "shell/ListViewFill.h"
+#include "support/LocaleForms.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
@@ -18,6 +19,9 @@
 #include <QtTest>
 
 using namespace ListFillTestKit;
+using LocaleForms::longDate;
+using LocaleForms::shortDate;
+using LocaleForms::shown;
 
 class TestListViewFill : public QObject
 {
@@ -35,10 +39,13 @@ private slots:
                                   QVariant(), QStringLiteral("AK"), QTime(14, 5))});
         QCOMPARE(w.list->fill(rows), 2);
         QVERIFY(rows.eof());
+        const QString ampm = QStringLiteral("h:mm AMPM");
+        const QDate first(2026, 12, 16), second(2027, 1, 24);
         QCOMPARE(w.list->texts(),
-                 (QList<QStringList>{
-                     {"B2.67", "Sunset Seniors", "40", "12/16/2026", "Reno, NV", "10:00 AM", "Wednesday, December 16, 2026"},
-                     {"A8.01", "Northern Lights", "12.5", "1/24/2027", ", AK", "2:05 PM", "Sunday, January 24, 2027"}}));
+                 (QList<QStringList>{{"B2.67", "Sunset Seniors", "40", shortDate(first), "Reno, NV",
+                                      shown(QTime(10, 0), ampm), longDate(first)},
+                                     {"A8.01", "Northern Lights", shown(12.5, QString()), shortDate(second), ", AK",
+                                      shown(QTime(14, 5), ampm), longDate(second)}}));
         QCOMPARE(w.bar->minimum(), 0);
         QCOMPARE(w.bar->maximum(), 2);
         QCOMPARE(w.bar->value(), 2);
@@ -85,7 +92,7 @@ private slots:
                               row(QStringLiteral("B5.34"), QVariant(), 35, QVariant())});
         QCOMPARE(w.list->fill(rows), 2);
         QCOMPARE(w.list->texts().at(0).mid(0, 4), (QStringList{"B2.67", "", "", ""}));
-        QCOMPARE(w.list->texts().at(1).mid(0, 4), (QStringList{"B5.34", "Valley Bingo", "35", "12/20/2026"}));
+        QCOMPARE(w.list->texts().at(1).mid(0, 4), (QStringList{"B5.34", "Valley Bingo", "35", shortDate(QDate(2026, 12, 20))}));
     }
 
     // One row per key: a later row of the same key (also with another key's
@@ -100,7 +107,7 @@ private slots:
                               row(QStringLiteral("B2.67"), QStringLiteral("Sunset Seniors"), 44, QDate(2027, 7, 3))});
         QCOMPARE(w.list->fill(rows), 2);
         QCOMPARE(w.column(0), (QStringList{"B2.67", "B5.34"}));
-        QCOMPARE(w.list->texts().at(0).mid(2, 2), (QStringList{"44", "7/3/2027"}));
+        QCOMPARE(w.list->texts().at(0).mid(2, 2), (QStringList{"44", shortDate(QDate(2027, 7, 3))}));
         QCOMPARE(w.bar->value(), 3);
         QCOMPARE(ListViewFill::keyOf(w.tree->topLevelItem(0)), QStringLiteral("B2.67"));
         QCOMPARE(w.list->rowWithKey(QStringLiteral("B5.34")), w.tree->topLevelItem(1));
@@ -241,9 +248,12 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("group separators") << "###,##0.00" << QVariant(1234.5) << "1,234.50";
-        QTest::newRow("dollars, no separator") << "\"$\"####0.00" << QVariant(1000.5) << "$1000.50";
-        QTest::newRow("whole dollars") << "\"$\"####0.00" << QVariant(5) << "$5.00";
+        using LocaleForms::perLocale;
+        QTest::newRow("group separators") << "###,##0.00" << QVariant(1234.5)
+                                          << perLocale("1,234.50", "1,234.50", "1.234,50");
+        QTest::newRow("dollars, no separator") << "\"$\"####0.00" << QVariant(1000.5)
+                                               << perLocale("$1000.50", "$1000.50", "$1000,50");
+        QTest::newRow("whole dollars") << "\"$\"####0.00" << QVariant(5) << perLocale("$5.00", "$5.00", "$5,00");
     }
 
     // An amount in its pattern, sorted by its value; Null leaves the cell.

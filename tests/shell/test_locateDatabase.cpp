@@ -4,6 +4,7 @@
 #include "shared/SettingsFile.h"
 #include "shell/frmLocateDataBase.h"
 #include "shell/modMain.h"
+#include "support/LocaleForms.h"
 #include "support/TestSupport.h"
 #include "version.h"
 #include "zelvo/DataComponent.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+using LocaleForms::perLocale;
 
 namespace {
 
@@ -112,13 +115,21 @@ private slots:
         QTest::addColumn<QDateTime>("when");
         QTest::addColumn<QString>("line");
         QTest::newRow("morning") << QDateTime(QDate(2026, 12, 15), QTime(9, 7, 59))
-                                 << QStringLiteral("Date=Tuesday, December 15, 2026 at 9:07 AM");
+                                 << perLocale(QStringLiteral("Date=Tuesday, December 15, 2026 at 9:07 AM"),
+                                              QStringLiteral("Date=Tuesday, 15 December 2026 at 9:07 am"),
+                                              QStringLiteral("Date=Dienstag, 15. Dezember 2026 at 9:07 AM"));
         QTest::newRow("just after midnight") << QDateTime(QDate(2027, 1, 1), QTime(0, 5))
-                                             << QStringLiteral("Date=Friday, January 1, 2027 at 12:05 AM");
+                                             << perLocale(QStringLiteral("Date=Friday, January 1, 2027 at 12:05 AM"),
+                                                          QStringLiteral("Date=Friday, 1 January 2027 at 12:05 am"),
+                                                          QStringLiteral("Date=Freitag, 1. Januar 2027 at 12:05 AM"));
         QTest::newRow("noon") << QDateTime(QDate(2026, 7, 4), QTime(12, 0))
-                              << QStringLiteral("Date=Saturday, July 4, 2026 at 12:00 PM");
+                              << perLocale(QStringLiteral("Date=Saturday, July 4, 2026 at 12:00 PM"),
+                                           QStringLiteral("Date=Saturday, 4 July 2026 at 12:00 pm"),
+                                           QStringLiteral("Date=Samstag, 4. Juli 2026 at 12:00 PM"));
         QTest::newRow("evening") << QDateTime(QDate(2026, 2, 28), QTime(23, 59))
-                                 << QStringLiteral("Date=Saturday, February 28, 2026 at 11:59 PM");
+                                 << perLocale(QStringLiteral("Date=Saturday, February 28, 2026 at 11:59 PM"),
+                                              QStringLiteral("Date=Saturday, 28 February 2026 at 11:59 pm"),
+                                              QStringLiteral("Date=Samstag, 28. Februar 2026 at 11:59 PM"));
     }
 
     void installedDateLine()
@@ -175,7 +186,9 @@ private slots:
             QStringLiteral("Version=v3.0.10"),
             QStringLiteral(";"),
             QStringLiteral("[Installed]"),
-            QStringLiteral("Date=Tuesday, December 15, 2026 at 10:30 AM"),
+            perLocale(QStringLiteral("Date=Tuesday, December 15, 2026 at 10:30 AM"),
+                      QStringLiteral("Date=Tuesday, 15 December 2026 at 10:30 am"),
+                      QStringLiteral("Date=Dienstag, 15. Dezember 2026 at 10:30 AM")),
             QStringLiteral(";"),
             QStringLiteral("[DataBase]"),
             QStringLiteral("Server=") + place,

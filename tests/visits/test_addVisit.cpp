@@ -17,6 +17,7 @@
 #include "shell/WindowRegistry.h"
 #include "shell/frmMain.h"
 #include "support/DbProbe.h"
+#include "support/LocaleForms.h"
 #include "support/WindowTestKit.h"
 #include "visits/VisitBooking.h"
 #include "visits/frmAddVisit.h"
@@ -32,6 +33,7 @@
 #include <QTextEdit>
 
 using namespace WindowTestKit;
+using LocaleForms::typed;
 using Fill = std::function<void(QWidget *)>;
 using Change = std::function<void(VisitEntry &)>;
 Q_DECLARE_METATYPE(Fill)
@@ -107,7 +109,7 @@ void hotelStay(const Window &win, const QString &nights)
 {
     chkBox(win.get(), 2)->setChecked(true);
     txtBox(win.get(), 2)->setText(nights);
-    txtBox(win.get(), 4)->setText(QStringLiteral("80.00"));
+    txtBox(win.get(), 4)->setText(typed(80));
     txtBox(win.get(), 5)->setText(QStringLiteral("10"));
 }
 
@@ -146,7 +148,7 @@ VisitEntry validEntry()
     e.insExpires = QDate(2026, 12, 31);
     e.hours = QStringLiteral("6");
     e.deposit = true;
-    e.depositAmt = QStringLiteral("200.00");
+    e.depositAmt = typed(200);
     e.paymentChosen = true;
     e.cardType = QStringLiteral("Visa");
     e.expiryShown = QStringLiteral("03/2026");
@@ -308,7 +310,7 @@ private slots:
         QCOMPARE(cboBox(win.get(), 1)->currentIndex(), -1);
         QCOMPARE(cboBox(win.get(), 3)->currentIndex(), -1);
         QCOMPARE(txtBox(win.get(), 1)->text(), QStringLiteral("40"));
-        QCOMPARE(txtBox(win.get(), 7)->text(), QStringLiteral("200.00"));
+        QCOMPARE(txtBox(win.get(), 7)->text(), typed(200));
         QCOMPARE(cboBox(win.get(), 0)->currentText(), QStringLiteral("Baker"));
         QCOMPARE(cboBox(win.get(), 0)->currentData(ListLoaders::AgentIdRole).toString(), QStringLiteral("A6"));
         pick(cboBox(win.get(), 0), QStringLiteral("adams"));
@@ -355,11 +357,11 @@ private slots:
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("totalAmt");
         QTest::addColumn<QString>("focus"); // "" unchanged
-        QTest::newRow("100") << 0.0825 << "100" << "108.25" << "txtBox(5)";
-        QTest::newRow("50, half a cent up") << 0.0825 << "50" << "54.13" << "txtBox(5)";
-        QTest::newRow("100, no tax row") << 0.0 << "100" << "100.00" << "txtBox(5)";
-        QTest::newRow("empty") << 0.0825 << "" << "0.00" << "";
-        QTest::newRow("letters") << 0.0825 << "abc" << "0.00" << "";
+        QTest::newRow("100") << 0.0825 << "100" << typed(108.25) << "txtBox(5)";
+        QTest::newRow("50, half a cent up") << 0.0825 << "50" << typed(54.13) << "txtBox(5)";
+        QTest::newRow("100, no tax row") << 0.0 << "100" << typed(100) << "txtBox(5)";
+        QTest::newRow("empty") << 0.0825 << "" << typed(0) << "";
+        QTest::newRow("letters") << 0.0825 << "abc" << typed(0) << "";
     }
     void calculators()
     {
@@ -387,9 +389,18 @@ private slots:
         QTest::addColumn<QString>("total");   // txtBox(9) after
         QTest::addColumn<QString>("message"); // "" none
         QTest::addColumn<QString>("focus");
-        QTest::newRow("40 x 5") << "40" << "5" << "200.00" << "" << "txtBox(3)";
-        QTest::newRow("0 x 5") << "0" << "5" << "0.00" << "" << "txtBox(3)";
-        QTest::newRow("5 x 1,000") << "5" << "1,000" << "5000.00" << "" << "txtBox(3)";
+        QTest::newRow("40 x 5") << "40" << "5" << typed(200) << "" << "txtBox(3)";
+        QTest::newRow("0 x 5") << "0" << "5" << typed(0) << "" << "txtBox(3)";
+        QTest::newRow("5 x 1,000") << "5" << LocaleForms::shown(1000, QStringLiteral("#,##0")) << typed(5000) << ""
+                                   << "txtBox(3)";
+        // The total's box takes 8 characters: a longer total is refused, never cut.
+        QTest::newRow("just fits its box") << "1000" << typed(99.99) << typed(99990) << "" << "txtBox(3)";
+        QTest::newRow("too large for its box")
+            << "9999" << "99999" << ""
+            << QStringLiteral("The Total Commission of %1 does not fit its box.  \n"
+                              "Check the number of Guests and the Commission fee amount.  ")
+                   .arg(typed(999890001))
+            << "txtBox(8)";
         QTest::newRow("no guests") << "" << "5" << "9.99" << "Please enter the number of Guests expected " << "txtBox(1)";
         QTest::newRow("no commission") << "40" << "" << "9.99" << "Please enter the Commission fee amount "
                                        << "txtBox(8)";
@@ -455,7 +466,7 @@ private slots:
         row("17 deposit checked, none", [](VisitEntry &e) { e.depositAmt.clear(); },
             "Deposit Required is checked but no Deposit amount entered!  ", "txtBox(7)");
         row("18 deposit untouched, box unchecked", [](VisitEntry &e) { e.deposit = false; },
-            "Deposit Required is not checked but\nyou entered a Deposit amount of $200.00  ", "txtBox(7)");
+            "Deposit Required is not checked but\nyou entered a Deposit amount of $" + typed(200) + "  ", "txtBox(7)");
         row("19 deposit abc", [](VisitEntry &e) { e.deposit = false; e.depositAmt = "abc"; },
             "Enter zero or a valid Deposit amount!  ", "txtBox(7)");
         row("20 hotel without nights", [](VisitEntry &e) { e.hotel = true; },
@@ -653,6 +664,24 @@ private slots:
             for (const QString &pdf : Printing::Script::printedFiles())
                 QVERIFY(!pdfText(pdf).contains(full));
         }
+    }
+
+    // A total commission too large for its box stops the save before its
+    // question: nothing is stored with a cut total.
+    void totalTooLargeStopsTheSave()
+    {
+        TestEnv env;
+        const QString file = bookingDatabase(env.dataDir());
+        Window win(file);
+        fillBooking(win);
+        txtBox(win.get(), 8)->setText(QStringLiteral("99999"));
+        MsgBox::Script::answers({MsgBox::Answer::Ok});
+        win->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        QVERIFY(MsgBox::Script::last().text.startsWith(QStringLiteral("The Total Commission of ") + typed(3999960)));
+        QCOMPARE(txtBox(win.get(), 9)->text(), QString());
+        QCOMPARE(focusName(), QStringLiteral("txtBox(8)"));
+        QVERIFY(visits(file).isEmpty());
     }
 
     void nextVisitRule_data()

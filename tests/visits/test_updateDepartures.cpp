@@ -10,6 +10,7 @@
 #include "shell/EntryForm.h"
 #include "shell/FocusColours.h"
 #include "shell/ListViewFill.h"
+#include "support/LocaleForms.h"
 #include "VisitTestKit.h"
 #include "visits/DepartureRules.h"
 #include "visits/frmUpdateDepartures.h"
@@ -28,6 +29,7 @@
 using namespace WindowTestKit;
 using namespace VisitTestKit;
 using DepartureRules::Input;
+using LocaleForms::typed;
 
 namespace {
 
@@ -73,8 +75,15 @@ private slots:
                                                       "The cursor will be located in the field requiring input.  "
                                       << "txtBox(0)";
         QTest::newRow("hours x") << "hours=x" << "Coin In and Hours Stay fields must contain numbers.  " << "txtBox(2)";
-        QTest::newRow("rate 0.00 with rooms") << "hotel nights=2 rooms=3 rate=0.00" << "You have Rooms = 3 but Room Rate = 0.00 "
-                                              << "txtBox(6)";
+        QTest::newRow("rate 0.00 with rooms") << "hotel nights=2 rooms=3 rate=" + typed(0)
+                                              << "You have Rooms = 3 but Room Rate = 0.00 " << "txtBox(6)";
+        // Numbers no office enters.
+        QTest::newRow("coin-in below 0") << "coin=-" + typed(5) << "Enter zero or more for the Coin In.  " << "txtBox(1)";
+        QTest::newRow("coin-in 1e308") << "coin=1e308" << "Coin In and Hours Stay fields must contain numbers.  "
+                                       << "txtBox(1)";
+        QTest::newRow("coin-in inf") << "coin=inf" << "Coin In and Hours Stay fields must contain numbers.  "
+                                     << "txtBox(1)";
+        QTest::newRow("coin-in 0 passes") << "coin=0" << "" << "";
         QTest::newRow("no hotel, rooms emptied") << "rooms=" << "" << "";
         QTest::newRow("no hotel, nights 2") << "nights=2" << "Hotel Stay is not checked but Nights in Hotel = 2" << "txtBox(3)";
         QTest::newRow("hotel, rooms text") << "hotel nights=2 rooms=abc" << "Hotel Stay is checked but Rooms = 0  " << "txtBox(4)";
@@ -98,6 +107,7 @@ private slots:
             const QString value = part.section(QLatin1Char('='), 1);
             if (name == QLatin1String("hotel")) in.hotel = true;
             else if (name == QLatin1String("guests")) in.guests = value;
+            else if (name == QLatin1String("coin")) in.coinIn = value;
             else if (name == QLatin1String("hours")) in.hours = value;
             else if (name == QLatin1String("nights")) in.nights = value;
             else if (name == QLatin1String("rooms")) in.rooms = value;
@@ -119,9 +129,14 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("stored");
         QTest::newRow("3 guests, 1000") << "guests=3 coin=1000" << "coin 1000.00 avg 333.33";
-        QTest::newRow("rooms 2 + 1 at 79.00, 3 nights") << "hotel nights=3 rooms=2 comp=1 rate=79.00"
+        QTest::newRow("rooms 2 + 1 at 79.00, 3 nights") << "hotel nights=3 rooms=2 comp=1 rate=" + typed(79)
                                                          << "rooms 3 amount 237.00 nights 3";
-        QTest::newRow("40 guests, $2.50") << "bag=$2.50" << "fee 2.50 luggage 100.00";
+        // In every locale a dollar sign is read, and the number stored is
+        // the one the rules read.
+        QTest::newRow("40 guests, $2.50") << "bag=$" + typed(2.5) << "fee 2.50 luggage 100.00";
+        QTest::newRow("coin-in with digit groups") << "coin=" + LocaleForms::shown(1000.5, QStringLiteral("#,##0.00"))
+                                                   << "coin 1000.50 avg 25.01";
+        QTest::newRow("luggage fee 1e308") << "bag=1e308" << "fee 0.00 luggage 0.00";
         QTest::newRow("commission -5") << "commission=-5" << "paid 0.00";
         QTest::newRow("empty buses, bus number, comp'd") << "buses= busno= comp=" << "buses 1 busno --- comp 0";
     }
@@ -175,6 +190,9 @@ private slots:
         clickLine(w.list()->list(), QStringLiteral("6.72"));
         QCOMPARE(labelText(&w, QStringLiteral("lblBusCo")), QStringLiteral("Valley Bingo Friends"));
         QCOMPARE(txtBox(&w, 0)->text(), QStringLiteral("40"));
+        // Amounts come in the locale's form, as the rules read them back.
+        QCOMPARE(txtBox(&w, 1)->text(), typed(0));
+        QVERIFY(EntryForm::isNumeric(txtBox(&w, 1)->text()));
         QCOMPARE(child<QDateEdit>(&w, QStringLiteral("datBox(1)"))->date(), T.addDays(-3));
         QCOMPARE(focusName(), QStringLiteral("datBox(0)"));
         QVERIFY(MsgBox::Script::shown().isEmpty());
@@ -319,7 +337,7 @@ private slots:
         showActive(&w);
         clickLine(w.list()->list(), QStringLiteral("6.72"));
         txtBox(&w, 1)->setText(QStringLiteral("1000"));
-        txtBox(&w, 7)->setText(QStringLiteral("2.50"));
+        txtBox(&w, 7)->setText(typed(2.5));
         MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Yes});
         w.cmdSave_Click();
         QCOMPARE(MsgBox::Script::shown().size(), 2);

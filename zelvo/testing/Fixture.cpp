@@ -405,6 +405,8 @@ QString build(const QString &folder, const QDate &T)
     w.setCounter(KeyFamily::Visit, 3);
 
     w.add(Cancellation{.groupId = Ids::NorthernLights, .confNo = QStringLiteral("13.44"), .cancelledOn = T.addDays(-2)});
+    // The hotel rooms of 10.08 were called off: the hotel cancellation sheet prints that visit.
+    w.exec(QStringLiteral("UPDATE tblNewVisits SET Cancellation = 'YES' WHERE ConfNo = '10.08'"));
 
     w.add(Contract{.contractId = QStringLiteral("3.52"), .groupId = Ids::ValleyBingo, .confNo = QStringLiteral("10.08"),
                    .depositAmt = 200});

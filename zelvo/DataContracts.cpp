@@ -71,7 +71,9 @@ RowSet DataComponent::GetVisitsNeedingContractPage(int first, int count) const
 DataComponent::LongListSql DataComponent::contractListSql()
 {
     return {QStringLiteral("GetVisitsNeedingContract"),
-            QStringLiteral("SELECT v.rowid AS Place, %1 FROM tblNewVisits v WHERE %2")
+            // Every row is sorted: reading the table straight through is
+            // quicker than following the date index from row to row.
+            QStringLiteral("SELECT v.rowid AS Place, %1 FROM tblNewVisits v NOT INDEXED WHERE %2")
                 .arg(VisitFieldList, Selections::NeedingContract),
             {Clock::today()},
             QStringLiteral("NextVisit, ArriveTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"),

@@ -1,7 +1,6 @@
 #include "visits/frmCancelVisit.h"
 #include "ui_frmCancelVisit.h"
 
-#include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/MessageBox.h"
 #include "shared/ErrorLog.h"

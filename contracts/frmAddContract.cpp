@@ -42,16 +42,6 @@ const QStringList kCardTypes = {QStringLiteral("Visa"), QStringLiteral("Master C
 
 const QString kTimePattern = QStringLiteral("hh:mm AMPM");
 
-// An amount in a Format pattern, sorted by value. Null leaves the cell.
-ListViewFill::Format amountAs(const QString &pattern)
-{
-    return [pattern](const QVariantList &values) -> std::optional<ListViewFill::Cell> {
-        if (values.isEmpty() || !values.first().isValid())
-            return std::nullopt;
-        return ListViewFill::Cell{ReportFormat::format(values.first(), pattern), values.first().toDouble()};
-    };
-}
-
 // How a list of visits that cannot be read is logged and said.
 ErrorHandler visitsReadError()
 {
@@ -120,11 +110,7 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
         text("Group Name", "GroupName"), text("Address", "Add1"), text("Address", "Add2"),
         {QStringLiteral("City, State  ZIP"), 2400, Qt::AlignLeft,
          {QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("Zip")},
-         [](const QVariantList &v) -> std::optional<L::Cell> {
-             return L::Cell{v.value(0).toString() + QStringLiteral(", ") + v.value(1).toString() + QLatin1Char(' ')
-                                + v.value(2).toString(),
-                            {}};
-         }},
+         L::joined(QStringList{QStringLiteral(", "), QStringLiteral(" ")})},
         {QStringLiteral("Telephone"), 1440, Qt::AlignLeft, {QStringLiteral("AreaCode"), QStringLiteral("Phone1")},
          L::joined(QStringLiteral("-"))},
         text("FAX", "Fax"), text("Motor Coach Company", "TransCo"),
@@ -133,16 +119,16 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
         {QStringLiteral("Arrive Date"), 1200, centre, {QStringLiteral("NextVisit")}, L::asShortDate()},
         {QStringLiteral("Arrive Time"), 1200, centre, {QStringLiteral("ArriveTime")}, L::asTime(kTimePattern)},
         text("Package", "Package"), text("Sales Agent", "Agent"), count("Rooms", "Rooms"), count("Comps", "CompRooms"),
-        {QStringLiteral("CompRate"), 1000, Qt::AlignRight, {QStringLiteral("CompRate")}, amountAs(QStringLiteral("###0.00"))},
+        {QStringLiteral("CompRate"), 1000, Qt::AlignRight, {QStringLiteral("CompRate")}, L::asAmount(QStringLiteral("###0.00"))},
         text("Email Address", "Email"), text("Group Leader", "Contact"), text("Hotel", "Hotel", centre),
-        {QStringLiteral("Bag Fee"), 900, Qt::AlignLeft, {QStringLiteral("LuggageFee")}, amountAs(QStringLiteral("##0.00"))},
+        {QStringLiteral("Bag Fee"), 900, Qt::AlignLeft, {QStringLiteral("LuggageFee")}, L::asAmount(QStringLiteral("##0.00"))},
         {QStringLiteral("Confirmation"), 1200, centre, {QStringLiteral("ConfNo")}, L::asKey()},
         count("Total Rooms", "TotalRooms"), count("Nights", "Nights"),
         {QStringLiteral("Pkg ID"), 900, centre, {QStringLiteral("PackageID")}, L::asKey()},
         text("PayType", "PayType", centre), text("CardType", "CardType", centre), text("CardNumber", "CardNumber"),
         text("Card Exp", "CardExpDate"), text("NameOnCard", "NameOnCard"),
         {QStringLiteral("DepartTime"), 1200, Qt::AlignLeft, {QStringLiteral("DepartTime")}, L::asTime(kTimePattern)},
-        {QStringLiteral("Deposit"), 1000, Qt::AlignRight, {QStringLiteral("DepAmt")}, amountAs(QStringLiteral("###0.00"))},
+        {QStringLiteral("Deposit"), 1000, Qt::AlignRight, {QStringLiteral("DepAmt")}, L::asAmount(QStringLiteral("###0.00"))},
         {QStringLiteral("GID"), 1000, centre, {QStringLiteral("GroupID")}, L::asKey()},
         count("Hours", "StayLength"),
         {QStringLiteral("Depart Date"), 1200, centre, {QStringLiteral("DepartDate")}, L::asShortDate()},
@@ -154,7 +140,7 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
 
     m_pages = new ListPages(this, {
         .list = m_list,
-        .read = [](int first, int count) { return dataAccess().GetVisitsNeedingContractPage(first, count); },
+        .source = ListPages::longList(DataComponent::LongList::VisitsNeedingContract),
         .readError = visitsReadError(),
         .pageRows = PageRows,
     });

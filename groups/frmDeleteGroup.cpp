@@ -6,6 +6,7 @@
 #include "shared/ErrorLog.h"
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
+#include "shell/ListPages.h"
 #include "shell/ListSelect.h"
 #include "shell/ListViewFill.h"
 #include "zelvo/DataComponent.h"
@@ -47,12 +48,18 @@ frmDeleteGroup::frmDeleteGroup(QWidget *parent) : QWidget(parent), ui(std::make_
     }, ui->proBar);
     m_list->setKeyField(QStringLiteral("GroupID"));
 
+    // Every group is listed: on a large file they come a page at a time.
+    const ErrorHandler readError =
+        ErrorHandler::logged(QStringLiteral("Load Groups To Delete Procedure"), QStringLiteral("LoadGroupsToDelete"));
+    m_pages = new ListPages(this, {.list = m_list,
+                                   .source = ListPages::longList(DataComponent::LongList::GroupsToDelete),
+                                   .readError = readError});
     m_select = new ListSelect(this, {
         .list = m_list,
         .selection = ui->lblID,
-        .read = [] { return dataAccess().GetGroupDeleteList(); },
+        .read = [this] { return m_pages->firstPage(); },
         .emptyWarning = QStringLiteral("All Group records have been deleted!  "),
-        .readError = ErrorHandler::logged(QStringLiteral("Load Groups To Delete Procedure"), QStringLiteral("LoadGroupsToDelete")),
+        .readError = readError,
         .copies = {{ui->lblBusCo, {QStringLiteral("GroupName")}},
                    {ui->lblContact, {QStringLiteral("Contact")}},
                    {ui->lblCity, {QStringLiteral("City"), QStringLiteral("State")}}},

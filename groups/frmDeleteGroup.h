@@ -3,6 +3,7 @@
 #include <memory>
 
 class ListSelect;
+class ListPages;
 class ListViewFill;
 
 namespace Ui {
@@ -25,6 +26,7 @@ public:
     ~frmDeleteGroup() override;
 
     ListViewFill *list() const { return m_list; }
+    ListPages *pages() const { return m_pages; }
 
     void cmdDelete_Click();
     void cmdClear_Click();
@@ -35,5 +37,6 @@ private:
 
     std::unique_ptr<Ui::frmDeleteGroup> ui;
     ListViewFill *m_list = nullptr;
+    ListPages *m_pages = nullptr;
     ListSelect *m_select = nullptr;
 };

@@ -111,7 +111,7 @@ frmUpdateGroup::frmUpdateGroup(QWidget *parent) : QWidget(parent), ui(std::make_
     // Every group is listed: on a large file they come a page at a time.
     m_pages = new ListPages(this, {
         .list = m_list,
-        .read = [](int first, int count) { return dataAccess().GetGroupListPage(first, count); },
+        .source = ListPages::longList(DataComponent::LongList::GroupList),
         .readError = readError,
     });
     m_select = new ListSelect(this, {

@@ -6,10 +6,20 @@
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
 #include "shell/FocusColours.h"
+#include "shell/ListPages.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
 
+
+namespace {
+
+ErrorHandler loadError()
+{
+    return ErrorHandler::logged(QStringLiteral("Load MultiVisit Groups Procedure"), QStringLiteral("LoadGroupList"));
+}
+
+} // namespace
 
 frmMultiVisitList::frmMultiVisitList(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmMultiVisitList>())
 {
@@ -45,6 +55,10 @@ frmMultiVisitList::frmMultiVisitList(QWidget *parent) : QWidget(parent), ui(std:
                               },
                               ui->proBar);
     m_list->setKeyField(QStringLiteral("GroupID"));
+    // A group a line, read a page at a time as the list scrolls.
+    m_pages = new ListPages(this, {.list = m_list,
+                                   .source = ListPages::longList(DataComponent::LongList::MultiVisitGroups),
+                                   .readError = loadError()});
 
     // The buttons turn green with the focus and back to the button face.
     FocusColours::colourButtons({ui->cmdReport, ui->cmdClear, ui->cmdExit}, QColor());
@@ -70,9 +84,10 @@ void frmMultiVisitList::Form_Load()
 // is logged and said.
 void frmMultiVisitList::LoadGroupList()
 {
-    ReportWindowKit::loadList(
-        this, ErrorHandler::logged(QStringLiteral("Load MultiVisit Groups Procedure"), QStringLiteral("LoadGroupList")),
-        {.list = m_list, .rows = [] { return CreateDataAccess().GetMultiVisitGroups(); }});
+    ReportWindowKit::loadList(this, loadError(), {.list = m_list, .rows = [this] {
+                                  CreateDataAccess();
+                                  return m_pages->firstPage();
+                              }});
 }
 
 void frmMultiVisitList::lvGroup_Click()

@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <memory>
 
+class ListPages;
 class ListViewFill;
 
 namespace Ui {
@@ -22,6 +23,7 @@ public:
     ~frmMultiVisitList() override;
 
     ListViewFill *list() const { return m_list; }
+    ListPages *pages() const { return m_pages; }
 
     void Form_Load();
     void lvGroup_Click();
@@ -34,4 +36,5 @@ private:
 
     std::unique_ptr<Ui::frmMultiVisitList> ui;
     ListViewFill *m_list = nullptr;
+    ListPages *m_pages = nullptr;
 };

@@ -5,12 +5,18 @@
 #include "reportwindows/ReportWindowKit.h"
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
+#include "shell/ListPages.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
 
 namespace {
 
+
+ErrorHandler loadError()
+{
+    return ErrorHandler::logged(QStringLiteral("Load Visit List Procedure"), QStringLiteral("LoadVisitList"));
+}
 
 void paint(QLabel *label, QPalette::ColorRole background)
 {
@@ -58,6 +64,10 @@ frmSelectVisitsByGroup::frmSelectVisitsByGroup(QWidget *parent)
                               },
                               ui->ProBar);
     m_list->setKeyField(QStringLiteral("GroupID"));
+    // A group a line, read a page at a time as the list scrolls.
+    m_pages = new ListPages(this, {.list = m_list,
+                                   .source = ListPages::longList(DataComponent::LongList::GroupsWithVisits),
+                                   .readError = loadError()});
 
     connect(ui->lvBusCo, &QTreeWidget::itemClicked, this, &frmSelectVisitsByGroup::lvBusCo_Click);
     connect(ui->cmdReport, &QPushButton::clicked, this, &frmSelectVisitsByGroup::cmdReport_Click);
@@ -81,11 +91,13 @@ void frmSelectVisitsByGroup::Form_Load()
 // opens with an empty list. A failure is logged and said.
 void frmSelectVisitsByGroup::LoadVisitList()
 {
-    ReportWindowKit::loadList(
-        this, ErrorHandler::logged(QStringLiteral("Load Visit List Procedure"), QStringLiteral("LoadVisitList")),
-        {.list = m_list,
-         .rows = [] { return CreateDataAccess().GetGroupsWithVisits(); },
-         .noneFound = QStringLiteral("No Groups records were found!  ")});
+    ReportWindowKit::loadList(this, loadError(),
+                              {.list = m_list,
+                               .rows = [this] {
+                                   CreateDataAccess();
+                                   return m_pages->firstPage();
+                               },
+                               .noneFound = QStringLiteral("No Groups records were found!  ")});
 }
 
 void frmSelectVisitsByGroup::lvBusCo_Click()

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+class ListPages;
 class ListViewFill;
 
 namespace Ui {
@@ -25,6 +26,7 @@ public:
     ~frmSelectVisitsByGroup() override;
 
     ListViewFill *list() const { return m_list; }
+    ListPages *pages() const { return m_pages; }
     // The trimmed group id of the last clicked row.
     QString groupId() const { return m_GroupID; }
 
@@ -39,5 +41,6 @@ private:
 
     std::unique_ptr<Ui::frmSelectVisitsByGroup> ui;
     ListViewFill *m_list = nullptr;
+    ListPages *m_pages = nullptr;
     QString m_GroupID;
 };

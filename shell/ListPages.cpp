@@ -1,30 +1,89 @@
 #include "shell/ListPages.h"
 
 #include "platform/Cursor.h"
+#include "shared/modShared.h"
 #include "shell/ListViewFill.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTreeWidget>
 #include <QWidget>
+
+// One sort by the database: run on a worker of the global pool (which the
+// program waits for when it ends), its answer handed back on the window's
+// thread. A sort given up is told to stop and its answer dropped.
+struct ListPages::Job
+{
+    ListOrder order;
+    std::atomic_bool stop = false;
+    QList<qint64> places;
+    bool failed = false;
+    AppError error{0, QString()};
+};
+
+ListPages::Source ListPages::longList(DataComponent::LongList list)
+{
+    return {
+        .page = [list](int first, int count) { return dataAccess().GetLongListPage(list, first, count); },
+        .order = [list](const ListOrder &order, const std::atomic_bool &stop) {
+            DataComponent worker;
+            return worker.GetLongListOrder(list, order, &stop);
+        },
+        .rows = [list](const QList<qint64> &places) { return dataAccess().GetLongListRows(list, places); },
+    };
+}
+
+std::optional<ListSortKey> ListPages::sortKey(const ListViewFill::Column &column, Qt::SortOrder order)
+{
+    if (!column.format.described)
+        return std::nullopt;
+    ListSortKey key;
+    key.fields = column.fields;
+    key.byValue = column.format.sortBy == ListViewFill::SortBy::Value;
+    key.separators = column.format.separators;
+    key.descending = order == Qt::DescendingOrder;
+    return key;
+}
 
 ListPages::ListPages(QWidget *window, Setup setup)
     : QObject(window), m_window(window), m_list(setup.list), m_setup(std::move(setup))
 {
     ListViewFill *list = m_setup.list;
     connect(list->list()->verticalScrollBar(), &QScrollBar::valueChanged, this, &ListPages::scrolled);
-    connect(list, &ListViewFill::sorted, this, &ListPages::sorted);
+    list->setSorter([this](int column, Qt::SortOrder order) { return sort(column, order); });
+}
+
+ListPages::~ListPages()
+{
+    giveUpSort();
 }
 
 RowSet ListPages::firstPage()
 {
+    giveUpSort();
     m_read = 0;
     m_more = false;
-    return readPage(m_setup.pageRows);
+    m_sorted = false;
+    m_places.clear();
+    m_order.clear();
+    m_orderColumns.clear();
+    RowSet rows = readPage(m_setup.pageRows);
+    m_long = m_more;
+    return rows;
 }
 
 RowSet ListPages::readPage(int count)
 {
-    RowSet rows = m_setup.read(m_read, count);
+    RowSet rows;
+    if (m_sorted) {
+        const QList<qint64> places = m_places.mid(m_read, count);
+        rows = m_setup.source.rows(places);
+        m_read += int(places.size());
+        m_more = m_read < m_places.size();
+        return rows;
+    }
+    rows = m_setup.source.page(m_read, count);
     const int got = rows.isEmpty() ? 0 : rows.recordCount();
     m_read += got;
     m_more = count >= 0 && got == count;
@@ -33,7 +92,7 @@ RowSet ListPages::readPage(int count)
 
 bool ListPages::showMore(int count)
 {
-    if (!m_list)
+    if (!m_list || m_job)
         return false;
     HourglassGuard hourglass;
     const bool read = runGuarded(m_setup.readError, m_window, [this, count] {
@@ -50,20 +109,106 @@ bool ListPages::showMore(int count)
 // its bar to the top: no page then, the fill that follows reads its own.)
 void ListPages::scrolled(int value)
 {
-    if (!m_more || !m_list || m_list->list()->topLevelItemCount() == 0)
+    if (!m_more || m_job || !m_list || m_list->list()->topLevelItemCount() == 0)
         return;
     const QScrollBar *bar = m_list->list()->verticalScrollBar();
     if (value >= bar->maximum() - bar->pageStep())
         showMore(m_setup.pageRows);
 }
 
-// The list sorted what it held: with the rest read, the same order again
-// over every row (the list reverses its order on each sort, so it is set
-// back first).
-void ListPages::sorted(int column, Qt::SortOrder order)
+// A header click (the list has reversed its order and shows the indicator).
+// True when the database sorts; false to have the list sort what it holds.
+bool ListPages::sort(int column, Qt::SortOrder order)
 {
-    if (!m_more || !showMore(-1))
+    if (!m_list || !m_long)
+        return false;
+    const std::optional<ListSortKey> key = sortKey(m_list->columns().at(column), order);
+    if (!key || !m_setup.source.order) {
+        // The database cannot sort this column: every row read, then sorted
+        // here.
+        if (m_more && !m_job && showMore(-1))
+            m_long = false;
+        return false;
+    }
+    const qsizetype earlier = m_orderColumns.indexOf(column);
+    if (earlier >= 0) {
+        m_orderColumns.removeAt(earlier);
+        m_order.removeAt(earlier);
+    }
+    m_orderColumns.prepend(column);
+    m_order.prepend(*key);
+
+    giveUpSort();
+    auto job = std::make_shared<Job>();
+    job->order = m_order;
+    m_job = job;
+    m_list->list()->viewport()->setCursor(Qt::BusyCursor);
+    const auto orderOf = m_setup.source.order;
+    QPointer<ListPages> self(this);
+    QThreadPool::globalInstance()->start([job, orderOf, self] {
+        try {
+            job->places = orderOf(job->order, job->stop);
+        } catch (const AppError &e) {
+            job->failed = true;
+            job->error = e;
+        }
+        if (job->stop)
+            return;
+        QMetaObject::invokeMethod(
+            self.data(), [self, job] {
+                if (self)
+                    self->sortDone(job);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void ListPages::giveUpSort()
+{
+    if (!m_job)
         return;
-    m_list->setSortOrder(order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
-    m_list->sortByColumn(column);
+    m_job->stop = true;
+    m_job.reset();
+    if (m_list)
+        m_list->list()->viewport()->unsetCursor();
+}
+
+// The places in the new order: the list starts over with its first page in
+// that order; a line that was current stays current when it is listed.
+void ListPages::sortDone(const std::shared_ptr<Job> &job)
+{
+    if (job != m_job || !m_list)
+        return;
+    m_job.reset();
+    QTreeWidget *tree = m_list->list();
+    tree->viewport()->unsetCursor();
+    if (job->failed) {
+        m_more = false;
+        runGuarded(m_setup.readError, m_window, [&job] { throw job->error; });
+        return;
+    }
+    HourglassGuard hourglass;
+    const QString current = ListViewFill::keyOf(tree->currentItem());
+    const int column = m_list->sortColumn();
+    const Qt::SortOrder order = m_list->sortOrder();
+    m_sorted = true;
+    m_places = job->places;
+    m_read = 0;
+    m_more = false;
+    m_list->clear();
+    const bool read = runGuarded(m_setup.readError, m_window, [this] {
+        RowSet rows = readPage(m_setup.pageRows);
+        m_list->fill(rows);
+        rows.close();
+    });
+    if (!read)
+        m_more = false;
+    QHeaderView *header = tree->header();
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(column, order);
+    if (QTreeWidgetItem *row = current.isEmpty() ? nullptr : m_list->rowWithKey(current))
+        tree->setCurrentItem(row);
+    tree->scrollToTop();
+    emit sortedPageShown();
 }

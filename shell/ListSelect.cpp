@@ -62,7 +62,17 @@ QTreeWidgetItem *ListSelect::selectedRow() const
 
 QVariant ListSelect::value(const QString &field) const
 {
-    return m_setup.list->value(selectedRow(), field);
+    if (const QTreeWidgetItem *row = selectedRow())
+        return m_setup.list->value(row, field);
+    return !selected().isEmpty() && selected() == m_pickedKey ? m_picked.value(field) : QVariant();
+}
+
+void ListSelect::keepPicked(const QTreeWidgetItem *row)
+{
+    m_pickedKey = ListViewFill::keyOf(row);
+    m_picked.clear();
+    for (const QString &field : m_setup.list->keptFields())
+        m_picked.insert(field, m_setup.list->value(row, field));
 }
 
 void ListSelect::copyLabels(const QTreeWidgetItem *row)
@@ -82,6 +92,7 @@ void ListSelect::clicked(QTreeWidgetItem *row)
         return;
     HourglassGuard hourglass;
     m_setup.selection->setText(key);
+    keepPicked(row);
     m_pickedVersion = m_setup.version.isEmpty() ? QVariant() : m_setup.list->value(row, m_setup.version);
     copyLabels(row);
     if (m_setup.picked)
@@ -91,6 +102,8 @@ void ListSelect::clicked(QTreeWidgetItem *row)
 void ListSelect::clearSelection()
 {
     m_setup.selection->clear();
+    m_pickedKey.clear();
+    m_picked.clear();
     m_pickedVersion = QVariant();
     for (const Copy &copy : std::as_const(m_setup.copies))
         copy.label->clear();
@@ -113,6 +126,7 @@ void ListSelect::afterRefusal()
         return;
     }
     m_setup.list->list()->setCurrentItem(row);
+    keepPicked(row);
     copyLabels(row);
 }
 

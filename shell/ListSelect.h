@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <functional>
 
 class ListViewFill;
@@ -76,7 +77,9 @@ public:
     QString selected() const;
     // True when a line is selected; otherwise shows the warning.
     bool hasSelection() const;
-    // A kept value of the selected line (invalid when none).
+    // A kept value of the selected line (invalid when none). A line that a
+    // sort or a page has taken out of the list gives the values it had when
+    // it was clicked.
     QVariant value(const QString &field) const;
     // The row version of the selected line as it was clicked (invalid when
     // nothing is selected or no version field was named).
@@ -101,7 +104,12 @@ private:
     void copyLabels(const QTreeWidgetItem *row);
     QTreeWidgetItem *selectedRow() const;
 
+    void keepPicked(const QTreeWidgetItem *row);
+
     QPointer<QWidget> m_window;
     Setup m_setup;
     QVariant m_pickedVersion;
+    // The clicked line's key and kept values.
+    QString m_pickedKey;
+    QVariantMap m_picked;
 };

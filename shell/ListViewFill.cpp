@@ -3,6 +3,7 @@
 #include "platform/Cursor.h"
 #include "platform/Error.h"
 #include "shared/Format.h"
+#include "zelvo/TextOrder.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -21,66 +22,11 @@ bool isNull(const QVariant &value)
     return !value.isValid() || value.isNull();
 }
 
-// Compares texts as a reader orders them: without regard to case, runs of
-// digits by their number ("B2.67" before "B10.68", "4" before "12"), and
-// digits after a point as decimals ("2.67" before "2.7").
-int naturalCompare(const QString &a, const QString &b)
-{
-    const qsizetype na = a.size();
-    const qsizetype nb = b.size();
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < na && j < nb) {
-        const QChar ca = a.at(i);
-        const QChar cb = b.at(j);
-        if (ca.isDigit() && cb.isDigit()) {
-            const bool fraction = i > 0 && j > 0 && a.at(i - 1) == QLatin1Char('.') && b.at(j - 1) == QLatin1Char('.');
-            qsizetype ei = i;
-            qsizetype ej = j;
-            while (ei < na && a.at(ei).isDigit())
-                ++ei;
-            while (ej < nb && b.at(ej).isDigit())
-                ++ej;
-            if (fraction) {
-                const int order = QStringView(a).mid(i, ei - i).compare(QStringView(b).mid(j, ej - j));
-                if (order != 0)
-                    return order;
-            } else {
-                qsizetype si = i;
-                qsizetype sj = j;
-                while (si + 1 < ei && a.at(si) == QLatin1Char('0'))
-                    ++si;
-                while (sj + 1 < ej && b.at(sj) == QLatin1Char('0'))
-                    ++sj;
-                if (ei - si != ej - sj)
-                    return ei - si < ej - sj ? -1 : 1;
-                const int order = QStringView(a).mid(si, ei - si).compare(QStringView(b).mid(sj, ej - sj));
-                if (order != 0)
-                    return order;
-            }
-            i = ei;
-            j = ej;
-            continue;
-        }
-        const char32_t fa = ca.toCaseFolded().unicode();
-        const char32_t fb = cb.toCaseFolded().unicode();
-        if (fa != fb)
-            return fa < fb ? -1 : 1;
-        ++i;
-        ++j;
-    }
-    if (i < na)
-        return 1;
-    if (j < nb)
-        return -1;
-    return 0;
-}
-
 // A row of a list view. Its texts, its key and the values its cells sort
 // by are kept in plain lists rather than as item data, whose bookkeeping
 // would cost more than the texts themselves in a long list. Sorts by the
 // cells' sort values where both rows have one, otherwise by their texts
-// (naturalCompare).
+// (TextOrder).
 class ListRow : public QTreeWidgetItem
 {
 public:
@@ -143,7 +89,7 @@ public:
             if (order == QPartialOrdering::Greater || order == QPartialOrdering::Equivalent)
                 return false;
         }
-        return naturalCompare(text(column), other.text(column)) < 0;
+        return TextOrder::compare(text(column), other.text(column)) < 0;
     }
 };
 
@@ -232,24 +178,26 @@ QString cached(const TextCache<Key> &cache, const Key &key, Make make)
 
 ListViewFill::Format ListViewFill::asText()
 {
-    return [](const QVariantList &values) -> std::optional<Cell> {
-        const QVariant &value = values.value(0);
-        if (isNull(value))
-            return std::nullopt;
-        return Cell{ReportFormat::generalText(value), {}};
-    };
+    return {[](const QVariantList &values) -> std::optional<Cell> {
+                const QVariant &value = values.value(0);
+                if (isNull(value))
+                    return std::nullopt;
+                return Cell{ReportFormat::generalText(value), {}};
+            },
+            SortBy::Text};
 }
 
 ListViewFill::Format ListViewFill::asNumber()
 {
-    return [](const QVariantList &values) -> std::optional<Cell> {
-        const QVariant &value = values.value(0);
-        if (isNull(value))
-            return std::nullopt;
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        return Cell{numberText(value), ok ? QVariant(number) : QVariant()};
-    };
+    return {[](const QVariantList &values) -> std::optional<Cell> {
+                const QVariant &value = values.value(0);
+                if (isNull(value))
+                    return std::nullopt;
+                bool ok = false;
+                const double number = value.toDouble(&ok);
+                return Cell{numberText(value), ok ? QVariant(number) : QVariant()};
+            },
+            SortBy::Value};
 }
 
 ListViewFill::Format ListViewFill::asKey()
@@ -267,15 +215,16 @@ ListViewFill::Format asDate(QString (*text)(const QDate &))
 {
     using Cell = ListViewFill::Cell;
     const TextCache<qint64> cache = std::make_shared<QHash<qint64, QString>>();
-    return [cache, text](const QVariantList &values) -> std::optional<Cell> {
-        const QVariant &value = values.value(0);
-        if (isNull(value))
-            return std::nullopt;
-        const QDate date = toDate(value);
-        if (!date.isValid())
-            return Cell{value.toString(), {}};
-        return Cell{cached(cache, date.toJulianDay(), [&] { return text(date); }), date};
-    };
+    return {[cache, text](const QVariantList &values) -> std::optional<Cell> {
+                const QVariant &value = values.value(0);
+                if (isNull(value))
+                    return std::nullopt;
+                const QDate date = toDate(value);
+                if (!date.isValid())
+                    return Cell{value.toString(), {}};
+                return Cell{cached(cache, date.toJulianDay(), [&] { return text(date); }), date};
+            },
+            ListViewFill::SortBy::Value};
 }
 
 } // namespace
@@ -293,40 +242,50 @@ ListViewFill::Format ListViewFill::asLongDate()
 ListViewFill::Format ListViewFill::asAmount(const QString &pattern)
 {
     const auto compiled = std::make_shared<ReportFormat::Pattern>(pattern);
-    return [compiled](const QVariantList &values) -> std::optional<Cell> {
-        const QVariant &value = values.value(0);
-        if (isNull(value))
-            return std::nullopt;
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        return Cell{compiled->apply(value), ok ? QVariant(number) : QVariant()};
-    };
+    return {[compiled](const QVariantList &values) -> std::optional<Cell> {
+                const QVariant &value = values.value(0);
+                if (isNull(value))
+                    return std::nullopt;
+                bool ok = false;
+                const double number = value.toDouble(&ok);
+                return Cell{compiled->apply(value), ok ? QVariant(number) : QVariant()};
+            },
+            SortBy::Value};
 }
 
 ListViewFill::Format ListViewFill::asTime(const QString &pattern)
 {
     const auto compiled = std::make_shared<ReportFormat::Pattern>(pattern);
     const TextCache<int> cache = std::make_shared<QHash<int, QString>>();
-    return [compiled, cache](const QVariantList &values) -> std::optional<Cell> {
-        const QVariant &value = values.value(0);
-        if (isNull(value))
-            return std::nullopt;
-        const QTime time = toTime(value);
-        if (!time.isValid())
-            return Cell{value.toString(), {}};
-        return Cell{cached(cache, time.msecsSinceStartOfDay(), [&] { return compiled->apply(time); }), time};
-    };
+    return {[compiled, cache](const QVariantList &values) -> std::optional<Cell> {
+                const QVariant &value = values.value(0);
+                if (isNull(value))
+                    return std::nullopt;
+                const QTime time = toTime(value);
+                if (!time.isValid())
+                    return Cell{value.toString(), {}};
+                return Cell{cached(cache, time.msecsSinceStartOfDay(), [&] { return compiled->apply(time); }), time};
+            },
+            SortBy::Value};
 }
 
 ListViewFill::Format ListViewFill::joined(const QString &separator)
 {
-    return [separator](const QVariantList &values) -> std::optional<Cell> {
-        QStringList parts;
-        parts.reserve(values.size());
-        for (const QVariant &value : values)
-            parts.append(ReportFormat::generalText(value));
-        return Cell{parts.join(separator), {}};
-    };
+    return joined(QStringList{separator});
+}
+
+ListViewFill::Format ListViewFill::joined(const QStringList &separators)
+{
+    return {[separators](const QVariantList &values) -> std::optional<Cell> {
+                QString text;
+                for (qsizetype k = 0; k < values.size(); ++k) {
+                    if (k > 0)
+                        text += separators.value(qMin(k - 1, separators.size() - 1));
+                    text += ReportFormat::generalText(values.at(k));
+                }
+                return Cell{text, {}};
+            },
+            SortBy::Text, separators};
 }
 
 ListViewFill::ListViewFill(QTreeWidget *list, QList<Column> columns, QProgressBar *progress)
@@ -695,10 +654,11 @@ void ListViewFill::sortByColumn(int column)
     HourglassGuard hourglass;
     m_order = m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     m_sortColumn = column;
-    m_list->sortItems(column, m_order);
     QHeaderView *header = m_list->header();
     header->setSortIndicatorShown(true);
     header->setSortIndicator(column, m_order);
+    if (!m_sorter || !m_sorter(column, m_order))
+        m_list->sortItems(column, m_order);
     emit sorted(column, m_order);
 }
 

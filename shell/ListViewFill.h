@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 // A list view in report style, filled from a row set with its progress bar
 // and sorted by a click on a column header. Every list window uses it:
@@ -37,9 +38,11 @@
 // order for the whole list) and sorts the rows by that column in the new
 // order, so clicking one header twice sorts one way and then the other;
 // the first click sorts ascending. Numbers, dates and times sort by value;
-// texts (keys among them) without regard to case and with runs of digits
-// by their number, so "B2.67" comes before "B10.68" and "4" before "12".
-// Empty cells come first in ascending order.
+// texts (keys among them) in TextOrder: without regard to case and with
+// runs of digits by their number, so "B2.67" comes before "B10.68" and "4"
+// before "12". Empty cells come first in ascending order. Rows that tie keep
+// the order they had. A list that holds only part of its rows (ListPages)
+// leaves the sorting to its sorter (setSorter).
 class ListViewFill : public QObject
 {
     Q_OBJECT
@@ -51,9 +54,41 @@ public:
         QString text;
         QVariant sortValue;
     };
+    // How a column's cells sort: by their text (TextOrder: without regard
+    // to case, runs of digits by number; an empty cell first), or by the
+    // value of the column's one field (numbers, dates, times; Null first).
+    enum class SortBy { Text, Value };
+
     // Turns the values of a column's fields on one row (in the order of
     // the column's fields) into its cell; nothing leaves the cell as it is.
-    using Format = std::function<std::optional<Cell>(const QVariantList &values)>;
+    // The factories below also say how the cells sort, so that a list read
+    // a page at a time can have the database sort it the same way; a cell
+    // made by a function of the window's own cannot be sorted there.
+    struct Format
+    {
+        using Make = std::function<std::optional<Cell>(const QVariantList &values)>;
+
+        Format() = default;
+        template<class F>
+            requires std::is_invocable_r_v<std::optional<Cell>, F, const QVariantList &>
+        Format(F make) : make(std::move(make))
+        {
+        }
+        Format(Make make, SortBy sortBy, QStringList separators = {})
+            : make(std::move(make)), sortBy(sortBy), separators(std::move(separators)), described(true)
+        {
+        }
+
+        std::optional<Cell> operator()(const QVariantList &values) const { return make(values); }
+
+        Make make;
+        SortBy sortBy = SortBy::Text;
+        // SortBy::Text over several fields: the texts the cell puts between
+        // them (a Null field counting as empty text).
+        QStringList separators;
+        // False for a window's own function.
+        bool described = false;
+    };
 
     struct Column
     {
@@ -84,6 +119,9 @@ public:
     // The fields' texts joined by the separator, a Null field counting as
     // empty text (so two Nulls still give the separator).
     static Format joined(const QString &separator);
+    // The same with a text of its own between each field and the next
+    // ({", ", " "}: "Reno, NV 89501").
+    static Format joined(const QStringList &separators);
 
     // Lays the list out as a list view in report style with the columns
     // (widths in twips, fifteen to a pixel), one selected row at a time,
@@ -138,6 +176,11 @@ public:
     void setSortOrder(Qt::SortOrder order) { m_order = order; }
     int sortColumn() const { return m_sortColumn; } // -1 before the first sort
 
+    // Takes over the header clicks' sorting: the list reverses its order,
+    // shows the indicator and asks the sorter, which sorts the rows or
+    // answers false to have the list sort what it holds.
+    void setSorter(std::function<bool(int column, Qt::SortOrder order)> sorter) { m_sorter = std::move(sorter); }
+
 signals:
     void sorted(int column, Qt::SortOrder order);
 
@@ -166,4 +209,5 @@ private:
     int m_sortColumn = -1;
     int m_startColumn = -1;
     QStringList m_keptFields;
+    std::function<bool(int, Qt::SortOrder)> m_sorter;
 };

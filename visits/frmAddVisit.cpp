@@ -113,15 +113,9 @@ frmAddVisit::frmAddVisit(QWidget *parent) : QWidget(parent), ui(std::make_unique
         column("Group Name", 3000, Qt::AlignLeft, {QStringLiteral("GroupName")}),
         column("Address", 2200, Qt::AlignLeft, {QStringLiteral("Add1")}),
         column("Address", 1500, Qt::AlignLeft, {QStringLiteral("Add2")}),
-        {QStringLiteral("City"), 2500, Qt::AlignLeft,
-         {QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("Zip")},
-         [](const QVariantList &v) -> std::optional<L::Cell> {
-             // "City, ST Zip"
-             const auto text = [](const QVariant &value) { return ReportFormat::generalText(value); };
-             return L::Cell{text(v.value(0)) + QStringLiteral(", ") + text(v.value(1)) + QLatin1Char(' ')
-                                + text(v.value(2)),
-                            {}};
-         }},
+        // "City, ST Zip"
+        column("City", 2500, Qt::AlignLeft, {QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("Zip")},
+               L::joined(QStringList{QStringLiteral(", "), QStringLiteral(" ")})),
         column("Telephone", 1400, Qt::AlignLeft, {QStringLiteral("AreaCode"), QStringLiteral("Phone1")},
                L::joined(QStringLiteral("-"))),
         column("FAX", 1400, Qt::AlignLeft, {QStringLiteral("Fax")}),
@@ -144,7 +138,7 @@ frmAddVisit::frmAddVisit(QWidget *parent) : QWidget(parent), ui(std::make_unique
     // Every group is listed: on a large file they come a page at a time.
     m_pages = new ListPages(this, {
         .list = m_list,
-        .read = [](int first, int count) { return dataAccess().GetGroupsForVisitPage(first, count); },
+        .source = ListPages::longList(DataComponent::LongList::GroupsForVisit),
         .readError = readError,
     });
     m_select = new ListSelect(this, {

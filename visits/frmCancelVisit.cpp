@@ -1,7 +1,6 @@
 #include "visits/frmCancelVisit.h"
 #include "ui_frmCancelVisit.h"
 
-#include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/MessageBox.h"
 #include "shared/ErrorLog.h"
@@ -67,7 +66,7 @@ frmCancelVisit::frmCancelVisit(QWidget *parent) : QWidget(parent), ui(std::make_
     const ErrorHandler readError = handler(BoxWording::InTheModule, QStringLiteral("LoadGroup"));
     m_pages = new ListPages(this, {
         .list = m_list,
-        .read = [](int first, int count) { return dataAccess().GetCancellableVisitsPage(Clock::today(), first, count); },
+        .source = ListPages::longList(DataComponent::LongList::CancellableVisits),
         .readError = readError,
     });
 

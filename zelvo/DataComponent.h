@@ -1,6 +1,7 @@
 #pragma once
 #include "zelvo/ContractRecord.h"
 #include "zelvo/Keys.h"
+#include "zelvo/ListOrder.h"
 #include "zelvo/NewVisit.h"
 #include "zelvo/RowSet.h"
 
@@ -9,6 +10,7 @@
 #include <QVariant>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -189,10 +191,13 @@ public:
     RowSet GetGroupPrefTimes() const;
     // LastVisit of every departed visit on or after since.
     RowSet GetLastVisitsSince(const QDate &since, Read read = Read::All) const;
-    // Every visit: GroupID, GroupName, Contact, ConfNo, Patrons, Buses, NextVisit.
+    // Each group record with visits, one row each, by the group's name, with
+    // the values of its latest visit: GroupID, GroupName, Contact, ConfNo,
+    // Patrons, Buses, NextVisit.
     RowSet GetGroupsWithVisits() const;
-    // Groups with visits dated today through today + 180, one row each:
-    // GroupID, GroupName, City, State, Contact.
+    // Each group record with visits dated today through today + 180 (cancelled
+    // ones too), one row each, by the group's name, with the values of its
+    // latest such visit: GroupID, GroupName, City, State, Contact.
     RowSet GetMultiVisitGroups() const;
     // Visits not cancelled, dated today + 1 through today + days (on the date):
     // GroupID, GroupName, City, State, Contact, Agent, NextVisit, Package,
@@ -217,10 +222,41 @@ public:
     // `count` rows (-1: the rest) of GetGroupList's rows from row `first`.
     RowSet GetGroupListPage(int first, int count) const;
     RowSet GetGroupDeleteList() const;
+    // `count` rows (-1: the rest) of GetGroupDeleteList's rows from row `first`.
+    RowSet GetGroupDeleteListPage(int first, int count) const;
+    // `count` rows (-1: the rest) of GetGroupsWithVisits's and
+    // GetMultiVisitGroups's rows from row `first`.
+    RowSet GetGroupsWithVisitsPage(int first, int count) const;
+    RowSet GetMultiVisitGroupsPage(int first, int count) const;
     RowSet GetVisitsNeedingContract(const QString &groupId, const QString &confNo) const;
     RowSet GetDepartureCandidates(const QDate &today, const QDate &since, const QString &groupId) const;
     RowSet GetManifestPendingVisits() const;
     RowSet GetContractList() const;
+
+    // ---- Long lists read a page at a time (ListPages) ----
+
+    // The lists the windows read a page at a time, each in one full order of
+    // its own: the rows of its paged member above.
+    enum class LongList {
+        GroupsForVisit,        // GetGroupsForVisitPage
+        GroupList,             // GetGroupListPage
+        GroupsToDelete,        // GetGroupDeleteListPage
+        CancellableVisits,     // GetCancellableVisitsPage (today)
+        VisitsNeedingContract, // GetVisitsNeedingContractPage
+        GroupsWithVisits,      // GetGroupsWithVisitsPage
+        MultiVisitGroups,      // GetMultiVisitGroupsPage
+    };
+    // `count` rows (-1: the rest) of the list from row `first`, in its own order.
+    RowSet GetLongListPage(LongList list, int first, int count) const;
+    // The place of each row of the list (its record's number in the file),
+    // in the order given: key after key, rows that tie on every key in the
+    // list's own order. Texts compare in TextOrder (the list view's order of
+    // texts), so the list reads as if it had sorted all its rows itself. A
+    // read that `stop` (set from another thread) ended answers nothing.
+    QList<qint64> GetLongListOrder(LongList list, const ListOrder &order, const std::atomic_bool *stop = nullptr) const;
+    // The rows at these places, in this order; a row that has left the list
+    // since (cancelled, contracted, deleted) is left out.
+    RowSet GetLongListRows(LongList list, const QList<qint64> &places) const;
 
     // ---- Find members ----
 
@@ -497,6 +533,24 @@ public:
     bool DeleteAgent(const QString &agentId);
 
 private:
+    // A long list as the database sorts it: `source` selects each row's
+    // place (Place), its fields and the columns of its own order (`order`,
+    // over the source's columns); `rows` reads the rows at the places given
+    // as a JSON array (its first value), in their order.
+    struct LongListSql
+    {
+        QString member;
+        QString source;
+        QVariantList sourceValues;
+        QString order;
+        QString rows;
+        QVariantList rowsValues;
+    };
+    static LongListSql longListSql(LongList list);
+    static LongListSql groupListSql(LongList list);
+    static LongListSql contractListSql();
+    static LongListSql cancellableListSql(const QDate &today);
+
     // Replaces the one casino row (Id 1), writing it when missing; with a
     // version, only a row of that version is replaced.
     bool writeCasino(const QString &member, const QStringList &texts, const QString &hotel, double bagFee,

@@ -38,12 +38,13 @@ T at(const QList<T> &values, int index)
     return index < values.size() ? values.at(index) : T();
 }
 
-const QString VisitFields = QStringLiteral(
-    "SELECT v.GroupID, v.GroupName, v.Add1, v.Add2, v.City, v.State, v.Zip, v.AreaCode, v.Phone1, v.Fax, v.TransCo, "
+const QString VisitFieldList = QStringLiteral(
+    "v.GroupID, v.GroupName, v.Add1, v.Add2, v.City, v.State, v.Zip, v.AreaCode, v.Phone1, v.Fax, v.TransCo, "
     "v.TransCoID, v.Patrons, v.Buses, v.NextVisit, v.ArriveTime, v.Package, v.Agent, v.Rooms, v.CompRooms, "
     "v.CompRate, v.Email, v.Contact, v.Hotel, v.LuggageFee, v.ConfNo, (v.Rooms + v.CompRooms) AS TotalRooms, "
     "v.Nights, v.PackageID, v.PayType, v.CardType, v.CardNumber, v.CardExpDate, v.NameOnCard, v.DepartTime, "
-    "v.DepAmt, v.StayLength, v.DepartDate FROM tblNewVisits v ");
+    "v.DepAmt, v.StayLength, v.DepartDate");
+const QString VisitFields = QStringLiteral("SELECT %1 FROM tblNewVisits v ").arg(VisitFieldList);
 
 // Every visit needing a contract, in the order of the arrivals index (which
 // serves it, so a page is read without sorting them all).
@@ -65,6 +66,20 @@ RowSet DataComponent::GetVisitsNeedingContractPage(int first, int count) const
 {
     return query(QStringLiteral("GetVisitsNeedingContract"), NeedingContractInOrder + QStringLiteral(" LIMIT ? OFFSET ?"),
                  {Clock::today(), count, first});
+}
+
+DataComponent::LongListSql DataComponent::contractListSql()
+{
+    return {QStringLiteral("GetVisitsNeedingContract"),
+            // Every row is sorted: reading the table straight through is
+            // quicker than following the date index from row to row.
+            QStringLiteral("SELECT v.rowid AS Place, %1 FROM tblNewVisits v NOT INDEXED WHERE %2")
+                .arg(VisitFieldList, Selections::NeedingContract),
+            {Clock::today()},
+            QStringLiteral("NextVisit, ArriveTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"),
+            QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblNewVisits v ON v.rowid = j.value WHERE %2 ORDER BY j.key")
+                .arg(VisitFieldList, Selections::NeedingContract),
+            {Clock::today()}};
 }
 
 RowSet DataComponent::FindContract(const QString &confNo) const

@@ -20,15 +20,16 @@ const QString OpenVisit = QStringLiteral("GroupID = ? AND ConfNo = ? AND Cancel 
 // The visits that can still be cancelled, by date, arrival time, name and
 // confirmation number (a full order, so that pages read one after the other
 // make the whole list). Values: today.
+const QString CancellableFields = QStringLiteral(
+    "v.GroupID, v.GroupName, v.NextVisit, v.Patrons, v.Buses, v.Contact, "
+    "v.ConfNo, v.Agent, v.TransCo, v.Junket, v.AreaCode, v.Phone1, v.TransCoID");
+// The index holding the open visits with these columns, in this order but
+// for the last; the planner would pass it over for the key index (it takes
+// VisitID IS NULL for one row).
+const QString OpenVisitsByDate = QStringLiteral("tblNewVisits v INDEXED BY ixVisitsOpenByDate");
 const QString CancellableInOrder =
-    QStringLiteral("SELECT v.GroupID, v.GroupName, v.NextVisit, v.Patrons, v.Buses, v.Contact, "
-                   "v.ConfNo, v.Agent, v.TransCo, v.Junket, v.AreaCode, v.Phone1, v.TransCoID "
-                   // The index holding the open visits with these columns, in
-                   // this order but for the last; the planner would pass it over
-                   // for the key index (it takes VisitID IS NULL for one row).
-                   "FROM tblNewVisits v INDEXED BY ixVisitsOpenByDate "
-                   "WHERE %1 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName, v.ConfNo")
-        .arg(Selections::Cancellable);
+    QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName, v.ConfNo")
+        .arg(CancellableFields, OpenVisitsByDate, Selections::Cancellable);
 
 } // namespace
 
@@ -41,6 +42,18 @@ RowSet DataComponent::GetCancellableVisitsPage(const QDate &today, int first, in
 {
     return query(QStringLiteral("GetCancellableVisits"), CancellableInOrder + QStringLiteral(" LIMIT ? OFFSET ?"),
                  {today, count, first});
+}
+
+DataComponent::LongListSql DataComponent::cancellableListSql(const QDate &today)
+{
+    return {QStringLiteral("GetCancellableVisits"),
+            QStringLiteral("SELECT v.rowid AS Place, v.ArriveTime AS ByTime, %1 FROM %2 WHERE %3")
+                .arg(CancellableFields, OpenVisitsByDate, Selections::Cancellable),
+            {today},
+            QStringLiteral("NextVisit, ByTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"),
+            QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblNewVisits v ON v.rowid = j.value WHERE %2 ORDER BY j.key")
+                .arg(CancellableFields, Selections::Cancellable),
+            {today}};
 }
 
 RowSet DataComponent::FindDeparture(const QString &groupId, const QString &, const QString &confNo) const

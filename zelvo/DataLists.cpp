@@ -10,27 +10,65 @@ const QString ArrivalFields = QStringLiteral(
     "GroupID, GroupName, City, State, Contact, Agent, NextVisit, Package, Patrons, ArriveTime, Buses, Junket, ConfNo");
 
 // Every group, for the booking window.
-const QString GroupsForVisit =
-    QStringLiteral("SELECT GroupID, GroupName, Add1, Add2, City, State, Zip, AreaCode, Phone1, Fax, Contact, "
-                   "TaxID, InsExpires, TransCo, Schedule, Agent, Miles, TransCoID FROM tblMain "
-                   // Read in stored order and sorted after (see GroupListOf).
-                   "ORDER BY +GroupName, rowid");
+const QString GroupsForVisitFields =
+    QStringLiteral("m.GroupID, m.GroupName, m.Add1, m.Add2, m.City, m.State, m.Zip, m.AreaCode, m.Phone1, m.Fax, "
+                   "m.Contact, m.TaxID, m.InsExpires, m.TransCo, m.Schedule, m.Agent, m.Miles, m.TransCoID");
+const QString GroupsForVisit = QStringLiteral("SELECT %1 FROM tblMain m "
+                                              // Read in stored order and sorted after (see GroupListOf).
+                                              "ORDER BY +m.GroupName, m.rowid")
+                                   .arg(GroupsForVisitFields);
 
 // Every group, active or not, so that an inactive group can be made active
 // again; the visit fields are those of the group's next open visit (the
 // earliest one that can still be cancelled), empty when it has none. The
 // groups (`%1`) are read in their stored order and sorted after: walking the
 // name index would read them one scattered page at a time. Ties stay in the
-// order stored.
-const QString GroupListOf =
-    QStringLiteral("SELECT m.GroupID, m.GroupName, m.Add1, m.Add2, m.City, m.State, m.Zip, m.AreaCode, "
+// order stored. Values: today.
+const QString GroupListFields =
+    QStringLiteral("m.GroupID, m.GroupName, m.Add1, m.Add2, m.City, m.State, m.Zip, m.AreaCode, "
                    "m.Phone1, m.Fax AS FAX, m.Contact, m.Email, m.URL, m.Agent, m.Schedule, m.Notes, "
                    "m.Insurance, n.Package, n.PackageCode, m.W9, m.TaxID, m.PrefTime, m.TripType, m.PrefDay, "
                    "m.IsCorp, m.InsExpires, m.TransCo, m.Junket, n.ConfNo, m.Active, m.Miles, m.NoShow, "
-                   "m.TransCoID, m.RowVersion FROM %1 LEFT JOIN tblNewVisits n ON n.rowid = "
-                   "(SELECT v.rowid FROM tblNewVisits v WHERE v.GroupID = m.GroupID AND %2 "
-                   "ORDER BY v.NextVisit LIMIT 1) "
-                   "ORDER BY +m.GroupName, m.rowid");
+                   "m.TransCoID, m.RowVersion");
+const QString NextOpenVisit = QStringLiteral("LEFT JOIN tblNewVisits n ON n.rowid = "
+                                             "(SELECT v.rowid FROM tblNewVisits v WHERE v.GroupID = m.GroupID AND %1 "
+                                             "ORDER BY v.NextVisit LIMIT 1)")
+                                  .arg(Selections::Cancellable);
+const QString GroupListOf =
+    QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY +m.GroupName, m.rowid").arg(GroupListFields, QStringLiteral("%1"), NextOpenVisit);
+
+// The groups to delete: every group, by name.
+const QString GroupDeleteFields =
+    QStringLiteral("m.GroupID, m.GroupName, m.Contact, m.Add1, m.Add2, m.City, m.State, m.Zip, m.Junket, m.Active, "
+                   "m.AreaCode, m.Phone1, m.Agent, m.AgentID, m.Email, m.Trips, m.TotalPaidPerHead");
+
+// The group lists of the report windows: one row per group record that has
+// visits in the selection (`%1`, over the visit x), by the group's name,
+// showing the values of its latest such visit. Walking the groups by name
+// and looking up each one's latest visit reads only the rows of a page.
+const QString LatestVisitOf = QStringLiteral(
+    "JOIN tblNewVisits v ON v.rowid = (SELECT x.rowid FROM tblNewVisits x WHERE x.GroupID = m.GroupID AND %1 "
+    "ORDER BY x.NextVisit DESC, x.rowid DESC LIMIT 1)");
+const QString MultiVisitFields = QStringLiteral("v.GroupID, v.GroupName, v.City, v.State, v.Contact, v.NextVisit AS LatestVisit");
+const QString VisitListFields = QStringLiteral("v.GroupID, v.GroupName, v.Contact, v.ConfNo, v.Patrons, v.Buses, v.NextVisit");
+const QString MultiVisitWindow = QStringLiteral("x.NextVisit BETWEEN ? AND ?");
+const QString AnyVisit = QStringLiteral("1 = 1");
+
+QString groupsByName(const QString &fields, const QString &joins)
+{
+    return QStringLiteral("SELECT %1 FROM tblMain m %2 ORDER BY m.GroupName, m.rowid").arg(fields, joins);
+}
+
+QVariantList multiVisitWindow()
+{
+    const QDate today = Clock::today();
+    return {today, today.addDays(Selections::MultiVisitDays)};
+}
+
+QString paged(const QString &sql)
+{
+    return sql + QStringLiteral(" LIMIT ? OFFSET ?");
+}
 
 } // namespace
 
@@ -72,19 +110,25 @@ RowSet DataComponent::GetLastVisitsSince(const QDate &since, Read read) const
 
 RowSet DataComponent::GetGroupsWithVisits() const
 {
+    return GetGroupsWithVisitsPage(0, -1);
+}
+
+RowSet DataComponent::GetGroupsWithVisitsPage(int first, int count) const
+{
     return query(QStringLiteral("GetGroupsWithVisits"),
-                 QStringLiteral("SELECT GroupID, GroupName, Contact, ConfNo, Patrons, Buses, NextVisit FROM tblNewVisits "
-                                "ORDER BY GroupName, NextVisit"));
+                 paged(groupsByName(VisitListFields, LatestVisitOf.arg(AnyVisit))), {count, first});
 }
 
 RowSet DataComponent::GetMultiVisitGroups() const
 {
-    const QDate today = Clock::today();
-    // The values of each group's latest visit in the window.
+    return GetMultiVisitGroupsPage(0, -1);
+}
+
+RowSet DataComponent::GetMultiVisitGroupsPage(int first, int count) const
+{
     return query(QStringLiteral("GetMultiVisitGroups"),
-                 QStringLiteral("SELECT GroupID, GroupName, City, State, Contact, MAX(NextVisit) AS LatestVisit "
-                                "FROM tblNewVisits WHERE NextVisit BETWEEN ? AND ? GROUP BY GroupID ORDER BY GroupName"),
-                 {today, today.addDays(Selections::MultiVisitDays)});
+                 paged(groupsByName(MultiVisitFields, LatestVisitOf.arg(MultiVisitWindow))),
+                 multiVisitWindow() + QVariantList{count, first});
 }
 
 RowSet DataComponent::GetArrivalsWithinDays(int days) const
@@ -147,14 +191,12 @@ RowSet DataComponent::GetGroupsForVisit() const
 
 RowSet DataComponent::GetGroupsForVisitPage(int first, int count) const
 {
-    return query(QStringLiteral("GetGroupsForVisit"), GroupsForVisit + QStringLiteral(" LIMIT ? OFFSET ?"),
-                 {count, first});
+    return query(QStringLiteral("GetGroupsForVisit"), paged(GroupsForVisit), {count, first});
 }
 
 RowSet DataComponent::GetGroupList(const QString &) const
 {
-    return query(QStringLiteral("GetGroupList"),
-                 GroupListOf.arg(QStringLiteral("tblMain m"), Selections::Cancellable), {Clock::today()});
+    return query(QStringLiteral("GetGroupList"), GroupListOf.arg(QStringLiteral("tblMain m")), {Clock::today()});
 }
 
 RowSet DataComponent::GetGroupListPage(int first, int count) const
@@ -162,16 +204,63 @@ RowSet DataComponent::GetGroupListPage(int first, int count) const
     // The page's groups first, so that only their next visits are looked up.
     return query(QStringLiteral("GetGroupList"),
                  GroupListOf.arg(QStringLiteral("(SELECT rowid AS PageRow FROM tblMain ORDER BY +GroupName, rowid "
-                                                "LIMIT ? OFFSET ?) p JOIN tblMain m ON m.rowid = p.PageRow"),
-                                 Selections::Cancellable),
+                                                "LIMIT ? OFFSET ?) p JOIN tblMain m ON m.rowid = p.PageRow")),
                  {count, first, Clock::today()});
 }
 
 RowSet DataComponent::GetGroupDeleteList() const
 {
-    return query(QStringLiteral("GetGroupDeleteList"),
-                 QStringLiteral("SELECT GroupID, GroupName, Contact, Add1, Add2, City, State, Zip, Junket, Active, AreaCode, "
-                                "Phone1, Agent, AgentID, Email, Trips, TotalPaidPerHead FROM tblMain ORDER BY GroupName"));
+    return GetGroupDeleteListPage(0, -1);
+}
+
+RowSet DataComponent::GetGroupDeleteListPage(int first, int count) const
+{
+    return query(QStringLiteral("GetGroupDeleteList"), paged(groupsByName(GroupDeleteFields, QString())), {count, first});
+}
+
+// ---- The long lists sorted by the database ----
+
+DataComponent::LongListSql DataComponent::groupListSql(LongList list)
+{
+    const auto byName = QStringLiteral("GroupName COLLATE NOCASE, Place");
+    switch (list) {
+    case LongList::GroupsForVisit:
+        return {QStringLiteral("GetGroupsForVisit"),
+                QStringLiteral("SELECT m.rowid AS Place, %1 FROM tblMain m").arg(GroupsForVisitFields), {}, byName,
+                QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblMain m ON m.rowid = j.value ORDER BY j.key")
+                    .arg(GroupsForVisitFields),
+                {}};
+    case LongList::GroupList:
+        return {QStringLiteral("GetGroupList"),
+                QStringLiteral("SELECT m.rowid AS Place, %1 FROM tblMain m %2").arg(GroupListFields, NextOpenVisit),
+                {Clock::today()}, byName,
+                QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblMain m ON m.rowid = j.value %2 ORDER BY j.key")
+                    .arg(GroupListFields, NextOpenVisit),
+                {Clock::today()}};
+    case LongList::GroupsToDelete:
+        return {QStringLiteral("GetGroupDeleteList"),
+                QStringLiteral("SELECT m.rowid AS Place, %1 FROM tblMain m").arg(GroupDeleteFields), {}, byName,
+                QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblMain m ON m.rowid = j.value ORDER BY j.key")
+                    .arg(GroupDeleteFields),
+                {}};
+    case LongList::MultiVisitGroups:
+    case LongList::GroupsWithVisits: {
+        const bool multi = list == LongList::MultiVisitGroups;
+        const QString fields = multi ? MultiVisitFields : VisitListFields;
+        const QVariantList window = multi ? multiVisitWindow() : QVariantList();
+        // A row's place is its latest visit; the group must still have it
+        // as one of its visits in the selection.
+        return {multi ? QStringLiteral("GetMultiVisitGroups") : QStringLiteral("GetGroupsWithVisits"),
+                QStringLiteral("SELECT v.rowid AS Place, %1, m.GroupName AS ByName, m.rowid AS ByRow FROM tblMain m %2")
+                    .arg(fields, LatestVisitOf.arg(multi ? MultiVisitWindow : AnyVisit)),
+                window, QStringLiteral("ByName COLLATE NOCASE, ByRow"),
+                QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblNewVisits v ON v.rowid = j.value %2 ORDER BY j.key")
+                    .arg(fields, multi ? QStringLiteral("WHERE v.NextVisit BETWEEN ? AND ?") : QString()),
+                window};
+    }
+    default:
+        return {};
+    }
 }
 
 RowSet DataComponent::GetDepartureCandidates(const QDate &today, const QDate &since, const QString &groupId) const

@@ -2,15 +2,18 @@
 
 #include "platform/Error.h"
 #include "zelvo/Schema.h"
+#include "zelvo/TextOrder.h"
 
 #include <QDate>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QTime>
 #include <QUrl>
 
 #include <atomic>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -82,6 +85,11 @@ SqlConnection::SqlConnection(const QString &absolutePath, Mode mode)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs()));
         if (!db.open())
             fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: %2").arg(m_path, databaseMessage(db.lastError())));
+        // The lists' own text order, for the members that sort a list.
+        const QVariant handle = db.driver()->handle();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0
+            || !TextOrder::install(*static_cast<sqlite3 *const *>(handle.constData())))
+            fail(ErrorNumber::DatabaseCannotOpen, QStringLiteral("%1: the list order cannot be set up.").arg(m_path));
     }
     m_fileId = fileIdOf(m_path);
     if (mode == Mode::Existing)
@@ -116,6 +124,25 @@ void SqlConnection::openExisting()
             fail(ErrorNumber::DatabaseCannotOpen, e.description());
         }
     }
+}
+
+namespace {
+
+int stopRequested(void *flag)
+{
+    return static_cast<const std::atomic_bool *>(flag)->load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+} // namespace
+
+void SqlConnection::stopWhen(const std::atomic_bool *stop)
+{
+    const QVariant handle = database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3_progress_handler(db, stop ? 1000 : 0, stop ? &stopRequested : nullptr,
+                             const_cast<std::atomic_bool *>(stop));
 }
 
 SqlConnection::~SqlConnection()

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <atomic>
+
 // One connection to a database file, with its own uniquely named Qt
 // connection that is removed again when the object goes. Opening checks that
 // the file is one of ours and writable, turns foreign keys on, keeps the
@@ -46,6 +48,10 @@ public:
     // A value as the database stores it: QDate as "YYYY-MM-DD", QTime as
     // "HH:MM:SS", invalid dates and times as Null, a null QString as "".
     static QVariant bindable(const QVariant &value);
+
+    // From now on a statement of this connection stops, failing, soon after
+    // the flag becomes true (set from any thread); nullptr: never.
+    void stopWhen(const std::atomic_bool *stop);
 
     // How long a statement waits for a lock held by another program.
     static int busyTimeoutMs();

@@ -255,7 +255,7 @@ private slots:
     }
 
     // A long list comes a page at a time as it scrolls; a header click
-    // takes in the rest and sorts every visit.
+    // lists the first page of every visit sorted, the rest as it scrolls.
     void longListInPages()
     {
         TestEnv env;
@@ -268,9 +268,13 @@ private slots:
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
         QCOMPARE(list->topLevelItemCount(), 2 * frmAddContract::PageRows);
         clickHeader(list, 9);
+        QTRY_COMPARE(list->topLevelItem(0)->text(9), QStringLiteral("250"));
+        QCOMPARE(list->topLevelItemCount(), frmAddContract::PageRows);
+        while (win->hasMoreVisits()) {
+            list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(list->topLevelItemCount(), 256);
-        QVERIFY(!win->hasMoreVisits());
-        QCOMPARE(list->topLevelItem(0)->text(9), QStringLiteral("250"));
         QCOMPARE(list->topLevelItem(255)->text(9), QStringLiteral("1"));
     }
 

@@ -23,8 +23,8 @@ private slots:
 
     void cleanup() { release(); }
 
-    // Every visit of the fixture, one row per group showing its last visit
-    // in the member's order (by group name, then date).
+    // The groups with visits, one row each by name, showing the group's
+    // latest visit.
     void visitListHasOneRowPerGroup()
     {
         TestEnv env;
@@ -43,10 +43,10 @@ private slots:
                      {"B16.02", Fixture::Ids::OBriensName, "Sean O'Brien", "20.16", "40", "1", shortDate(QDate(2027, 1, 4))},
                      {"B2.67", "Sunset Seniors Club", "Ruth Miller", "18.48", "40", "1", shortDate(QDate(2027, 7, 3))},
                      {"B5.34", "Valley Bingo Friends", "Gil Ortiz", "10.08", "40", "1", shortDate(QDate(2026, 12, 16))}}));
-        // The bar counted every visit, eleven.
+        // The bar counted the rows read, one a group.
         auto *bar = child<QProgressBar>(&w, QStringLiteral("ProBar"));
-        QCOMPARE(bar->maximum(), 11);
-        QCOMPARE(bar->value(), 11);
+        QCOMPARE(bar->maximum(), 6);
+        QCOMPARE(bar->value(), 6);
         QCOMPARE(list->columnWidth(1), 3500 / 15);
 
         // The next visit sorts by date, one way and then the other.

@@ -1,6 +1,7 @@
 // The list read a page at a time: scrolling towards the end adds pages until
-// the list holds what one full read gives; a header click reads the rest
-// and sorts every row; a page that fails is said once and ends the reading.
+// the list holds what one full read gives; a header click has the source
+// sort the rows on a worker and lists the first page of its order; a page
+// or a sort that fails is said once and ends the reading.
 #include "ListFillTestKit.h"
 
 #include "platform/Error.h"
@@ -8,6 +9,7 @@
 #include "shared/ErrorLog.h"
 #include "shell/ListPages.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -44,6 +46,28 @@ struct PagedSource
             throw AppError(3021, QStringLiteral("No current record."));
         return RowSet(kFields, data.mid(first, count < 0 ? -1 : count));
     }
+
+    // The sort: the orders asked for (on the worker), answered with the rows
+    // from last to first.
+    QList<ListOrder> orders;
+    std::atomic_bool failSort = false;
+    QList<qint64> order(const ListOrder &order)
+    {
+        orders << order;
+        if (failSort)
+            throw AppError(3146, QStringLiteral("database is locked"));
+        QList<qint64> places;
+        for (qsizetype i = data.size() - 1; i >= 0; --i)
+            places << i;
+        return places;
+    }
+    RowSet rows(const QList<qint64> &places)
+    {
+        QList<QVariantList> picked;
+        for (qint64 place : places)
+            picked << data.at(place);
+        return RowSet(kFields, picked);
+    }
 };
 
 ErrorHandler loadListError()
@@ -63,7 +87,9 @@ struct PagedWindow : ListWindow
         list->setKeyField(QStringLiteral("GroupID"));
         pages = new ListPages(&window, {
             .list = list,
-            .read = [this](int first, int count) { return source.read(first, count); },
+            .source = {.page = [this](int first, int count) { return source.read(first, count); },
+                       .order = [this](const ListOrder &order, const std::atomic_bool &) { return source.order(order); },
+                       .rows = [this](const QList<qint64> &places) { return source.rows(places); }},
             .readError = loadListError(),
             .pageRows = kPage,
         });
@@ -87,6 +113,16 @@ struct PagedWindow : ListWindow
         QCoreApplication::processEvents();
     }
 };
+
+// A list filled with these rows.
+QList<QStringList> filled(const QList<QVariantList> &data)
+{
+    ListWindow list;
+    list.list->setKeyField(QStringLiteral("GroupID"));
+    RowSet rows(kFields, data);
+    list.list->fill(rows);
+    return list.list->texts();
+}
 
 // The same rows filled from one read of them all.
 QList<QStringList> fullRead()
@@ -152,30 +188,74 @@ private slots:
         QCOMPARE(w.list->texts(), fullRead().mid(0, kPage));
     }
 
-    // A header click on a partly read list sorts every row, as it sorts the
-    // full read; the click after it reads nothing more.
-    void headerClickReadsTheRestAndSortsAll()
+    // A header click on a partly read list: the source sorts (the clicked
+    // column, after it the one clicked before), the list shows the first
+    // page of its order and scrolls through the rest; no page of the list's
+    // own order is read for it.
+    void headerClickListsTheSourcesOrder()
     {
         TestEnv env;
-        ListWindow full;
-        full.list->setKeyField(QStringLiteral("GroupID"));
-        RowSet rows = keyedRows(kRows);
-        full.list->fill(rows);
-        full.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&full.window));
-
         PagedWindow w;
         w.start();
-        // Keys and dates: each row its own place.
-        for (int column : {0, 3}) {
-            full.clickHeader(column);
-            w.clickHeader(column);
-            QCOMPARE(w.list->sortOrder(), full.list->sortOrder());
-            QCOMPARE(w.list->texts(), full.list->texts());
-        }
-        QCOMPARE(w.list->sortOrder(), Qt::DescendingOrder);
+        w.clickHeader(3);
+        QVERIFY(w.pages->isSorting());
+        QTRY_VERIFY(!w.pages->isSorting());
+        QList<QVariantList> reversed = w.source.data;
+        std::reverse(reversed.begin(), reversed.end());
+        QCOMPARE(w.list->texts(), filled(reversed).mid(0, kPage));
+        QVERIFY(w.pages->hasMore());
+        QCOMPARE(w.tree->header()->sortIndicatorSection(), 3);
+        while (w.pages->hasMore())
+            w.scrollToEnd();
+        QCOMPARE(w.list->texts(), filled(reversed));
+
+        w.clickHeader(0);
+        QTRY_VERIFY(!w.pages->isSorting());
+        QCOMPARE(w.source.reads, 1);
+        QCOMPARE(w.source.orders.size(), 2);
+        const ListOrder &order = w.source.orders.last();
+        QCOMPARE(order.size(), 2);
+        QCOMPARE(order.at(0).fields, QStringList{QStringLiteral("GroupID")});
+        QVERIFY(!order.at(0).byValue);
+        QVERIFY(order.at(0).descending);
+        QCOMPARE(order.at(1).fields, QStringList{QStringLiteral("NextVisit")});
+        QVERIFY(order.at(1).byValue);
+        QVERIFY(!order.at(1).descending);
+
+        // Starting over: the list's own order again, no sort kept.
+        w.start();
+        QVERIFY(w.pages->order().isEmpty());
+        QCOMPARE(w.list->texts(), fullRead().mid(0, kPage));
+    }
+
+    // A list whose first page held every row sorts itself.
+    void shortListSortsItself()
+    {
+        TestEnv env;
+        PagedWindow w;
+        w.source.data = w.source.data.mid(0, kPage - 1);
+        w.start();
+        w.clickHeader(2);
+        QVERIFY(!w.pages->isSorting());
+        QVERIFY(w.source.orders.isEmpty());
+        QCOMPARE(w.list->sortColumn(), 2);
+    }
+
+    // A sort that fails: the error box once, the list as it was.
+    void failedSortIsSaid()
+    {
+        TestEnv env;
+        PagedWindow w;
+        w.start();
+        w.source.failSort = true;
+        MsgBox::Script::clearShown();
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        w.clickHeader(1);
+        QTRY_VERIFY(!w.pages->isSorting());
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        QVERIFY(MsgBox::Script::last().text.contains(QStringLiteral("database is locked")));
+        QCOMPARE(w.tree->topLevelItemCount(), kPage);
         QVERIFY(!w.pages->hasMore());
-        QCOMPARE(w.source.reads, 2);
     }
 
     // A page that fails: the error box once, the rows read so far kept, no
@@ -197,7 +277,6 @@ private slots:
         QCOMPARE(w.tree->topLevelItemCount(), kPage);
         w.tree->verticalScrollBar()->setValue(0);
         w.scrollToEnd();
-        w.clickHeader(2);
         QCOMPARE(w.source.reads, 2);
         QCOMPARE(MsgBox::Script::shown().size(), 1);
     }

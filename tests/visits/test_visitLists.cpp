@@ -69,8 +69,8 @@ private slots:
     }
 
     // A long list comes a page at a time as it scrolls: a line of a later
-    // page is clicked and cancelled like any; "Visit Date" clicked takes in
-    // every visit and sorts them all, latest first.
+    // page is clicked and cancelled like any; "Visit Date" clicked lists the
+    // latest visits first, and the rest in that order as the list scrolls.
     void cancelListInPages()
     {
         TestEnv env;
@@ -95,9 +95,14 @@ private slots:
         QCOMPARE(list->topLevelItemCount(), page);
 
         clickHeader(list, 2);
-        QCOMPARE(list->topLevelItemCount(), 7 + 249);
-        QVERIFY(!w->pages()->hasMore());
+        QTRY_VERIFY(!w->pages()->isSorting());
+        QCOMPARE(list->topLevelItemCount(), page);
         QCOMPARE(ListViewFill::keyOf(list->topLevelItem(0)), QStringLiteral("900.249"));
+        while (w->pages()->hasMore()) {
+            list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(list->topLevelItemCount(), 7 + 249);
         QCOMPARE(ListViewFill::keyOf(list->topLevelItem(255)), QStringLiteral("8.4"));
         QVERIFY(!keys(list).contains(QStringLiteral("900.150")));
     }

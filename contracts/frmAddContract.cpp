@@ -166,6 +166,7 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
         .readError = visitsReadError(),
         .noSelection = QString(),
         .picked = [this] { lvBusCo_Click(); },
+        .nothingPicked = [this] { lvBusCo_Click(); },
     });
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmAddContract::cmdSave_Click);
@@ -294,9 +295,13 @@ void frmAddContract::setDateNotBelowMinimum(QDateTimeEdit *picker, const QDate &
 
 // ---- The row click ----
 
+// Every input reset, then the clicked visit copied in. A click where no
+// visit is leaves the visit's labels empty, the deposit at "0.00" and the
+// depart date on the arrive date.
 void frmAddContract::lvBusCo_Click()
 {
     HourglassGuard hourglass;
+    const bool picked = m_list->rowWithKey(m_select->selected()) != nullptr;
     const auto value = [this](const char *field) { return m_select->value(QString::fromLatin1(field)); };
     const auto text = [&value](const char *field) { return ReportFormat::generalText(value(field)); };
 
@@ -311,7 +316,9 @@ void frmAddContract::lvBusCo_Click()
     m_copiedCard.clear();
 
     ui->lblTransCoID->setText(text("TransCoID"));
-    const auto copied = [](QLabel *label, const QString &value) { label->setText(QLatin1Char(' ') + value); };
+    const auto copied = [picked](QLabel *label, const QString &value) {
+        label->setText(picked ? QLatin1Char(' ') + value : QString());
+    };
     copied(lblData(0), text("GroupName"));
     copied(lblData(1), text("Add1"));
     copied(lblData(2), text("Add2"));
@@ -345,7 +352,8 @@ void frmAddContract::lvBusCo_Click()
 
     txtBox(9)->setText(ReportFormat::format(value("LuggageFee"), QStringLiteral("##0.00")));
     txtBox(10)->setText(text("Nights"));
-    txtBox(8)->setText(ReportFormat::format(value("DepAmt"), QStringLiteral("###0.00")));
+    if (picked)
+        txtBox(8)->setText(ReportFormat::format(value("DepAmt"), QStringLiteral("###0.00")));
     if (value("DepartTime").toTime().isValid())
         datBox(3)->setTime(value("DepartTime").toTime());
 

@@ -32,8 +32,11 @@ class QWidget;
 // bar; an empty list shows the window's warning (none when it has none), a read that fails is logged
 // and shown in the error box (never taken for an empty list). A click on a
 // line puts its key into the selection label, copies the named fields of its
-// kept values into the labels and runs `picked`. An action first asks
-// hasSelection(), which shows the two-line warning when nothing is selected.
+// kept values into the labels and runs `picked`. A window that acts on a
+// click below the lines (or in an empty list) names `nothingPicked`: such a
+// click empties the selection and its labels, then runs it; without it the
+// click does nothing. An action first asks hasSelection(), which shows the
+// two-line warning when nothing is selected.
 class ListSelect : public QObject
 {
     Q_OBJECT
@@ -56,6 +59,7 @@ public:
         QList<Copy> copies{};
         QString noSelection;
         std::function<void()> picked{};
+        std::function<void()> nothingPicked{};
     };
 
     ListSelect(QWidget *window, Setup setup);
@@ -86,7 +90,10 @@ public:
     void exit();
 
 private:
+    class EmptyClick;
+
     void clicked(QTreeWidgetItem *row);
+    void clickedOutside();
     void copyLabels(const QTreeWidgetItem *row);
     QTreeWidgetItem *selectedRow() const;
 

@@ -108,16 +108,19 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
     EntryForm::limitNotes(ui->rtBox, 250);
 
     using L = ListViewFill;
-    const auto text = [](const char *caption, const char *field, Qt::Alignment align = Qt::AlignLeft) {
-        return L::Column{QString::fromLatin1(caption), 1440, align, {QString::fromLatin1(field)}};
+    const auto text = [](const char *caption, const char *field, Qt::Alignment align = Qt::AlignLeft,
+                         int width = 1440) {
+        return L::Column{QString::fromLatin1(caption), width, align, {QString::fromLatin1(field)}};
     };
-    const auto count = [](const char *caption, const char *field) {
-        return L::Column{QString::fromLatin1(caption), 900, Qt::AlignHCenter, {QString::fromLatin1(field)}, L::asNumber()};
+    const auto count = [](const char *caption, const char *field, int width = 900) {
+        return L::Column{QString::fromLatin1(caption), width, Qt::AlignHCenter, {QString::fromLatin1(field)},
+                         L::asNumber()};
     };
+    const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment centre = Qt::AlignHCenter;
     m_list = new ListViewFill(ui->lvBusCo, {
         {QStringLiteral("GID"), 1000, Qt::AlignLeft, {QStringLiteral("GroupID")}, L::asKey()},
-        text("Group Name", "GroupName"), text("Address", "Add1"), text("Address", "Add2"),
+        text("Group Name", "GroupName", left, 3000), text("Address", "Add1", left, 2200), text("Address", "Add2"),
         {QStringLiteral("City, State  ZIP"), 2400, Qt::AlignLeft,
          {QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("Zip")},
          [](const QVariantList &v) -> std::optional<L::Cell> {
@@ -127,17 +130,17 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
          }},
         {QStringLiteral("Telephone"), 1440, Qt::AlignLeft, {QStringLiteral("AreaCode"), QStringLiteral("Phone1")},
          L::joined(QStringLiteral("-"))},
-        text("FAX", "Fax"), text("Motor Coach Company", "TransCo"),
+        text("FAX", "Fax"), text("Motor Coach Company", "TransCo", left, 2200),
         {QStringLiteral("TID"), 800, Qt::AlignLeft, {QStringLiteral("TransCoID")}, L::asKey()},
         count("Guests", "Patrons"), count("Buses", "Buses"),
         {QStringLiteral("Arrive Date"), 1200, centre, {QStringLiteral("NextVisit")}, L::asShortDate()},
         {QStringLiteral("Arrive Time"), 1200, centre, {QStringLiteral("ArriveTime")}, L::asTime(kTimePattern)},
         text("Package", "Package"), text("Sales Agent", "Agent"), count("Rooms", "Rooms"), count("Comps", "CompRooms"),
         {QStringLiteral("CompRate"), 1000, Qt::AlignRight, {QStringLiteral("CompRate")}, amountAs(QStringLiteral("###0.00"))},
-        text("Email Address", "Email"), text("Group Leader", "Contact"), text("Hotel", "Hotel", centre),
+        text("Email Address", "Email", left, 2400), text("Group Leader", "Contact", left, 1800), text("Hotel", "Hotel", centre),
         {QStringLiteral("Bag Fee"), 900, Qt::AlignLeft, {QStringLiteral("LuggageFee")}, amountAs(QStringLiteral("##0.00"))},
         {QStringLiteral("Confirmation"), 1200, centre, {QStringLiteral("ConfNo")}, L::asKey()},
-        count("Total Rooms", "TotalRooms"), count("Nights", "Nights"),
+        count("Total Rooms", "TotalRooms", 1200), count("Nights", "Nights"),
         {QStringLiteral("Pkg ID"), 900, centre, {QStringLiteral("PackageID")}, L::asKey()},
         text("PayType", "PayType", centre), text("CardType", "CardType", centre), text("CardNumber", "CardNumber"),
         text("Card Exp", "CardExpDate"), text("NameOnCard", "NameOnCard"),

@@ -225,6 +225,21 @@ private slots:
         QCOMPARE(cboBox(win.get(), 3)->currentIndex(), -1);
     }
 
+    // Group names and companies show whole in their columns.
+    void namesShowWhole()
+    {
+        TestEnv env;
+        Window win(Fixture::build(env.dataDir(), T));
+        QTreeWidget *list = visits(win.get());
+        const QAbstractItemView *view = list;
+        for (int column : {1, 7})
+            QVERIFY2(view->sizeHintForColumn(column) <= list->columnWidth(column),
+                     qPrintable(QStringLiteral("column %1: %2 for %3")
+                                    .arg(column)
+                                    .arg(view->sizeHintForColumn(column))
+                                    .arg(list->columnWidth(column))));
+    }
+
     // A click below the visits, after a visit was copied and in an empty
     // list: every input emptied, no visit chosen, the deposit "0.00", the
     // plain hotel captions, the depart date on the arrive date.

@@ -26,8 +26,16 @@ const QString kSaved = QStringLiteral("The Contract record has been saved! \n\nD
 const QString kLater = QStringLiteral("You can review and print the contract later by selecting: \n"
                                       "Reports > Contracts > Event / Function Contracts > Select Event / Function "
                                       "Contract  \nat the Orvanta main screen. ");
-const QString kSentence = QStringLiteral("2 rooms for 3 night(s) @ $100.00 each = $648.00 (Includes 8.0% Tax) with 1 "
-                                         "room(s) comp'd.  Room Block: NONE");
+// The example stay's hotel sentence for that many paid rooms and that total,
+// its amounts written as the locale writes them.
+QString exampleSentence(int rooms, double total)
+{
+    const QLocale locale;
+    return QStringLiteral("%1 rooms for 3 night(s) @ $%2 each = $%3 (Includes %4% Tax) with 1 room(s) comp'd.  Room "
+                          "Block: NONE")
+        .arg(rooms)
+        .arg(locale.toString(100.0, 'f', 2), locale.toString(total, 'f', 2), locale.toString(8.0, 'f', 1));
+}
 
 struct Window
 {
@@ -268,7 +276,7 @@ private slots:
         QCOMPARE(row.value("EventID").toInt(), 1);
         QCOMPARE(row.value("RoomAfterTax").toDouble(), 108.0);
         QCOMPARE(row.value("RoomsTotal").toDouble(), 648.0);
-        QCOMPARE(row.value("HotelNeed").toString(), kSentence);
+        QCOMPARE(row.value("HotelNeed").toString(), exampleSentence(2, 648));
         QCOMPARE(row.value("RoomBlock").toString(), QStringLiteral("NONE "));
         QCOMPARE(row.value("Contact2").toString(), QStringLiteral("Pat Jones"));
         QCOMPARE(row.value("Phone1").toString(), QStringLiteral("702-555-0123"));
@@ -324,10 +332,7 @@ private slots:
     {
         QTest::addColumn<bool>("hotel");
         QTest::addColumn<QString>("hotelNeed");
-        QTest::newRow("4 rooms the second time")
-            << true
-            << "4 rooms for 3 night(s) @ $100.00 each = $1,296.00 (Includes 8.0% Tax) with 1 room(s) comp'd.  Room "
-               "Block: NONE   Late check-out";
+        QTest::newRow("4 rooms the second time") << true << exampleSentence(4, 1296) + "   Late check-out";
         QTest::newRow("no hotel stay the second time") << false << "Late check-out";
     }
     void twoSaves()
@@ -346,7 +351,8 @@ private slots:
         win.saveWithoutPrint();
         QCOMPARE(first, QStringLiteral("8.1"));
         QCOMPARE(win->lastAcctNo(), QStringLiteral("13.5"));
-        QCOMPARE(eventRow(file, first).value("HotelNeed").toString(), kSentence + QStringLiteral("   Late check-out"));
+        QCOMPARE(eventRow(file, first).value("HotelNeed").toString(),
+                 exampleSentence(2, 648) + QStringLiteral("   Late check-out"));
         const QVariantMap second = eventRow(file, QStringLiteral("13.5"));
         QCOMPARE(second.value("HotelNeed").toString(), hotelNeed);
         QCOMPARE(second.value("Hotel").toString(), hotel ? QStringLiteral("YES") : QStringLiteral("NO"));

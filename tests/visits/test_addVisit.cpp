@@ -358,7 +358,7 @@ private slots:
             QVERIFY(!win.option(i)->isChecked());
         for (int i : {0, 1, 3})
             QCOMPARE(cboBox(win.get(), i)->currentIndex(), -1);
-        QCOMPARE(txtBox(win.get(), 7)->text(), QStringLiteral("200.00"));
+        QCOMPARE(txtBox(win.get(), 7)->text(), QLocale().toString(200.0, 'f', 2));
         QCOMPARE(txtBox(win.get(), 1)->text(), QStringLiteral("40"));
         MsgBox::Script::answer(MsgBox::Answer::Ok);
         win->cmdSave_Click();

@@ -124,9 +124,12 @@ EventCharges eventCharges(double roomRate, double taxRate, int paidRooms, int ni
 
 namespace {
 
+// An amount typed into a box, or 0 when the text is no number as a whole
+// ("100abc", "12abc"): where a rule needs the amount it refuses such a
+// text, elsewhere it counts nothing.
 double amount(const QString &text)
 {
-    return Money::roundToCents(EntryForm::valueOf(text));
+    return EntryForm::isNumeric(text) ? Money::roundToCents(EntryForm::valueOf(text)) : 0;
 }
 
 // The area code: the telephone's first three characters when they are a number.

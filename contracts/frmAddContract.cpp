@@ -98,32 +98,35 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
     EntryForm::limitNotes(ui->rtBox, 250);
 
     using L = ListViewFill;
-    const auto text = [](const char *caption, const char *field, Qt::Alignment align = Qt::AlignLeft) {
-        return L::Column{QString::fromLatin1(caption), 1440, align, {QString::fromLatin1(field)}};
+    const auto text = [](const char *caption, const char *field, Qt::Alignment align = Qt::AlignLeft,
+                         int width = 1440) {
+        return L::Column{QString::fromLatin1(caption), width, align, {QString::fromLatin1(field)}};
     };
-    const auto count = [](const char *caption, const char *field) {
-        return L::Column{QString::fromLatin1(caption), 900, Qt::AlignHCenter, {QString::fromLatin1(field)}, L::asNumber()};
+    const auto count = [](const char *caption, const char *field, int width = 900) {
+        return L::Column{QString::fromLatin1(caption), width, Qt::AlignHCenter, {QString::fromLatin1(field)},
+                         L::asNumber()};
     };
+    const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment centre = Qt::AlignHCenter;
     m_list = new ListViewFill(ui->lvBusCo, {
         {QStringLiteral("GID"), 1000, Qt::AlignLeft, {QStringLiteral("GroupID")}, L::asKey()},
-        text("Group Name", "GroupName"), text("Address", "Add1"), text("Address", "Add2"),
+        text("Group Name", "GroupName", left, 3000), text("Address", "Add1", left, 2200), text("Address", "Add2"),
         {QStringLiteral("City, State  ZIP"), 2400, Qt::AlignLeft,
          {QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("Zip")},
          L::joined(QStringList{QStringLiteral(", "), QStringLiteral(" ")})},
         {QStringLiteral("Telephone"), 1440, Qt::AlignLeft, {QStringLiteral("AreaCode"), QStringLiteral("Phone1")},
          L::joined(QStringLiteral("-"))},
-        text("FAX", "Fax"), text("Motor Coach Company", "TransCo"),
+        text("FAX", "Fax"), text("Motor Coach Company", "TransCo", left, 2200),
         {QStringLiteral("TID"), 800, Qt::AlignLeft, {QStringLiteral("TransCoID")}, L::asKey()},
         count("Guests", "Patrons"), count("Buses", "Buses"),
         {QStringLiteral("Arrive Date"), 1200, centre, {QStringLiteral("NextVisit")}, L::asShortDate()},
         {QStringLiteral("Arrive Time"), 1200, centre, {QStringLiteral("ArriveTime")}, L::asTime(kTimePattern)},
         text("Package", "Package"), text("Sales Agent", "Agent"), count("Rooms", "Rooms"), count("Comps", "CompRooms"),
         {QStringLiteral("CompRate"), 1000, Qt::AlignRight, {QStringLiteral("CompRate")}, L::asAmount(QStringLiteral("###0.00"))},
-        text("Email Address", "Email"), text("Group Leader", "Contact"), text("Hotel", "Hotel", centre),
+        text("Email Address", "Email", left, 2400), text("Group Leader", "Contact", left, 1800), text("Hotel", "Hotel", centre),
         {QStringLiteral("Bag Fee"), 900, Qt::AlignLeft, {QStringLiteral("LuggageFee")}, L::asAmount(QStringLiteral("##0.00"))},
         {QStringLiteral("Confirmation"), 1200, centre, {QStringLiteral("ConfNo")}, L::asKey()},
-        count("Total Rooms", "TotalRooms"), count("Nights", "Nights"),
+        count("Total Rooms", "TotalRooms", 1200), count("Nights", "Nights"),
         {QStringLiteral("Pkg ID"), 900, centre, {QStringLiteral("PackageID")}, L::asKey()},
         text("PayType", "PayType", centre), text("CardType", "CardType", centre), text("CardNumber", "CardNumber"),
         text("Card Exp", "CardExpDate"), text("NameOnCard", "NameOnCard"),
@@ -152,6 +155,7 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
         .readError = visitsReadError(),
         .noSelection = QString(),
         .picked = [this] { lvBusCo_Click(); },
+        .nothingPicked = [this] { lvBusCo_Click(); },
     });
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmAddContract::cmdSave_Click);
@@ -280,9 +284,13 @@ void frmAddContract::setDateNotBelowMinimum(QDateTimeEdit *picker, const QDate &
 
 // ---- The row click ----
 
+// Every input reset, then the clicked visit copied in. A click where no
+// visit is leaves the visit's labels empty, the deposit at "0.00" and the
+// depart date on the arrive date.
 void frmAddContract::lvBusCo_Click()
 {
     HourglassGuard hourglass;
+    const bool picked = m_list->rowWithKey(m_select->selected()) != nullptr;
     const auto value = [this](const char *field) { return m_select->value(QString::fromLatin1(field)); };
     const auto text = [&value](const char *field) { return ReportFormat::generalText(value(field)); };
 
@@ -297,7 +305,9 @@ void frmAddContract::lvBusCo_Click()
     m_copiedCard.clear();
 
     ui->lblTransCoID->setText(text("TransCoID"));
-    const auto copied = [](QLabel *label, const QString &value) { label->setText(QLatin1Char(' ') + value); };
+    const auto copied = [picked](QLabel *label, const QString &value) {
+        label->setText(picked ? QLatin1Char(' ') + value : QString());
+    };
     copied(lblData(0), text("GroupName"));
     copied(lblData(1), text("Add1"));
     copied(lblData(2), text("Add2"));
@@ -331,7 +341,8 @@ void frmAddContract::lvBusCo_Click()
 
     txtBox(9)->setText(ReportFormat::format(value("LuggageFee"), QStringLiteral("##0.00")));
     txtBox(10)->setText(text("Nights"));
-    txtBox(8)->setText(ReportFormat::format(value("DepAmt"), QStringLiteral("###0.00")));
+    if (picked)
+        txtBox(8)->setText(ReportFormat::format(value("DepAmt"), QStringLiteral("###0.00")));
     if (value("DepartTime").toTime().isValid())
         datBox(3)->setTime(value("DepartTime").toTime());
 

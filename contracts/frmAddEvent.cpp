@@ -288,16 +288,21 @@ ErrorHandler frmAddEvent::saveHandler() const
 }
 
 // The user's hotel notes are what follows this window's own sentence; a
-// hotel stay puts one fresh sentence in front of them.
+// hotel stay puts one fresh sentence in front of them, and without one the
+// sentence of an earlier save is taken off.
 void frmAddEvent::gather()
 {
     HourglassGuard hourglass;
     m_record = eventRecord(readInputs());
     if (txtBox(9)->text().isEmpty())
         txtBox(9)->setText(txtBox(8)->text());
-    if (!chkBox(0)->isChecked())
-        return;
     const QString notes = userHotelNotes();
+    if (!chkBox(0)->isChecked()) {
+        if (!m_hotelSentence.isEmpty())
+            rtBox(4)->setPlainText(notes);
+        m_hotelSentence.clear();
+        return;
+    }
     m_hotelSentence = hotelSentence(m_record);
     const QString blanks = m_record.texts.at(EventCell::RoomBlock).endsWith(QLatin1Char(' '))
         ? QStringLiteral("   ")

@@ -4,7 +4,10 @@
 #include "shared/modShared.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -14,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -21,9 +26,13 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyleFactory>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <cmath>
 #include <optional>
 
@@ -90,6 +99,73 @@ private:
 
 // Takes the maximise button off the child-window frame around a window
 // once the window shows inside one, and fits the frame to the window.
+// Keeps a combo box's drop-down list as wide as its widest entry: the
+// entries added are measured as they come (a list filled one entry at a
+// time is measured once), all of them again when entries change or go.
+class DropDownWidth : public QObject
+{
+public:
+    explicit DropDownWidth(QComboBox *box) : QObject(box), m_box(box)
+    {
+        QAbstractItemModel *model = box->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { measure(first, last); });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &from, const QModelIndex &to) { measure(from.row(), to.row()); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { measureAll(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { measureAll(); });
+        measureAll();
+    }
+
+private:
+    void measureAll()
+    {
+        m_widest = 0;
+        measure(0, m_box->count() - 1);
+    }
+
+    void measure(int first, int last)
+    {
+        QAbstractItemView *view = m_box->view();
+        const int column = m_box->modelColumn();
+        for (int row = qMax(0, first); row <= last && row < m_box->count(); ++row)
+            m_widest = qMax(m_widest, view->sizeHintForIndex(m_box->model()->index(row, column, m_box->rootModelIndex())).width());
+        int width = m_widest + 2 * view->frameWidth();
+        if (m_box->count() > m_box->maxVisibleItems())
+            width += view->verticalScrollBar()->sizeHint().width();
+        view->setMinimumWidth(width);
+    }
+
+    QComboBox *m_box;
+    int m_widest = 0;
+};
+
+// The program's style, with the box of a right-to-left check box (and its
+// caption beside it) drawn a few pixels in from the right edge.
+class RightHandBoxStyle : public QProxyStyle
+{
+public:
+    RightHandBoxStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    // The box, its caption and its focus frame are laid out in the check
+    // box less its right-hand inset; the background fills the whole.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_CheckBox && option && option->direction == Qt::RightToLeft) {
+            if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+                QStyleOptionButton inset = *button;
+                inset.rect.setRight(inset.rect.right() - Inset);
+                QProxyStyle::drawControl(element, &inset, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    static constexpr int Inset = 4;
+};
+
 class ChildFrameFixer : public QObject
 {
 public:
@@ -648,6 +724,9 @@ void EntryForm::setUp(QWidget *window, const Setup &setup)
         highlightOnFocus(input, highlight);
     enterChain(setup.enterChain);
     oneLineBoxes(window);
+    showFromTheStart(window);
+    insetRightHandBoxes(window);
+    fitDropDowns(window);
     // Tab moves on from a notes box, as from every other box.
     for (QTextEdit *notes : window->findChildren<QTextEdit *>())
         notes->setTabChangesFocus(true);
@@ -655,6 +734,51 @@ void EntryForm::setUp(QWidget *window, const Setup &setup)
         notes->setTabChangesFocus(true);
     if (setup.escape)
         escapeRuns(window, setup.escape);
+}
+
+void EntryForm::showFromTheStart(QWidget *window)
+{
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+            continue;
+        // A text set from code puts the caret at its end, even the text the
+        // box holds already; away from the user it goes back to the start.
+        // What is typed (an edit comes before its caret move) stays put.
+        auto typed = std::make_shared<bool>(false);
+        QObject::connect(box, &QLineEdit::textEdited, box, [typed] { *typed = true; });
+        QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box, typed](int, int position) {
+            if (std::exchange(*typed, false))
+                return;
+            if (position != 0 && !box->hasFocus() && !box->hasSelectedText())
+                box->setCursorPosition(0);
+        });
+    }
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+            if (box->lineEdit())
+                box->lineEdit()->setCursorPosition(0);
+        });
+    }
+}
+
+void EntryForm::insetRightHandBoxes(QWidget *window)
+{
+    static QPointer<RightHandBoxStyle> style;
+    for (QCheckBox *box : window->findChildren<QCheckBox *>()) {
+        if (box->layoutDirection() != Qt::RightToLeft)
+            continue;
+        if (!style) {
+            style = new RightHandBoxStyle;
+            style->setParent(qApp);
+        }
+        box->setStyle(style);
+    }
+}
+
+void EntryForm::fitDropDowns(QWidget *window)
+{
+    for (QComboBox *box : window->findChildren<QComboBox *>())
+        new DropDownWidth(box);
 }
 
 QString EntryForm::oneLine(const QString &text, int limit)

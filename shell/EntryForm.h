@@ -132,6 +132,21 @@ int characterLimit(const QLineEdit *box);
 // designed maximum length counted in characters.
 void oneLineBoxes(QWidget *window);
 
+// ---- Long texts in short boxes ----
+
+// Every one-line box of the window that is given its text while the user
+// is elsewhere (a record copied in, a search result), and every combo box
+// after a choice from its list, shows the text from its first character.
+void showFromTheStart(QWidget *window);
+// Every check box of the window whose box stands at the right of its
+// caption draws the box a few pixels in from its right edge, inside its
+// coloured background (flush with the edge it reads as cut off).
+void insetRightHandBoxes(QWidget *window);
+// Every drop-down list of the window opens at least as wide as its longest
+// entry, however and whenever its entries are added; never narrower than
+// its box.
+void fitDropDowns(QWidget *window);
+
 // ---- Notes boxes ----
 
 // A notes box of the reference windows: plain text only, at most `limit`

@@ -1,6 +1,7 @@
 #include "shell/EntrySave.h"
 
 #include "platform/Cursor.h"
+#include "shell/WindowRegistry.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ MsgBox::Box EntrySave::warning(const QString &text)
 
 EntrySave::Result EntrySave::run(const Pattern &save, const QWidget *window)
 {
+    const CloseWatch watch(window);
     if (save.beforeConfirm && !save.beforeConfirm())
         return Result::NotConfirmed;
     if (save.confirmBeforeValidation && !confirmed(save.confirm))
@@ -74,6 +76,10 @@ EntrySave::Result EntrySave::run(const Pattern &save, const QWidget *window)
     }
     if (save.afterPrint)
         save.afterPrint();
+    // The print or what follows it may open another window, from which the
+    // user can close this one: then nothing more is asked of it.
+    if (window && watch.closed())
+        return Result::Stored;
     if (save.offerAnother && MsgBox::show(*save.offerAnother) == MsgBox::Answer::Yes) {
         if (save.another)
             save.another();

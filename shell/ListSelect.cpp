@@ -7,7 +7,37 @@
 #include "shell/WindowRegistry.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTreeWidget>
+
+// A left click on the list's empty part: pressed and released where no
+// line is.
+class ListSelect::EmptyClick : public QObject
+{
+public:
+    EmptyClick(ListSelect *select, QTreeWidget *list) : QObject(select), m_select(select), m_list(list) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+            return QObject::eventFilter(watched, event);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return QObject::eventFilter(watched, event);
+        const bool outside = !m_list->itemAt(mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress)
+            m_pressedOutside = outside;
+        else if (m_pressedOutside && outside)
+            m_select->clickedOutside();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ListSelect *m_select;
+    QTreeWidget *m_list;
+    bool m_pressedOutside = false;
+};
 
 ListSelect::ListSelect(QWidget *window, Setup setup) : QObject(window), m_window(window), m_setup(std::move(setup))
 {
@@ -20,6 +50,10 @@ ListSelect::ListSelect(QWidget *window, Setup setup) : QObject(window), m_window
         kept.append(m_setup.version);
     m_setup.list->setKeptFields(kept);
     connect(m_setup.list->list(), &QTreeWidget::itemClicked, this, &ListSelect::clicked);
+    if (m_setup.nothingPicked) {
+        QTreeWidget *list = m_setup.list->list();
+        list->viewport()->installEventFilter(new EmptyClick(this, list));
+    }
 }
 
 bool ListSelect::fill()
@@ -97,6 +131,13 @@ void ListSelect::clicked(QTreeWidgetItem *row)
     copyLabels(row);
     if (m_setup.picked)
         m_setup.picked();
+}
+
+void ListSelect::clickedOutside()
+{
+    HourglassGuard hourglass;
+    clearSelection();
+    m_setup.nothingPicked();
 }
 
 void ListSelect::clearSelection()

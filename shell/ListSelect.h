@@ -33,8 +33,11 @@ class QWidget;
 // bar; an empty list shows the window's warning (none when it has none), a read that fails is logged
 // and shown in the error box (never taken for an empty list). A click on a
 // line puts its key into the selection label, copies the named fields of its
-// kept values into the labels and runs `picked`. An action first asks
-// hasSelection(), which shows the two-line warning when nothing is selected.
+// kept values into the labels and runs `picked`. A window that acts on a
+// click below the lines (or in an empty list) names `nothingPicked`: such a
+// click empties the selection and its labels, then runs it; without it the
+// click does nothing. An action first asks hasSelection(), which shows the
+// two-line warning when nothing is selected.
 //
 // A window that writes the clicked row back names the field of its row
 // version (`.version = "RowVersion"`): pickedVersion() is the version the
@@ -64,6 +67,7 @@ public:
         QString noSelection;
         std::function<void()> picked{};
         QString version{};
+        std::function<void()> nothingPicked{};
     };
 
     ListSelect(QWidget *window, Setup setup);
@@ -100,7 +104,10 @@ public:
     void exit();
 
 private:
+    class EmptyClick;
+
     void clicked(QTreeWidgetItem *row);
+    void clickedOutside();
     void copyLabels(const QTreeWidgetItem *row);
     QTreeWidgetItem *selectedRow() const;
 

@@ -345,6 +345,21 @@ void WindowRegistry::unloadAll()
         unload(window.data());
 }
 
+CloseWatch::CloseWatch(const QWidget *window) : m_window(window)
+{
+    if (!window)
+        return;
+    m_owner = frameOf(const_cast<QWidget *>(window)) ? window->parentWidget() : window;
+    m_deletesOnClose = m_owner->testAttribute(Qt::WA_DeleteOnClose);
+}
+
+bool CloseWatch::closed() const
+{
+    if (!m_window || !m_owner)
+        return true;
+    return m_deletesOnClose && !m_owner->testAttribute(Qt::WA_DeleteOnClose);
+}
+
 void WindowRegistry::registerEntry(const QString &menuName, Handler handler, const QString &window)
 {
     menuEntries().insert(menuName, MenuEntryRecord{std::move(handler), window});

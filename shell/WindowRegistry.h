@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -125,4 +126,21 @@ signals:
 
 private:
     WindowRegistry() = default;
+};
+
+// Tells whether a window was closed while something else ran (a modal
+// window it opened, a print): closed() is true once the window was closed
+// (by its own button, its frame's close box or unload()) or deleted. Closing
+// takes the delete-on-close mark off the window or its child window frame;
+// a window without that mark is never taken for closed while it exists.
+class CloseWatch
+{
+public:
+    explicit CloseWatch(const QWidget *window);
+    bool closed() const;
+
+private:
+    QPointer<const QWidget> m_window;
+    QPointer<const QWidget> m_owner;
+    bool m_deletesOnClose = false;
 };

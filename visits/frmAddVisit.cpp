@@ -19,7 +19,6 @@
 #include "zelvo/Money.h"
 
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QTreeWidget>
 
 namespace {
@@ -149,6 +148,7 @@ frmAddVisit::frmAddVisit(QWidget *parent) : QWidget(parent), ui(std::make_unique
         .readError = readError,
         .noSelection = QString(),
         .picked = [this] { lvBusCo_Click(); },
+        .nothingPicked = [this] { lvBusCo_Click(); },
     });
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmAddVisit::cmdSave_Click);
@@ -239,7 +239,8 @@ void frmAddVisit::LoadGroups()
 // ---- The row click ----
 
 // Every box, option, list and group label reset, then the picked group's
-// data with its warnings in red; the typed numbers stay.
+// data with its warnings in red; the typed numbers stay. A click where no
+// group is leaves the group labels empty.
 void frmAddVisit::lvBusCo_Click()
 {
     resetChoices();
@@ -247,8 +248,19 @@ void frmAddVisit::lvBusCo_Click()
         lblData(index)->clear();
         setTextColour(lblData(index), FocusColours::Black);
     }
-    const QTreeWidgetItem *row = m_list->rowWithKey(m_select->selected());
-    const auto cell = [row](int c) { return row ? row->text(c) : QString(); };
+    m_insExpires = QDate();
+    m_transCoId.clear();
+    if (const QTreeWidgetItem *row = m_list->rowWithKey(m_select->selected()))
+        showGroup(row);
+    txtBox(7)->setText(VisitCalc::amountText(200));
+    Cursor::reset();
+    cboBox(0)->setFocus();
+}
+
+// The group's cells in the labels behind a blank, its agent chosen.
+void frmAddVisit::showGroup(const QTreeWidgetItem *row)
+{
+    const auto cell = [row](int c) { return row->text(c); };
     const QList<std::pair<int, int>> shown = {{0, GroupName}, {1, Add1}, {2, Add2}, {3, City}, {4, Telephone},
                                               {5, Fax}, {6, Contact}, {7, Schedule}};
     for (const auto &[label, c] : shown)
@@ -271,10 +283,6 @@ void frmAddVisit::lvBusCo_Click()
     const QString transCo = cell(Transport);
     setTextColour(lblData(11), transCo == QLatin1String("UNDECIDED") ? EntryForm::Red : FocusColours::Black);
     lblData(11)->setText(QLatin1Char(' ') + transCo);
-
-    txtBox(7)->setText(VisitCalc::amountText(200));
-    Cursor::reset();
-    cboBox(0)->setFocus();
 }
 
 // Check boxes unticked, lists and payment options without a choice, their
@@ -549,16 +557,20 @@ void frmAddVisit::offerContract()
         != MsgBox::Answer::Yes)
         return;
     QWidget *frame = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
+    const CloseWatch watch(this);
     frame->hide();
     WindowRegistry::show(worksheet, {{QStringLiteral("GroupID"), ui->lblID->text()},
                                      {QStringLiteral("ConfNo"), m_confNo}});
-    frame->show();
     Cursor::reset();
+    // Closed while the worksheet was open: it stays closed.
+    if (watch.closed())
+        return;
+    frame->show();
 }
 
 void frmAddVisit::cmdSave_Click()
 {
-    QPointer<frmAddVisit> alive(this);
+    const CloseWatch watch(this);
     EntrySave::Pattern save;
     save.beforeConfirm = [this] { return beforeConfirm(); };
     save.confirm = EntrySave::question(QStringLiteral("Is all the information correct?   "), MsgBox::Answer::No);
@@ -589,7 +601,7 @@ void frmAddVisit::cmdSave_Click()
     save.finish = [this] { cmdExit_Click(); };
     save.onError = saveHandler();
     EntrySave::run(save, this);
-    if (!alive)
+    if (watch.closed())
         return;
     Cursor::reset();
     FocusColours::setBackColour(ui->cmdSave, FocusColours::LightGrey);

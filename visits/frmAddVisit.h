@@ -16,6 +16,7 @@ class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QTreeWidgetItem;
 
 namespace Ui {
 class frmAddVisit;
@@ -59,6 +60,7 @@ private:
     void Form_Load();
     void SetVisitDateDefaults();
     void lvBusCo_Click();
+    void showGroup(const QTreeWidgetItem *row);
     void optbutton_Click(int index);
     void resetChoices();
 

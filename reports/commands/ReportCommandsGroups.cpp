@@ -216,9 +216,14 @@ QList<CommandDef> groupReportCommands()
                         dateMinus(QStringLiteral("ArriveDate"), 14), maskedCard(QStringLiteral("FakeCardNo"))),
                {text("CID")});
 
-    // Events.
+    // Events. The worksheet stores the whole telephone, area code included,
+    // in Phone1 ("775-555-0123"); an older record holds the seven-digit
+    // number there and its area code beside it. Telephone is the number as
+    // printed, its area code once.
     c << plain("cmdEvent",
-               QStringLiteral("SELECT EventID, Company, Add1, Add2, FullCity, AcctNo, AreaCode, Phone1, Phone1Ext, Fax, Email, "
+               QStringLiteral("SELECT EventID, Company, Add1, Add2, FullCity, AcctNo, AreaCode, Phone1, "
+                              "CASE WHEN length(Phone1) > 8 OR IFNULL(AreaCode, 0) = 0 THEN Phone1 "
+                              "ELSE '(' || AreaCode || ') ' || Phone1 END AS Telephone, Phone1Ext, Fax, Email, "
                               "Contact1, Contact2, Trans, PartyType, PartyStart, PartyEnd, PartyStartTime, Agent, "
                               "PartyEndTime, BarTender, NoOfBarTenders, BeginBar, EndBar, Guests, Location, EventRate, Hotel, "
                               "HotelNeed, NightsInHotel, RoomBlock, CompRooms, PaidRooms, RoomRate, RoomAfterTax, "

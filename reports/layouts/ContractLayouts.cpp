@@ -458,8 +458,7 @@ ReportDef ContractLayouts::eventContract()
     // 1 to 5
     line(d, 0, y, {val(QStringLiteral("Company"), 5800, QString(), big)}, 255);
     line(d, R, y, {cap(QStringLiteral("Telephone:"), 1200, big),
-                   val(QStringLiteral("AreaCode"), 600, QStringLiteral("\"(\"0\")\""), big, Align::Right),
-                   val(QStringLiteral("Phone1"), 1300, QString(), big), cap(QStringLiteral("Ext:"), 500, big),
+                   val(QStringLiteral("Telephone"), 1900, QString(), big), cap(QStringLiteral("Ext:"), 500, big),
                    val(QStringLiteral("Phone1Ext"), 900, QString(), big)},
          255, 0);
     y += pitch;

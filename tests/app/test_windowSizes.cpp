@@ -1,8 +1,9 @@
 // Every window the program knows, shown through the registry as its menu
 // entry shows it, on the standard test database: it opens at least at its
 // designed size, fixed where it is designed fixed, and every control it
-// shows lies inside the part of the main window the user can see. Each
-// window's picture goes to the build folder's screenshots.
+// shows lies inside the part of the main window the user can see, with its
+// captions whole. Each window's picture goes to the build folder's
+// screenshots.
 #include "AppTestKit.h"
 #include "app/Modules.h"
 #include "platform/MessageBox.h"
@@ -13,6 +14,10 @@
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -102,7 +107,25 @@ struct Seen
     QRect controlsInArea;      // in the main window's visible area; empty for a window of its own
     QRect frameInArea;
     bool maximiseButton = false;
+    QStringList cut;           // controls whose text does not show whole
 };
+
+// Whether a caption (a one-line label), check box, option or button shows
+// its whole text: a label and a box with their margins, a button its text
+// within the button's margins.
+bool textFits(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->wordWrap() || label->text().isEmpty() || label->sizeHint().width() <= label->width();
+    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        return button->fontMetrics().horizontalAdvance(text) + 2 * margin <= button->width();
+    }
+    if (const auto *box = qobject_cast<const QAbstractButton *>(control))
+        return box->text().isEmpty() || box->sizeHint().width() <= box->width();
+    return true;
+}
 
 Seen look(QWidget *window, QMdiArea *area)
 {
@@ -118,6 +141,9 @@ Seen look(QWidget *window, QMdiArea *area)
     } else {
         seen.maximiseButton = window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
     }
+    for (const QWidget *control : window->findChildren<QWidget *>())
+        if (control->isVisible() && !textFits(control))
+            seen.cut << QStringLiteral("%1 (%2 pixels wide)").arg(control->objectName()).arg(control->width());
     return seen;
 }
 
@@ -180,6 +206,8 @@ private slots:
                 QVERIFY(!seen.maximiseButton);
             }
         }
+
+        QVERIFY2(seen.cut.isEmpty(), qPrintable(QStringLiteral("texts cut: ") + seen.cut.join(QStringLiteral(", "))));
 
         // Every control is inside the window, and the window's frame and
         // controls inside the area the user sees.

@@ -227,6 +227,70 @@ private slots:
         QCOMPARE(cboBox(win.get(), 3)->currentIndex(), -1);
     }
 
+    // Group names and companies show whole in their columns.
+    void namesShowWhole()
+    {
+        TestEnv env;
+        Window win(Fixture::build(env.dataDir(), T));
+        QTreeWidget *list = visits(win.get());
+        const QAbstractItemView *view = list;
+        for (int column : {1, 7})
+            QVERIFY2(view->sizeHintForColumn(column) <= list->columnWidth(column),
+                     qPrintable(QStringLiteral("column %1: %2 for %3")
+                                    .arg(column)
+                                    .arg(view->sizeHintForColumn(column))
+                                    .arg(list->columnWidth(column))));
+    }
+
+    // A click below the visits, after a visit was copied and in an empty
+    // list: every input emptied, no visit chosen, the deposit "0.00", the
+    // plain hotel captions, the depart date on the arrive date.
+    void clickWhereNoVisitIs_data()
+    {
+        QTest::addColumn<bool>("visits");
+        QTest::newRow("after a visit") << true;
+        QTest::newRow("empty list") << false;
+    }
+    void clickWhereNoVisitIs()
+    {
+        QFETCH(bool, visits);
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        if (!visits) {
+            Fixture::Writer(file).exec(QStringLiteral("UPDATE tblNewVisits SET Contract = 'YES'"));
+            MsgBox::Script::answer(Answer::Ok);
+        }
+        const int contracts = contractCount(file);
+        Window win(file);
+        QTreeWidget *list = ::visits(win.get());
+        if (visits) {
+            QVERIFY(clickRow(list, Fixture::Ids::LakesideChurch));
+            QCOMPARE(cboBox(win.get(), 2)->currentText(), QStringLiteral("YES"));
+            QVERIFY(picker(win.get(), 1)->date() > picker(win.get(), 0)->date());
+        }
+        type(win.get(), QStringLiteral("txtBox(2)"), QStringLiteral("1042"));
+        clickBelowLines(list);
+        for (int i = 0; i <= 12; ++i)
+            QVERIFY2(i == 8 || txtBox(win.get(), i)->text().isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(txtBox(win.get(), 8)->text(), QStringLiteral("0.00"));
+        for (const QString &label : {QStringLiteral("lblData(0)"), QStringLiteral("lblData(4)"),
+                                     QStringLiteral("lblID"), QStringLiteral("lblConfNo")})
+            QCOMPARE(labelText(win.get(), label), QString());
+        QVERIFY(list->selectedItems().isEmpty());
+        for (int i = 0; i <= 2; ++i)
+            QVERIFY(!option(win.get(), i)->isChecked());
+        for (int i = 0; i <= 3; ++i)
+            QCOMPARE(cboBox(win.get(), i)->currentIndex(), -1);
+        QCOMPARE(labelText(win.get(), QStringLiteral("lblRate")), QStringLiteral("Room Rate:"));
+        QCOMPARE(labelText(win.get(), QStringLiteral("lblNights")), QStringLiteral("Nights In Hotel:"));
+        QCOMPARE(picker(win.get(), 1)->date(), picker(win.get(), 0)->date());
+        // With no visit chosen the save asks for one.
+        MsgBox::Script::answer(Answer::Ok);
+        win->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Please select a Group from the list above"));
+        QCOMPARE(contractCount(file), contracts);
+    }
+
     // Hotel "YES" moves an equal depart date a day on and keeps a later
     // one; "NO" brings it back to the arrival.
     void hotelChoice()

@@ -54,6 +54,12 @@ struct Window
     QComboBox *cbo(int i) const { return cboBox(w.get(), i); }
 
     void fill() const { fillExampleStay(w.get()); }
+    // Save: Yes to the confirmation, No to the print, OK to where it is found later.
+    void saveWithoutPrint() const
+    {
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::No, MsgBox::Answer::Ok});
+        w->cmdSave_Click();
+    }
 };
 
 QVariantMap eventRow(const QString &file, const QString &acctNo)
@@ -302,6 +308,9 @@ private slots:
         const QString text = pdfText(Printing::Script::printedFiles().first());
         QVERIFY(text.contains(QLatin1String("Acme Corp")));
         QVERIFY(text.contains(QLatin1String("8.1")));
+        // The telephone as typed, its area code once.
+        QVERIFY2(text.contains(QLatin1String("702-555-0123")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("(702)")), qPrintable(text));
     }
 
     // No at the confirmation: nothing stored, the typed hotel notes back as they were.
@@ -320,26 +329,76 @@ private slots:
     }
 
     // Two saves: two numbers, each with one sentence of its own figures in
-    // front of the user's notes.
+    // front of the user's notes; a second save without the hotel stay
+    // stores those notes alone, the first save's sentence taken off the box.
+    void twoSaves_data()
+    {
+        QTest::addColumn<bool>("hotel");
+        QTest::addColumn<QString>("hotelNeed");
+        QTest::newRow("4 rooms the second time") << true << sentence(4, 1296) + "   Late check-out";
+        QTest::newRow("no hotel stay the second time") << false << "Late check-out";
+    }
     void twoSaves()
     {
+        QFETCH(bool, hotel);
+        QFETCH(QString, hotelNeed);
         TestEnv env;
         const QString file = emptyDatabase(env.dataDir());
         Window win(file);
         win.fill();
         win.rtBox(4)->setPlainText(QStringLiteral("Late check-out"));
-        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::No, MsgBox::Answer::Ok});
-        win->cmdSave_Click();
+        win.saveWithoutPrint();
         const QString first = win->lastAcctNo();
         win.txt(12)->setText(QStringLiteral("4"));
-        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::No, MsgBox::Answer::Ok});
-        win->cmdSave_Click();
+        chkBox(win.w.get(), 0)->setChecked(hotel);
+        win.saveWithoutPrint();
         QCOMPARE(first, QStringLiteral("8.1"));
         QCOMPARE(win->lastAcctNo(), QStringLiteral("13.5"));
-        QCOMPARE(eventRow(file, first).value("HotelNeed").toString(), sentence() + QStringLiteral("   Late check-out"));
-        const QString second = eventRow(file, QStringLiteral("13.5")).value("HotelNeed").toString();
-        QCOMPARE(second, sentence(4, 1296) + QStringLiteral("   Late check-out"));
-        QCOMPARE(eventRow(file, QStringLiteral("13.5")).value("EventID").toInt(), 2);
+        QCOMPARE(eventRow(file, first).value("HotelNeed").toString(),
+                 sentence() + QStringLiteral("   Late check-out"));
+        const QVariantMap second = eventRow(file, QStringLiteral("13.5"));
+        QCOMPARE(second.value("HotelNeed").toString(), hotelNeed);
+        QCOMPARE(second.value("Hotel").toString(), hotel ? QStringLiteral("YES") : QStringLiteral("NO"));
+        QCOMPARE(second.value("EventID").toInt(), 2);
+        if (!hotel)
+            QCOMPARE(win.rtBox(4)->toPlainText(), QStringLiteral("Late check-out"));
+    }
+
+    // An amount that is no number as a whole is stored as 0 where no rule
+    // needs it; an amount typed in the locale's form is read as such.
+    void amountsFromTexts_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("roomAfterTax");
+        QTest::newRow("room rate 100abc") << 14 << "100abc" << "RoomRate" << 0.0 << 0.0;
+        QTest::newRow("room rate 100") << 14 << "100" << "RoomRate" << 100.0 << 108.0;
+        QTest::newRow("room rate in the locale's form")
+            << 14 << QLocale().toString(79.5, 'f', 2) << "RoomRate" << 79.5 << 85.86;
+        QTest::newRow("menu amount 12abc") << 23 << "12abc" << "MenuTotal" << 0.0 << 0.0;
+        QTest::newRow("menu amount 12") << 23 << "12" << "MenuTotal" << 12.0 << 0.0;
+    }
+    void amountsFromTexts()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, column);
+        TestEnv env;
+        const QString file = emptyDatabase(env.dataDir());
+        Window win(file);
+        win.fill();
+        chkBox(win.w.get(), 0)->setChecked(false);
+        for (int index : {12, 13})
+            win.txt(index)->setText(QStringLiteral("0"));
+        win.txt(14)->clear();
+        win.txt(box)->setText(text);
+        win.saveWithoutPrint();
+        QCOMPARE(MsgBox::Script::shown().size(), 3);
+        const QVariantMap row = eventRow(file, QStringLiteral("8.1"));
+        QTEST(row.value(column).toDouble(), "stored");
+        QTEST(row.value("RoomAfterTax").toDouble(), "roomAfterTax");
     }
 
     // The component refuses a number on record: the save's message, nothing stored, the inputs stay.

@@ -326,7 +326,8 @@ void TestCommands::columns_data()
         "Buses DepartDate DepartTime PayType CardNumber CheckNumber ExpDate NameOnCard CardType Notes DepositAmt Date1 "
         "Date2 ContractID FakeCardNo");
     row("cmdEvent", {"8.1"},
-        "EventID Company Add1 Add2 FullCity AcctNo AreaCode Phone1 Phone1Ext Fax Email Contact1 Contact2 Trans PartyType "
+        "EventID Company Add1 Add2 FullCity AcctNo AreaCode Phone1 Telephone Phone1Ext Fax Email Contact1 Contact2 Trans "
+        "PartyType "
         "PartyStart PartyEnd PartyStartTime Agent PartyEndTime BarTender NoOfBarTenders BeginBar EndBar Guests Location "
         "EventRate Hotel HotelNeed NightsInHotel RoomBlock CompRooms PaidRooms RoomRate RoomAfterTax RoomsTotal TaxRate "
         "PublicNeed PubSetUpDate Menu MenuTotal PubSetUpTime BevNeed BevTip BevTipPercent FoodTip FoodTipPercent "

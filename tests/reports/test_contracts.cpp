@@ -45,6 +45,8 @@ private slots:
     void casinoNameFillsTheClauses();
     void storedCasinoRecordPrints_data();
     void storedCasinoRecordPrints();
+    void eventTelephoneShowsItsAreaCodeOnce_data();
+    void eventTelephoneShowsItsAreaCodeOnce();
     void noHotelClausesPutTheBeforeThePlaceholder();
     void fixedLinesPrintAsGiven_data();
     void fixedLinesPrintAsGiven();
@@ -278,9 +280,6 @@ void TestContracts::storedCasinoRecordPrints_data()
                        "Check-Out Time        11:00 AM"};
     QTest::newRow("no extension") << "rptContractNoHotel" << "5.28" << QVariantMap{{"Phone1", "800-555-0100"}}
                                   << QStringList{"Telephone: 800-555-0100   Ext: 0000"};
-    // The event's own telephone with the area code its command selects.
-    QTest::newRow("event telephone") << "rptEvent" << "8.1" << QVariantMap{}
-                                     << QStringList{"Telephone: (702) 555-0200 Ext:"};
 }
 
 void TestContracts::storedCasinoRecordPrints()
@@ -301,6 +300,30 @@ void TestContracts::storedCasinoRecordPrints()
     for (const QString &line : lines)
         QVERIFY2(std::any_of(printed.cbegin(), printed.cend(), [&line](const QString &l) { return l.contains(line); }),
                  qPrintable(line + QStringLiteral(" missing in: ") + printed.join(QLatin1Char('\n'))));
+}
+
+void TestContracts::eventTelephoneShowsItsAreaCodeOnce_data()
+{
+    QTest::addColumn<QVariant>("areaCode");
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("printed");
+    // The worksheet stores the whole number; older records the seven digits.
+    QTest::newRow("as the worksheet stores it") << QVariant(702) << "702-555-0200" << "Telephone: 702-555-0200 Ext:";
+    QTest::newRow("seven digits") << QVariant(702) << "555-0200" << "Telephone: (702) 555-0200 Ext:";
+    QTest::newRow("seven digits, no area code") << QVariant() << "555-0200" << "Telephone: 555-0200 Ext:";
+    QTest::newRow("nothing typed") << QVariant(0) << "___-___-____" << "Telephone: ___-___-____ Ext:";
+}
+
+void TestContracts::eventTelephoneShowsItsAreaCodeOnce()
+{
+    QFETCH(QVariant, areaCode);
+    QFETCH(QString, phone);
+    QFETCH(QString, printed);
+    Fixture::Writer(m_db).exec(QStringLiteral("UPDATE tblEvents SET AreaCode = ?, Phone1 = ? WHERE AcctNo = '8.1'"),
+                               {areaCode, phone});
+    const QString text = modelText(QStringLiteral("rptEvent"), {QStringLiteral("8.1")});
+    QVERIFY2(text.contains(printed), qPrintable(text));
+    QCOMPARE(text.count(QStringLiteral("Telephone:")), 1);
 }
 
 void TestContracts::noHotelClausesPutTheBeforeThePlaceholder()

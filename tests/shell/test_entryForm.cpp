@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -151,6 +152,88 @@ private slots:
         f.phone->setFocus(Qt::TabFocusReason);
         QCOMPARE(f.phone->cursorPosition(), 0);
         QVERIFY(!f.phone->hasSelectedText());
+    }
+
+    // A text given while the user is elsewhere shows from its start, in a
+    // box and in a combo box, also after a choice from the list; what the
+    // user types keeps the caret where it is.
+    void longTextsShowFromTheStart()
+    {
+        Form f;
+        f.first->setFixedWidth(60);
+        f.city->setFixedWidth(80);
+        EntryForm::showFromTheStart(&f.window);
+        const QString place = QStringLiteral("Fresh Meadows, NY - 11365");
+        f.notes->setFocus();
+        f.first->setText(place);
+        QCOMPARE(f.first->cursorPosition(), 0);
+        f.city->setCurrentText(place);
+        QCOMPARE(f.city->lineEdit()->cursorPosition(), 0);
+        // The text it holds already, given again.
+        f.city->setCurrentText(place);
+        QCOMPARE(f.city->lineEdit()->cursorPosition(), 0);
+        f.city->addItems({QStringLiteral("Reno, NV - 89501"), place});
+        f.city->setFocus();
+        f.city->setCurrentIndex(1);
+        QCOMPARE(f.city->lineEdit()->cursorPosition(), 0);
+        f.first->setFocus();
+        f.first->clear();
+        QTest::keyClicks(f.first, QStringLiteral("Reno"));
+        QCOMPARE(f.first->cursorPosition(), 4);
+        // Keys sent to a box without the focus are typed in their order.
+        f.notes->setFocus();
+        f.first->clear();
+        QTest::keyClicks(f.first, QStringLiteral("Reno"));
+        QCOMPARE(f.first->text(), QStringLiteral("Reno"));
+    }
+
+    // A drop-down list opens as wide as its widest entry, filled before or
+    // after the window is set up, and narrows again when emptied.
+    void dropDownsFitTheirEntries()
+    {
+        Form f;
+        auto *packages = new QComboBox(&f.window);
+        packages->setFixedWidth(80);
+        packages->addItem(QStringLiteral("NO OFFER"));
+        f.city->setFixedWidth(80);
+        EntryForm::fitDropDowns(&f.window);
+        const QString longest = QStringLiteral("DINNER BUFFET AND PLAY FOR TWO");
+        packages->addItems({longest, QStringLiteral("GOLD PLAY")});
+        f.city->addItem(longest);
+        const int needed = QFontMetrics(packages->view()->font()).horizontalAdvance(longest);
+        for (QComboBox *box : {packages, f.city}) {
+            box->showPopup();
+            QVERIFY2(box->view()->width() > needed,
+                     qPrintable(QStringLiteral("%1 for %2").arg(box->view()->width()).arg(needed)));
+            box->hidePopup();
+        }
+        packages->clear();
+        packages->addItem(QStringLiteral("NO OFFER"));
+        QVERIFY(packages->view()->minimumWidth() < needed);
+    }
+
+    // A box at the right of its caption stands inside its coloured
+    // background, a few pixels in from the edge; it is still drawn whole.
+    void rightHandBoxStandsInsideItsBackground()
+    {
+        QWidget window;
+        auto *box = new QCheckBox(QStringLiteral(" Transportation"), &window);
+        box->setLayoutDirection(Qt::RightToLeft);
+        box->setGeometry(0, 0, 200, 20);
+        box->setAutoFillBackground(true);
+        const QColor background(0xFF, 0xFF, 0xDC);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Button, background);
+        box->setPalette(palette);
+        EntryForm::insetRightHandBoxes(&window);
+        const QImage image = box->grab().toImage();
+        const auto colourAt = [&image](int x) { return QColor(image.pixel(x, image.height() / 2)); };
+        for (int x = image.width() - 3; x < image.width(); ++x)
+            QCOMPARE(colourAt(x), background);
+        int drawn = 0;
+        for (int x = image.width() - 24; x < image.width() - 3; ++x)
+            drawn += colourAt(x) != background ? 1 : 0;
+        QVERIFY(drawn > 0);
     }
 
     void fixedSingleBorder()

@@ -139,6 +139,15 @@ inline bool clickRow(QTreeWidget *list, const QString &first)
     return false;
 }
 
+// A mouse click on the list's empty part, below its last line.
+inline void clickBelowLines(QTreeWidget *list)
+{
+    const QPoint below(4, list->viewport()->height() - 4);
+    if (list->itemAt(below))
+        qFatal("the list %s has no empty part", qPrintable(list->objectName()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+}
+
 // A mouse click on the header of column c.
 inline void clickHeader(QTreeWidget *list, int c)
 {

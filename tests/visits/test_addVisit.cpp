@@ -29,6 +29,7 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -321,6 +322,50 @@ private slots:
         QCOMPARE(cboBox(win.get(), 3)->currentIndex(), -1);
         win.option(0)->setChecked(true);
         QCOMPARE(cboBox(win.get(), 3)->currentText(), QStringLiteral("Visa"));
+    }
+
+    // A click below the groups, after a group was chosen and in an empty
+    // list: the boxes, options and group labels cleared, the deposit
+    // "200.00", the typed numbers kept; the save then asks for a group.
+    void clickWhereNoGroupIs_data()
+    {
+        QTest::addColumn<bool>("groups");
+        QTest::newRow("after a group") << true;
+        QTest::newRow("empty list") << false;
+    }
+    void clickWhereNoGroupIs()
+    {
+        QFETCH(bool, groups);
+        TestEnv env;
+        if (!groups)
+            MsgBox::Script::answer(MsgBox::Answer::Ok);
+        Window win(groups ? bookingDatabase(env.dataDir()) : Schema::createDatabase(env.dataDir()));
+        if (groups) {
+            fillBooking(win);
+            QCOMPARE(win.data(0)->text(), QStringLiteral(" Sunset Seniors Club"));
+        } else {
+            txtBox(win.get(), 1)->setText(QStringLiteral("40"));
+            chkBox(win.get(), 0)->setChecked(true);
+            win.option(1)->setChecked(true);
+        }
+        txtBox(win.get(), 7)->setText(QStringLiteral("50"));
+        clickBelowLines(win.list());
+        for (int i = 0; i <= 11; ++i)
+            QVERIFY2(win.data(i)->text().isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY(win.label(QStringLiteral("lblID"))->text().isEmpty());
+        QVERIFY(win.list()->selectedItems().isEmpty());
+        for (int i = 0; i <= 3; ++i)
+            QVERIFY(!chkBox(win.get(), i)->isChecked());
+        for (int i = 0; i <= 2; ++i)
+            QVERIFY(!win.option(i)->isChecked());
+        for (int i : {0, 1, 3})
+            QCOMPARE(cboBox(win.get(), i)->currentIndex(), -1);
+        QCOMPARE(txtBox(win.get(), 7)->text(), QLocale().toString(200.0, 'f', 2));
+        QCOMPARE(txtBox(win.get(), 1)->text(), QStringLiteral("40"));
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        win->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Please select a Group from the list above. "));
+        QVERIFY(visits(DataComponent::databaseFile()).isEmpty());
     }
 
     // Enter walks the inputs in their order from the agent to the card's
@@ -879,6 +924,46 @@ private slots:
             }
             WindowRegistry::unloadAll();
         }
+    }
+
+    // The booking window closed while its contract worksheet is open: it
+    // stays closed, and nothing more is asked of it.
+    void closedUnderTheWorksheet()
+    {
+        WindowRegistry::registerWindow(QStringLiteral("frmPrintContract"), [](const QVariantMap &) -> QWidget * {
+            auto *dialog = new QDialog;
+            QTimer::singleShot(0, dialog, [dialog] {
+                WindowRegistry::unload(QStringLiteral("frmAddVisit"));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                dialog->accept();
+            });
+            return dialog;
+        }, WindowRegistry::Kind::Modal);
+        TestEnv env;
+        DataComponent::setDatabaseFile(bookingDatabase(env.dataDir()));
+        frmMain frame;
+        frame.show();
+        QVERIFY(trigger(&frame, QStringLiteral("mnuAddNewVisit")));
+        QPointer<frmAddVisit> booking = qobject_cast<frmAddVisit *>(WindowRegistry::find(QStringLiteral("frmAddVisit")));
+        QVERIFY(booking);
+        QWidget *w = booking.data();
+        QTreeWidget *list = child<QTreeWidget>(w, QStringLiteral("lvBusCo"));
+        QVERIFY(clickRow(list, kGroup));
+        pick(cboBox(w, 1), QStringLiteral("GOLD PLAY"));
+        txtBox(w, 0)->setText(QStringLiteral("2"));
+        txtBox(w, 1)->setText(QStringLiteral("40"));
+        txtBox(w, 12)->setText(QStringLiteral("6"));
+        chkBox(w, 0)->setChecked(true);
+        child<QRadioButton>(w, QStringLiteral("optbutton(1)"))->setChecked(true);
+        using A = MsgBox::Answer;
+        MsgBox::Script::answers({A::Yes, A::Ok, A::Yes});
+        booking->cmdSave_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!booking);
+        QVERIFY(!WindowRegistry::find(QStringLiteral("frmAddVisit")));
+        QCOMPARE(MsgBox::Script::shown().size(), 3);
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Do you want to print the contract now?  "));
+        QCOMPARE(visits(DataComponent::databaseFile()).size(), 1);
     }
 
     // With the contract worksheet there, Yes opens it for the visit just

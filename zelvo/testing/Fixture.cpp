@@ -221,7 +221,7 @@ void Writer::add(const Event &e)
                               "Fax, Phone1Ext, Email, Contact1, Contact2, Agent, PartyType, Location, PartyStart, PartyEnd, "
                               "PartyStartTime, PartyEndTime, Guests, EventRate, Hotel, RoomBlock, TaxRate, Menu, BevNeed, "
                               "PublicNeed, SetUpNeed, StaffNeed, SpecialNeed, HotelNeed, Notes) "
-                              "VALUES (?, ?, ?, '200 Event Way', '', 'Las Vegas, NV 89109', 702, '555-0200', '', '', "
+                              "VALUES (?, ?, ?, '200 Event Way', '', 'Las Vegas, NV 89109', 702, '702-555-0200', '', '', "
                               "'', ?, ?, ?, 'Dinner', ?, ?, ?, ?, ?, ?, 1500, 'NO', 'NONE ', 0.0825, '', '', '', '', "
                               "'', '', '', '')"),
                {e.acctNo, e.eventId, e.company, e.contact1, e.contact2, e.agent, e.location, e.partyStart,
@@ -737,7 +737,7 @@ QString buildLarge(const QString &folder, const QDate &T, const Sizes &sizes)
             const QDate start = T.addDays(between(rng, -500, 365));
             db.run(q, {Keys::make(KeyFamily::Event, i + 2), i + 1,
                        QStringLiteral("%1 %2 Party").arg(pick(rng, LastNames, count(LastNames))).arg(i + 1),
-                       QStringLiteral("555-%1").arg(between(rng, 1000, 9999)),
+                       QStringLiteral("702-555-%1").arg(between(rng, 1000, 9999)),
                        QStringLiteral("%1 %2").arg(pick(rng, FirstNames, count(FirstNames)), pick(rng, LastNames, count(LastNames))),
                        agentNames.at(between(rng, 0, int(agentNames.size()) - 1)), start, start,
                        between(rng, 20, 400), 500.0 + 50.0 * between(rng, 0, 40)},

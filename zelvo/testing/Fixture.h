@@ -248,6 +248,8 @@ struct Contract
     QString active = QStringLiteral("YES");
 };
 
+// An event contract as the worksheet stores it (the telephone
+// "702-555-0200" whole in Phone1, its area code 702 beside it).
 struct Event
 {
     QString acctNo{};

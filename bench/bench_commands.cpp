@@ -14,12 +14,15 @@
 // Without a file it takes a copy of the large sample ORVANTA_BENCH_SAMPLE
 // names, or writes one into a temporary folder first. Each command also
 // prints a RESULT line (bench/run-all): its median, 1.2 times the shell's as
-// the target, and the ratio.
+// the target, and the ratio. Then the slowest three again with the file
+// mapped into memory, as on a local disk, and read page by page, as on a
+// shared folder.
 // The clock is fixed at 10:30 on "today" (default 2026-12-15), the day the
 // sample is written around.
 #include "BenchTable.h"
 #include "platform/Clock.h"
 #include "platform/Error.h"
+#include "platform/System.h"
 #include "reports/commands/ReportCommands.h"
 #include "reports/engine/DataReport.h"
 #include "shared/Format.h"
@@ -131,7 +134,7 @@ double floorMs(const QString &file, const QString &sql)
         if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             throw AppError(ErrorNumber::DatabaseCannotOpen, file);
         const QByteArray pragmas = QStringLiteral("PRAGMA mmap_size = %1; PRAGMA threads = %2;")
-                                       .arg(qint64(DataReport::mapMegabytes()) << 20)
+                                       .arg(DataReport::mapBytes(file))
                                        .arg(DataReport::sortThreads())
                                        .toUtf8();
         sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr);
@@ -310,6 +313,8 @@ int main(int argc, char *argv[])
                     "-----------", "----------", "----------", "-------", "--------");
         int over = 0;
         double worstRatio = 0;
+        QList<std::pair<double, QString>> slowest; // the program's median, the command
+        QHash<QString, double> shellMedians;
         for (const QString &name : registry.names()) {
             if (!only.isEmpty() && !only.contains(name, Qt::CaseInsensitive))
                 continue;
@@ -343,9 +348,42 @@ int main(int argc, char *argv[])
             std::fflush(stdout);
             if (withShell)
                 Bench::result(QStringLiteral("command %1").arg(name), median(program), 1.2 * median(shellRuns), ratio);
+            slowest.append({median(program), name});
+            shellMedians.insert(name, median(shellRuns));
         }
         std::printf("\nLargest median ratio among commands of 2 ms or more: %.2f (target 1.2); over the target: %d\n",
                     worstRatio, over);
+
+        // The file mapped into memory (a local disk) and read page by page
+        // (a network or FUSE file system), the slowest commands each way.
+        std::sort(slowest.begin(), slowest.end(), std::greater<>());
+        std::printf("\nThe slowest commands with the file mapped (local disk) and read page by page (shared folder), "
+                    "medians of %d runs in milliseconds\n\n| %-30s | %9s | %9s | %8s |\n|%s|%s|%s|%s|\n",
+                    pairs, "command", "mapped", "not", "shell", "--------------------------------", "-----------",
+                    "-----------", "----------");
+        for (int i = 0; i < std::min<qsizetype>(3, slowest.size()); ++i) {
+            const QString &name = slowest.at(i).second;
+            const QVariantList v = values.value(name);
+            double ms[2] = {0, 0};
+            for (const bool local : {true, false}) {
+                FileSystem::setTypeReader([local](const QString &) { return local ? qint64(0xEF53) : qint64(0x6969); });
+                DataReport path(file, registry);
+                path.query(name, v); // warm-up
+                QList<double> runs;
+                for (int r = 0; r < pairs; ++r) {
+                    QElapsedTimer timer;
+                    timer.start();
+                    const ReportRows rows = path.query(name, v);
+                    runs << timer.nsecsElapsed() / 1e6;
+                }
+                ms[local ? 0 : 1] = median(runs);
+                FileSystem::resetTypeReader();
+            }
+            const double shellTarget = shellMedians.value(name) * 1.2;
+            std::printf("| %-30s | %9.2f | %9.2f | %8.2f |\n", qPrintable(name), ms[0], ms[1], shellMedians.value(name));
+            Bench::result(QStringLiteral("command %1, file mapped (local disk)").arg(name), ms[0], shellTarget);
+            Bench::result(QStringLiteral("command %1, read page by page (shared folder)").arg(name), ms[1], shellTarget);
+        }
     } catch (const AppError &e) {
         std::fprintf(stderr, "bench_commands: %s\n", qPrintable(e.description()));
         return 1;

@@ -1,10 +1,12 @@
 // Every Reports-menu entry on a large sample, each in a fresh process: the
-// check alone, the first click (cold) and a second click (warm), from the
-// menu action to the first page painted, and the process's peak memory.
-// Then Group Profiles with its export to PDF: when the progress shows, the
-// longest the window's event loop waits meanwhile, and the memory before,
-// at the peak and after the preview has closed. Figures print beside their
-// targets; nothing fails on a figure.
+// check alone, the first click (cold: the database file dropped from the
+// page cache) and a second click (warm), from the menu action to the first
+// page painted; the process's own memory at its peak and the database pages
+// mapped into it. Then Group Profiles, cold, with its export to PDF
+// pressed on the first page while the rest is laid out: when the progress
+// shows, the longest the window's event loop waits meanwhile, and the own
+// memory before, at the peak and after the preview has closed. Figures
+// print beside their targets; nothing fails on a figure.
 //
 //   bench_reportMenu [--sample DIR] [--profile MENU,...] [--export]   (run with QT_QPA_PLATFORM=offscreen)
 //
@@ -49,20 +51,6 @@
 
 namespace {
 
-// The process's resident memory now and at its peak, in megabytes.
-double statusMb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-double rssMb() { return statusMb("VmRSS:"); }
-double peakMb() { return statusMb("VmHWM:"); }
-
 void useSample(const QString &file)
 {
     registerReports();
@@ -101,7 +89,10 @@ double click(const ReportMenu::Entry &entry, int *pages)
     return ms;
 }
 
-// One entry in this process: "check cold warm pages peak".
+// One entry in this process: "check cold warm pages own-peak database",
+// the check and the first click each with the database file dropped from
+// the page cache; the process's own memory at its peak and the database
+// pages mapped into it at the end, in megabytes.
 int runEntry(const QString &file, const QString &menu)
 {
     TestEnv env;
@@ -110,17 +101,21 @@ int runEntry(const QString &file, const QString &menu)
     if (!entry)
         return 2;
     double check = 0;
+    Bench::OwnPeak own;
     if (entry->hasRows) {
         dataAccess(); // the connection is open before the click, as in the program
+        Bench::dropFromPageCache(file);
         QElapsedTimer t;
         t.start();
         entry->hasRows();
         check = t.nsecsElapsed() / 1e6;
     }
     int pages = 0;
+    Bench::dropFromPageCache(file);
     const double cold = click(*entry, &pages);
     const double warm = click(*entry, &pages);
-    std::printf("%.2f %.1f %.1f %d %.0f\n", check, cold, warm, pages, peakMb());
+    const double database = Bench::memory(file).databaseMb;
+    std::printf("%.2f %.1f %.1f %d %.0f %.0f\n", check, cold, warm, pages, own.stop(), database);
     closeEverything();
     return 0;
 }
@@ -150,6 +145,7 @@ int profileEntry(const QString &file, const QString &menu)
     const ReportMenu::Entry *entry = ReportMenu::find(menu);
     if (!entry)
         return 2;
+    Bench::dropFromPageCache(file);
     QElapsedTimer t;
     auto lap = [&t] {
         const double ms = t.nsecsElapsed() / 1e6;
@@ -190,16 +186,19 @@ int profileEntry(const QString &file, const QString &menu)
     const double shown = lap();
     const ReportRows again = environment.query(flat.name, none);
     const double warmRead = lap();
+    const Bench::Memory memory = Bench::memory(file);
     std::printf("start %.0f open %.1f check %.1f rows %.1f grouping %.1f first-pages %.1f preview %.1f | "
-                "rows-again %.1f (%d rows) peak %.0f\n",
-                started, open, check, read, group, first, shown, warmRead, again.rowCount(), peakMb());
+                "rows-again %.1f (%d rows) own %.0f MB, database mapped %.0f MB\n",
+                started, open, check, read, group, first, shown, warmRead, again.rowCount(), memory.ownMb,
+                memory.databaseMb);
     delete preview;
     pagination.reset();
     closeEverything();
     return 0;
 }
 
-// Group Profiles and its export, with an event-loop probe.
+// Group Profiles and its export pressed on the first page, cold, with an
+// event-loop probe.
 void exportProfiles(const QString &file)
 {
     TestEnv env;
@@ -213,14 +212,11 @@ void exportProfiles(const QString &file)
         rowsMb = double(mallinfo2().uordblks - heap) / (1 << 20);
     }
     malloc_trim(0);
-    // The peak starts again from here.
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-    clear.close();
-    const double before = rssMb();
+    const double before = Bench::memory().ownMb;
+    Bench::OwnPeak own;
+    Bench::dropFromPageCache(file);
+    // Export is pressed on page 1, while the rest is still being laid out.
     ReportPreview *preview = ReportProtocol::preview(QStringLiteral("rptProfiles"));
-    const int pages = preview->model().pageCount(); // waits for every page
     QTemporaryDir dir;
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("profiles.pdf"));
 
@@ -245,21 +241,26 @@ void exportProfiles(const QString &file)
     const bool written = preview->exportPdf(pdf);
     probe.stop();
     const double exportMs = double(clock.elapsed());
-    const double peak = peakMb();
+    const int pages = preview->model().pageCount();
+    const double database = Bench::memory(file).databaseMb;
+    const double peak = own.stop();
     closeEverything();
-    const double after = rssMb();
+    malloc_trim(0);
+    const double after = Bench::memory().ownMb;
     Bench::result(QStringLiteral("Group Profiles export: progress shown"), shownAt, 200);
     Bench::result(QStringLiteral("Group Profiles export: longest event-loop wait"), longestWait, 100);
     std::printf("\nGroup Profiles, %d pages, exported to PDF %s in %.0f ms\n", pages, written ? "" : "(FAILED)",
                 exportMs);
     std::printf("  progress shown after %.0f ms (target 200); longest event-loop wait %.0f ms (target 100)\n",
                 shownAt, longestWait);
-    Bench::resultMb(QStringLiteral("Group Profiles preview and export: peak memory over before"), peak - before,
+    Bench::resultMb(QStringLiteral("Group Profiles preview and export: own peak memory over before"), peak - before,
                     rowsMb + 64);
-    Bench::resultMb(QStringLiteral("after closing every preview: memory over before"), after - before, 50);
-    std::printf("  memory: %.0f MB before, the rows %.0f MB, peak %.0f MB (target: before + rows + 64 = %.0f MB), "
-                "%.0f MB after closing (target: within 50 of before)\n",
-                before, rowsMb, peak, before + rowsMb + 64, after);
+    Bench::resultMb(QStringLiteral("after closing every preview: own memory over before"), after - before, 50);
+    Bench::resultMb(QStringLiteral("Group Profiles preview and export: database pages mapped"), database, 0);
+    std::printf("  own memory (anonymous resident): %.0f MB before, the rows %.0f MB, peak %.0f MB (target: before + "
+                "rows + 64 = %.0f MB), %.0f MB after closing (target: within 50 of before); database pages mapped "
+                "%.0f MB\n",
+                before, rowsMb, peak, before + rowsMb + 64, after, database);
 }
 
 } // namespace
@@ -308,28 +309,27 @@ int main(int argc, char *argv[])
     }
 
     std::printf("Database: %s\nEach entry in a fresh process; milliseconds from the menu action to the first page "
-                "painted; peak resident memory in MB\n\n",
+                "painted, cold with the database file dropped from the page cache; the process's own memory "
+                "(anonymous resident) at its peak and the database pages mapped into it, in MB\n\n",
                 qPrintable(file));
-    std::printf("| %-32s | %8s | %8s | %8s | %6s | %7s |\n", "entry", "check", "cold", "warm", "pages", "peak MB");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", "----------------------------------", "----------", "----------",
-                "----------", "--------", "---------");
+    std::printf("| %-32s | %8s | %8s | %8s | %6s | %7s | %7s |\n", "entry", "check", "cold", "warm", "pages", "own MB",
+                "db MB");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", "----------------------------------", "----------", "----------",
+                "----------", "--------", "---------", "---------");
     double worstCold = 0, worstCheck = 0;
     QString slowest, slowestCheck;
     for (const ReportMenu::Entry &e : ReportMenu::entries()) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--sample"), sample, QStringLiteral("--entry"), e.menuName});
-        child.waitForFinished(600000);
-        const QStringList f = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).last()
-                                  .split(QLatin1Char(' '));
-        if (f.size() < 5) {
-            std::printf("| %-32s | failed: %s\n", qPrintable(e.menuName), child.readAllStandardError().constData());
+        QString failure;
+        const QStringList f =
+            Bench::inFreshProcess({QStringLiteral("--sample"), sample, QStringLiteral("--entry"), e.menuName}, &failure);
+        if (f.size() < 6) {
+            std::printf("| %-32s | failed: %s\n", qPrintable(e.menuName), qPrintable(failure));
             continue;
         }
         const bool warned = f.at(1).toDouble() < 0;
-        std::printf("| %-32s | %8s | %8s | %8s | %6s | %7s |\n", qPrintable(e.menuName), qPrintable(f.at(0)),
+        std::printf("| %-32s | %8s | %8s | %8s | %6s | %7s | %7s |\n", qPrintable(e.menuName), qPrintable(f.at(0)),
                     warned ? "warned" : qPrintable(f.at(1)), warned ? "" : qPrintable(f.at(2)), qPrintable(f.at(3)),
-                    qPrintable(f.at(4)));
+                    qPrintable(f.at(4)), qPrintable(f.at(5)));
         std::fflush(stdout);
         if (!warned)
             Bench::result(QStringLiteral("first click, cold: %1").arg(e.menuName), f.at(1).toDouble(), 500);

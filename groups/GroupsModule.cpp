@@ -30,7 +30,9 @@ void registerGroups()
                                    WindowRegistry::Kind::Child);
     WindowRegistry::registerWindow(QStringLiteral("frmDeleteGroup"), [] { return new frmDeleteGroup; },
                                    WindowRegistry::Kind::Child);
-    const auto groups = [] { return qsizetype(dataAccess().GetGroups(QString()).recordCount()); };
+    const auto groups = [] {
+        return qsizetype(dataAccess().GetGroups(QString(), DataComponent::Read::FirstRow).recordCount());
+    };
     MenuEntry::add(QStringLiteral("mnuUpdateBusCo"), QStringLiteral("frmUpdateGroup"),
                    {groups, 1, QStringLiteral("No Group records were found to update! ")});
     MenuEntry::add(QStringLiteral("mnuDeleteBusCo"), QStringLiteral("frmDeleteGroup"),

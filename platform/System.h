@@ -27,6 +27,19 @@ bool isReadOnly(const QString &path);
 bool setNormal(const QString &path);
 }
 
+namespace FileSystem {
+// Whether the file lies on a disk of this machine: false on a network file
+// system (NFS, SMB, …), on a FUSE one, on one the program does not know and
+// when the file system cannot be read.
+bool onLocalDisk(const QString &path);
+// Whether a file-system type, as statfs reads it (f_type), is a local disk's.
+bool isLocalType(qint64 type);
+// Tests and benchmarks replace the reading of a path's file-system type
+// (-1 when it cannot be read).
+void setTypeReader(std::function<qint64(const QString &)> reader);
+void resetTypeReader();
+}
+
 namespace Wait {
 // Waits the given seconds while window events go on being processed.
 void seconds(double seconds);

@@ -97,17 +97,23 @@ EntryForm::Setup TransCoForm::setup(QWidget *window, const QList<QPushButton *> 
     return s;
 }
 
-TransCoInput TransCoForm::readInputs(const QWidget *window)
+TransCoInput TransCoForm::readInputs(const QWidget *window, TransCoRules::Window which)
 {
+    // The update window writes a stored number the user did not touch back
+    // as it is.
+    const auto typed = [window, which](int index) {
+        const auto *box = EntryForm::indexed<QLineEdit>(window, "mskBox", index);
+        return which == TransCoRules::Window::Update && !box->isModified() ? 0 : EntryForm::typedCount(box);
+    };
     return {text(window, 0), text(window, 1), text(window, 3),
             window->findChild<QComboBox *>(QStringLiteral("cboBox"))->currentText(), text(window, 4), text(window, 5),
-            EntryForm::indexed<QDateEdit>(window, "datBox", 1)->date(), Clock::today()};
+            typed(0), typed(1), EntryForm::indexed<QDateEdit>(window, "datBox", 1)->date(), Clock::today()};
 }
 
 bool TransCoForm::validate(QWidget *window, TransCoRules::Window which)
 {
     TrimTextBoxes(window);
-    const TransCoInput input = readInputs(window);
+    const TransCoInput input = readInputs(window, which);
     const auto &rules = TransCoRules::rules(which);
     if (EntryRules::validate(window, rules, input))
         return true;

@@ -54,7 +54,7 @@ namespace TransCoForm {
 // caller adds what goes beyond).
 EntryForm::Setup setup(QWidget *window, const QList<QPushButton *> &buttons);
 
-TransCoInput readInputs(const QWidget *window);
+TransCoInput readInputs(const QWidget *window, TransCoRules::Window which);
 
 // The text boxes trimmed (they keep the result), then the rules; the box
 // of a refused name or ZIP code shows its whole text selected.

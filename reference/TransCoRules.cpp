@@ -9,6 +9,12 @@ using Rule = EntryRules::Rule<TransCoInput>;
 constexpr int kUndecided = 1;
 constexpr int kZip = 6;
 
+// A telephone mask holds ten digits: a number is all of them or none.
+bool isPartial(int typed)
+{
+    return typed != 0 && typed != 10;
+}
+
 QList<Rule> table(const QString &nameMessage, const QString &addressMessage)
 {
     return {
@@ -26,6 +32,11 @@ QList<Rule> table(const QString &nameMessage, const QString &addressMessage)
          QStringLiteral("txtBox(4)")},
         {[](const TransCoInput &c) { return c.contact.isEmpty(); }, QStringLiteral("Enter a Contact name.  "),
          QStringLiteral("txtBox(5)")},
+        // A number with positions left unfilled would be stored as another one.
+        {[](const TransCoInput &c) { return isPartial(c.phoneTyped); },
+         QStringLiteral("Enter a complete Telephone number or none.  "), QStringLiteral("mskBox(0)")},
+        {[](const TransCoInput &c) { return isPartial(c.faxTyped); },
+         QStringLiteral("Enter a complete Fax number or none.  "), QStringLiteral("mskBox(1)")},
         {[](const TransCoInput &c) { return c.insEnds <= c.today; },
          QStringLiteral("WARNING - Insurance Has Expired - WARNING "), QStringLiteral("datBox(1)"), false,
          MsgBox::Icon::Critical, QString(), true},

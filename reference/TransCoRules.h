@@ -15,6 +15,10 @@ struct TransCoInput
     QString state;   // cboBox's text
     QString zip;     // txtBox(4)
     QString contact; // txtBox(5)
+    // The digits typed into mskBox(0) and mskBox(1) (ten make a number); 0
+    // for a box of the update window that the user left as it was shown.
+    int phoneTyped = 0;
+    int faxTyped = 0;
     QDate insEnds;   // datBox(1)
     QDate today;
 };

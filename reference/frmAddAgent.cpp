@@ -56,7 +56,7 @@ bool frmAddAgent::ValidateEntries()
 }
 
 // A name on record (in any case) is refused before a key is drawn; the
-// inputs stay for mending.
+// inputs stay for mending and the focus where it was.
 bool frmAddAgent::nameIsFree()
 {
     m_AgentName = TrimBlanks(txtBox(0)->text());
@@ -68,7 +68,6 @@ bool frmAddAgent::nameIsFree()
     if (!taken)
         return true;
     MsgBox::ok(AgentRules::nameTaken(m_AgentName), MsgBox::Icon::Exclamation);
-    txtBox(0)->setFocus();
     return false;
 }
 

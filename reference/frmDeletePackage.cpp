@@ -11,6 +11,7 @@
 #include "shell/ListSelect.h"
 #include "shell/ListViewFill.h"
 #include "zelvo/DataComponent.h"
+#include "zelvo/Schema.h"
 
 #include <QTreeWidget>
 
@@ -86,11 +87,15 @@ void frmDeletePackage::lvPackages_Click()
 void frmDeletePackage::cmdDelete_Click()
 {
     const QString key = TrimBlanks(m_select->selected());
+    const bool placeholder = key.compare(Schema::PlaceholderPackageID, Qt::CaseInsensitive) == 0;
     ReferenceForms::deleteChosen(this, m_select, {
         .name = TrimBlanks(ui->lblPackage->text()),
         .remove = [key] { return dataAccess().DeletePackage(key); },
-        .refusal = QStringLiteral("This record was not deleted!  \nA package that visits to come name cannot be "
-                                  "deleted.  "),
+        .refusal = placeholder ? QStringLiteral("This record was not deleted!  \n%1 stands for a visit without an offer "
+                                                "package and cannot be deleted.  ")
+                                     .arg(Schema::PlaceholderPackage)
+                               : QStringLiteral("This record was not deleted!  \nA package that visits to come name "
+                                                "cannot be deleted.  "),
         .cleared = [this] { cmdClear_Click(); },
         .refused = [this] { lvPackages_Click(); },
     });

@@ -17,9 +17,11 @@ const QString kNoGroups = QStringLiteral("No Group records were found! ");
 
 // Every chart of the groups counts one row per group, so it opens when
 // there are groups.
+using Read = DataComponent::Read;
+
 MenuEntry::Check groupsExist()
 {
-    return {[] { return qsizetype(dataAccess().GetGroups(QString()).recordCount()); }, 1, kNoGroups};
+    return {[] { return qsizetype(dataAccess().GetGroups(QString(), Read::FirstRow).recordCount()); }, 1, kNoGroups};
 }
 
 // The month chart counts visits, which may outlive their group: it opens
@@ -29,10 +31,9 @@ MenuEntry::Check groupsOrRecentVisitsExist()
 {
     return {[] {
                 DataComponent &data = dataAccess();
-                const int groups = data.GetGroups(QString()).recordCount();
-                if (groups > 0)
-                    return qsizetype(groups);
-                return qsizetype(data.GetLastVisitsSince(Clock::today().addDays(-366)).recordCount());
+                if (!data.GetGroups(QString(), Read::FirstRow).isEmpty())
+                    return qsizetype(1);
+                return qsizetype(data.GetLastVisitsSince(Clock::today().addDays(-366), Read::FirstRow).recordCount());
             },
             1, kNoGroups};
 }

@@ -16,7 +16,7 @@ void registerBooking()
     WindowRegistry::registerWindow(QStringLiteral("frmAddVisit"), [] { return new frmAddVisit; },
                                    WindowRegistry::Kind::Child);
     MenuEntry::add(QStringLiteral("mnuAddNewVisit"), QStringLiteral("frmAddVisit"),
-                   {[] { return qsizetype(dataAccess().GetGroupRowsForVisit().recordCount()); }, 1,
+                   {[] { return qsizetype(dataAccess().GetGroupRowsForVisit(DataComponent::Read::FirstRow).recordCount()); }, 1,
                     QStringLiteral("No existing Group records were found! \nAdd Groups before adding visits. ")});
 }
 

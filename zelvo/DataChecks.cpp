@@ -22,17 +22,17 @@ QString groupsWhere(const QString &where)
 
 } // namespace
 
-RowSet DataComponent::GetGroups(const QString &groupId) const
+RowSet DataComponent::GetGroups(const QString &groupId, Read read) const
 {
     if (groupId.isEmpty())
-        return query(QStringLiteral("GetGroups"), groupsWhere(QStringLiteral("1 = 1")));
-    return query(QStringLiteral("GetGroups"), groupsWhere(QStringLiteral("GroupID = ?")), {groupId});
+        return query(QStringLiteral("GetGroups"), limitedTo(groupsWhere(QStringLiteral("1 = 1")), read));
+    return query(QStringLiteral("GetGroups"), limitedTo(groupsWhere(QStringLiteral("GroupID = ?")), read), {groupId});
 }
 
-RowSet DataComponent::GetGroupRowsForVisit() const
+RowSet DataComponent::GetGroupRowsForVisit(Read read) const
 {
     // Every group can be booked (see GetGroupsForVisit).
-    return query(QStringLiteral("GetGroupRowsForVisit"), groupsWhere(QStringLiteral("1 = 1")));
+    return query(QStringLiteral("GetGroupRowsForVisit"), limitedTo(groupsWhere(QStringLiteral("1 = 1")), read));
 }
 
 RowSet DataComponent::GetGroupsNeedingContract(Read read) const

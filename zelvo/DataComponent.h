@@ -99,9 +99,9 @@ public:
 
     // groupId "" gives every group, otherwise that one group.
     // Fields: GroupID, GroupName, Junket, Active.
-    RowSet GetGroups(const QString &groupId) const;
+    RowSet GetGroups(const QString &groupId, Read read = Read::All) const;
     // Groups that can be booked; agrees with GetGroupsForVisit.
-    RowSet GetGroupRowsForVisit() const;
+    RowSet GetGroupRowsForVisit(Read read = Read::All) const;
     // Visits that need a tour-operator contract; agrees with GetVisitsNeedingContract("", "").
     RowSet GetGroupsNeedingContract(Read read = Read::All) const;
     // Visits dated today through today + days, cancelled ones included, as the
@@ -180,7 +180,7 @@ public:
     RowSet GetGroupPrefDays() const;
     RowSet GetGroupPrefTimes() const;
     // LastVisit of every departed visit on or after since.
-    RowSet GetLastVisitsSince(const QDate &since) const;
+    RowSet GetLastVisitsSince(const QDate &since, Read read = Read::All) const;
     // Every visit: GroupID, GroupName, Contact, ConfNo, Patrons, Buses, NextVisit.
     RowSet GetGroupsWithVisits() const;
     // Groups with visits dated today through today + 180, one row each:

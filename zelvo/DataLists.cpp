@@ -62,11 +62,12 @@ RowSet DataComponent::GetGroupPrefTimes() const
     return query(QStringLiteral("GetGroupPrefTimes"), QStringLiteral("SELECT PrefTime FROM tblMain ORDER BY GroupName"));
 }
 
-RowSet DataComponent::GetLastVisitsSince(const QDate &since) const
+RowSet DataComponent::GetLastVisitsSince(const QDate &since, Read read) const
 {
     // One row per departed visit: a visit's LastVisit is set when its departure is recorded.
     return query(QStringLiteral("GetLastVisitsSince"),
-                 QStringLiteral("SELECT LastVisit FROM tblNewVisits WHERE LastVisit >= ? ORDER BY LastVisit"), {since});
+                 limitedTo(QStringLiteral("SELECT LastVisit FROM tblNewVisits WHERE LastVisit >= ? ORDER BY LastVisit"), read),
+                 {since});
 }
 
 RowSet DataComponent::GetGroupsWithVisits() const

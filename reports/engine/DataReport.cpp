@@ -4,9 +4,8 @@
 
 #include "platform/Clock.h"
 #include "platform/Error.h"
+#include "platform/System.h"
 #include "shared/Format.h"
-#include "shared/IniFile.h"
-#include "shared/SettingsFile.h"
 #include "zelvo/DataComponent.h"
 
 #include <QFileInfo>
@@ -391,18 +390,20 @@ void DataReport::open()
         throw AppError(ErrorNumber::DatabaseCannotOpen, message);
     }
     // Reads go through memory mapped pages rather than a system call for
-    // each page, and large sorts use more than one thread.
-    for (const QString &pragma : {QStringLiteral("PRAGMA mmap_size = %1").arg(qint64(mapMegabytes()) << 20),
+    // each page where the file is on a local disk, and large sorts use more
+    // than one thread.
+    m_mapBytes = mapBytes(m_file);
+    for (const QString &pragma : {QStringLiteral("PRAGMA mmap_size = %1").arg(m_mapBytes),
                                   QStringLiteral("PRAGMA threads = %1").arg(sortThreads())})
         probe.exec(pragma);
     m_opened = true;
 }
 
-int DataReport::mapMegabytes()
+qint64 DataReport::mapBytes(const QString &file)
 {
-    bool ok = false;
-    const int value = GetIniString(QStringLiteral("Reports"), QStringLiteral("MapMegabytes"), SettingsFile::path()).toInt(&ok);
-    return ok && value >= 0 ? value : 256;
+    // On a shared folder an I/O error in a mapped page ends the program
+    // where a read would only fail: such a file is read page by page.
+    return FileSystem::onLocalDisk(file) ? qint64(256) << 20 : 0;
 }
 
 int DataReport::sortThreads()
@@ -530,7 +531,7 @@ std::unique_ptr<RowStream> DataReport::stream(const QString &name, const QVarian
                        QString::fromUtf8(stream->m_db ? sqlite3_errmsg(stream->m_db) : "out of memory"));
     sqlite3_busy_timeout(stream->m_db, 5000);
     const QByteArray pragmas = QStringLiteral("PRAGMA mmap_size = %1; PRAGMA threads = %2;")
-                                   .arg(qint64(mapMegabytes()) << 20)
+                                   .arg(m_mapBytes)
                                    .arg(sortThreads())
                                    .toUtf8();
     sqlite3_exec(stream->m_db, pragmas.constData(), nullptr, nullptr, nullptr);

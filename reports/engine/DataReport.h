@@ -164,9 +164,10 @@ public:
     // whole row set.
     void openPending(const QString &command, std::function<ReportRows()> complete);
 
-    // How much of the file the connection maps into memory for reading:
-    // [Reports] MapMegabytes of the settings file, 256 when it has none.
-    static int mapMegabytes();
+    // How much of the file a connection maps into memory for reading: 256 MB
+    // when the file lies on a local disk, none on a network or FUSE file
+    // system.
+    static qint64 mapBytes(const QString &file);
     // The threads a large sort may use.
     static int sortThreads();
 
@@ -177,6 +178,7 @@ private:
     CommandRegistry m_commands;
     QString m_connection;
     bool m_opened = false;
+    qint64 m_mapBytes = 0;
     // The statement of a command, prepared on db with its values bound.
     sqlite3_stmt *prepare(sqlite3 *db, const CommandDef &command, const QVariantList &values);
     const CommandDef &commandOf(const QString &name, const QVariantList &values) const;

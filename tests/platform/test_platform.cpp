@@ -252,6 +252,44 @@ private slots:
         QCOMPARE(waited, 1.5);
     }
 
+    // Disks and memory are local; network and FUSE file systems, and types
+    // the program does not know, are not.
+    void localFileSystems_data()
+    {
+        QTest::addColumn<qint64>("type"); // statfs's f_type
+        QTest::addColumn<bool>("local");
+        QTest::newRow("ext4") << qint64(0xEF53) << true;
+        QTest::newRow("xfs") << qint64(0x58465342) << true;
+        QTest::newRow("btrfs") << qint64(0x9123683E) << true;
+        QTest::newRow("tmpfs") << qint64(0x01021994) << true;
+        QTest::newRow("overlay") << qint64(0x794C7630) << true;
+        QTest::newRow("NFS") << qint64(0x6969) << false;
+        QTest::newRow("SMB") << qint64(0x517B) << false;
+        QTest::newRow("CIFS") << qint64(0xFF534D42) << false;
+        QTest::newRow("SMB2") << qint64(0xFE534D42) << false;
+        QTest::newRow("FUSE") << qint64(0x65735546) << false;
+        QTest::newRow("9P") << qint64(0x01021997) << false;
+        QTest::newRow("Ceph") << qint64(0x00C36400) << false;
+        QTest::newRow("unknown") << qint64(0x12345678) << false;
+        QTest::newRow("unreadable") << qint64(-1) << false;
+    }
+
+    void localFileSystems()
+    {
+        QFETCH(qint64, type);
+        QFETCH(bool, local);
+        QCOMPARE(FileSystem::isLocalType(type), local);
+        FileSystem::setTypeReader([type](const QString &) { return type; });
+        QCOMPARE(FileSystem::onLocalDisk(QStringLiteral("/srv/share/Zelvo.mdb")), local);
+        FileSystem::resetTypeReader();
+    }
+
+    void missingFileIsNotOnALocalDisk()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!FileSystem::onLocalDisk(dir.filePath(QStringLiteral("missing/Zelvo.mdb"))));
+    }
+
     void soundIsSilentWithoutItsFile()
     {
         QVERIFY(!Sound::play(QStringLiteral("/nonexistent/OVN.wav")));

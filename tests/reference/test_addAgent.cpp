@@ -92,6 +92,7 @@ private slots:
 
         MsgBox::Script::clearShown();
         fill(win, QStringLiteral("Test Agent"), QStringLiteral("Hotel"));
+        win.box(1)->setFocus(); // the refusal leaves the focus where it is
         MsgBox::Script::answer(MsgBox::Answer::Ok);
         win->cmdSave_Click();
         QCOMPARE(MsgBox::Script::shown().size(), 1);
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(DbProbe::texts(file, kCounter), (QList<QStringList>{{"1"}}));
         QCOMPARE(win.box(0)->text(), QStringLiteral("Test Agent"));
         QCOMPARE(win.box(1)->text(), QStringLiteral("Hotel"));
-        QCOMPARE(focusName(), QStringLiteral("txtBox(0)"));
+        QCOMPARE(focusName(), QStringLiteral("txtBox(1)"));
     }
 
     void failures_data()

@@ -73,6 +73,10 @@ private slots:
         QTest::newRow("ZIP of four") << "txtBox(4)" << "8910" << "Enter a valid Postal ZIP code.  " << "txtBox(4)"
                                      << true;
         QTest::newRow("contact empty") << "txtBox(5)" << "" << "Enter a Contact name.  " << "txtBox(5)" << false;
+        QTest::newRow("telephone half typed") << "mskBox(0)" << "702555" << "Enter a complete Telephone number or none.  "
+                                              << "mskBox(0)" << false;
+        QTest::newRow("fax half typed") << "mskBox(1)" << "702555012" << "Enter a complete Fax number or none.  "
+                                        << "mskBox(1)" << false;
         QTest::newRow("insurance ends today") << "datBox(1)" << ""
                                               << "WARNING - Insurance Has Expired - WARNING " << "datBox(1)" << false;
     }

@@ -72,14 +72,17 @@ private slots:
     void refused_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::newRow("named by a visit tomorrow") << "P3.2";
-        QTest::newRow("the placeholder") << "PK0000";
+        QTest::addColumn<QString>("reason"); // the second line
+        QTest::newRow("named by a visit tomorrow") << "P3.2" << "A package that visits to come name cannot be deleted.  ";
+        QTest::newRow("the placeholder")
+            << "PK0000" << "NO OFFER stands for a visit without an offer package and cannot be deleted.  ";
     }
 
     // The two lines; nothing changed; the package still chosen.
     void refused()
     {
         QFETCH(QString, key);
+        QFETCH(QString, reason);
         TestEnv env;
         const QString file = Fixture::build(env.dataDir(), T);
         const QStringList before = packagesAndVisits(file);
@@ -88,8 +91,7 @@ private slots:
         MsgBox::Script::answer(MsgBox::Answer::Ok);
         win->cmdDelete_Click();
         QCOMPARE(MsgBox::Script::shown().size(), 1);
-        QCOMPARE(MsgBox::Script::last().text,
-                 QStringLiteral("This record was not deleted!  \nA package that visits to come name cannot be deleted.  "));
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This record was not deleted!  \n") + reason);
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
         QCOMPARE(packagesAndVisits(file), before);
         QCOMPARE(win.label("lblID"), key);

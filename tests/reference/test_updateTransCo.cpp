@@ -28,6 +28,13 @@ void click(const UpdateWindow &win, const QString &key)
     QVERIFY(clickRow(win.list("lvTransCo"), key));
 }
 
+// What typing does to a box: the new text, marked as changed by the user.
+void edit(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    box->setModified(true);
+}
+
 QComboBox *states(const UpdateWindow &win)
 {
     return child<QComboBox>(win.get(), QStringLiteral("cboBox"));
@@ -97,6 +104,9 @@ private slots:
         QTest::newRow("no state") << "cboBox" << "" << "Select a State or Province.  " << "cboBox";
         QTest::newRow("ZIP of four") << "txtBox(4)" << "8910" << "Enter a valid Postal ZIP code.  " << "txtBox(4)";
         QTest::newRow("contact empty") << "txtBox(5)" << "" << "Enter a Contact name.  " << "txtBox(5)";
+        QTest::newRow("telephone half typed") << "mskBox(0)" << "702555" << "Enter a complete Telephone number or none.  "
+                                              << "mskBox(0)";
+        QTest::newRow("fax half typed") << "mskBox(1)" << "7" << "Enter a complete Fax number or none.  " << "mskBox(1)";
         QTest::newRow("insurance ends today") << "datBox(1)" << "" << "WARNING - Insurance Has Expired - WARNING "
                                               << "datBox(1)";
     }
@@ -115,7 +125,7 @@ private slots:
         else if (control == QLatin1String("datBox(1)"))
             win.date("datBox(1)")->setDate(T);
         else
-            type(win.get(), control, value);
+            edit(child<QLineEdit>(win.get(), control), value);
         const int beeps = Sound::beeps();
         MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
         win->cmdSave_Click();

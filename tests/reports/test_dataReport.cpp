@@ -1,9 +1,11 @@
 // The report data environment on a small database of the test's own:
 // parameters, typed results, grouping, row-set states and failures.
 #include "platform/Error.h"
+#include "platform/System.h"
 #include "reports/engine/DataReport.h"
 #include "reports/ReportsModule.h"
 #include "shared/Format.h"
+#include "shared/SettingsFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -71,6 +73,7 @@ CommandRegistry testCommands()
            {}, byJunket});
     r.add({QStringLiteral("cmdBroken"), QStringLiteral("SELECT NoSuchColumn FROM tblVisits"), {}, std::nullopt});
     r.add({QStringLiteral("cmdWrite"), QStringLiteral("DELETE FROM tblVisits"), {}, std::nullopt});
+    r.add({QStringLiteral("cmdMapped"), QStringLiteral("PRAGMA mmap_size"), {}, std::nullopt});
     return r;
 }
 
@@ -115,6 +118,8 @@ private slots:
     void failures();
     void connectionIsReadOnly();
     void databaseThatCannotOpen();
+    void mappedOnlyOnALocalDisk_data();
+    void mappedOnlyOnALocalDisk();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -131,6 +136,7 @@ void TestDataReport::init()
 
 void TestDataReport::cleanup()
 {
+    FileSystem::resetTypeReader();
     m_data.reset();
     m_env.reset();
 }
@@ -331,3 +337,36 @@ void TestDataReport::databaseThatCannotOpen()
 
 QTEST_GUILESS_MAIN(TestDataReport)
 #include "test_dataReport.moc"
+
+// The file is mapped into memory for reading on a local disk only, by the
+// connection that runs commands and by one that streams; the settings file
+// has no say in it.
+void TestDataReport::mappedOnlyOnALocalDisk_data()
+{
+    QTest::addColumn<qint64>("type"); // the file system's type, as statfs reads it
+    QTest::addColumn<qint64>("mapped");
+    const qint64 mapped = qint64(256) << 20;
+    QTest::addRow("ext4") << qint64(0xEF53) << mapped;
+    QTest::addRow("tmpfs") << qint64(0x01021994) << mapped;
+    QTest::addRow("NFS") << qint64(0x6969) << qint64(0);
+    QTest::addRow("SMB2") << qint64(0xFE534D42) << qint64(0);
+    QTest::addRow("FUSE") << qint64(0x65735546) << qint64(0);
+    QTest::addRow("unreadable") << qint64(-1) << qint64(0);
+}
+
+void TestDataReport::mappedOnlyOnALocalDisk()
+{
+    QFETCH(qint64, type);
+    QFETCH(qint64, mapped);
+    QFile settings(SettingsFile::path());
+    QVERIFY(settings.open(QIODevice::Append));
+    settings.write("[Reports]\nMapMegabytes=16\n");
+    settings.close();
+    FileSystem::setTypeReader([type](const QString &) { return type; });
+    m_data = std::make_unique<DataReport>(QDir(m_env->dataDir()).filePath(QStringLiteral("Zelvo.mdb")), testCommands());
+    QCOMPARE(m_data->query(QStringLiteral("cmdMapped")).value(0, QStringLiteral("mmap_size")).toLongLong(), mapped);
+    const std::unique_ptr<RowStream> stream = m_data->stream(QStringLiteral("cmdMapped"));
+    ReportRows rows = stream->empty();
+    stream->read(rows, 1);
+    QCOMPARE(rows.value(0, QStringLiteral("mmap_size")).toLongLong(), mapped);
+}

@@ -22,8 +22,9 @@ using Member = std::function<RowSet(DataComponent &, const QDate &)>;
 const QMap<QString, Member> &members()
 {
     static const QMap<QString, Member> all = {
-        {"GetGroups", [](DataComponent &d, const QDate &) { return d.GetGroups(QString()); }},
-        {"GetGroupRowsForVisit", [](DataComponent &d, const QDate &) { return d.GetGroupRowsForVisit(); }},
+        {"GetGroups", [](DataComponent &d, const QDate &) { return d.GetGroups(QString(), DataComponent::Read::FirstRow); }},
+        {"GetGroupRowsForVisit",
+         [](DataComponent &d, const QDate &) { return d.GetGroupRowsForVisit(DataComponent::Read::FirstRow); }},
         {"GetGroupsForVisit", [](DataComponent &d, const QDate &) { return d.GetGroupsForVisit(); }},
         {"GetGroupList", [](DataComponent &d, const QDate &) { return d.GetGroupList(QStringLiteral("Update")); }},
         {"GetGroupDeleteList", [](DataComponent &d, const QDate &) { return d.GetGroupDeleteList(); }},
@@ -82,6 +83,8 @@ const QMap<QString, Member> &members()
         {"GetArrivalsWithinDays7", [](DataComponent &d, const QDate &) { return d.GetArrivalsWithinDays(7); }},
         {"GetArrivalsOnDate+3", [](DataComponent &d, const QDate &t) { return d.GetArrivalsOnDate(t.addDays(3)); }},
         {"GetLastVisitsSince", [](DataComponent &d, const QDate &t) { return d.GetLastVisitsSince(t.addDays(-366)); }},
+        {"GetLastVisitsSinceFirstRow",
+         [](DataComponent &d, const QDate &t) { return d.GetLastVisitsSince(t.addDays(-366), DataComponent::Read::FirstRow); }},
     };
     return all;
 }
@@ -344,6 +347,8 @@ void TestPrechecks::edges_data()
         // The month chart: departed visits from today - 366 on.
         {"GetLastVisitsSince", "visitDeparted", -367, false}, {"GetLastVisitsSince", "visitDeparted", -366, true},
         {"GetLastVisitsSince", "visit", -10, false},
+        {"GetLastVisitsSinceFirstRow", "visitDeparted", -367, false, "GetLastVisitsSince"},
+        {"GetLastVisitsSinceFirstRow", "visitDeparted", -366, true, "GetLastVisitsSince"},
     };
     for (const Row &r : rows)
         QTest::addRow("%s %s %+lld", r.member, r.kind, static_cast<long long>(r.p))

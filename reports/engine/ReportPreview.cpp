@@ -1,6 +1,7 @@
 #include "reports/engine/ReportPreview.h"
 
 #include "platform/Cursor.h"
+#include "platform/Error.h"
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
 #include "reports/engine/Renderer.h"
@@ -646,6 +647,9 @@ void ReportPreview::closeEvent(QCloseEvent *event)
 void ReportPreview::printReport()
 {
     runGuarded(previewHandler(QStringLiteral("cmdPrint_Click")), this, [this] {
+        // Without a printer there is no waiting for the layout first.
+        if (!Printing::hasDefaultPrinter())
+            throw AppError(ErrorNumber::PrinterError, QStringLiteral("Printer error"));
         const bool printed = paintAside(QStringLiteral("Print"), [](const PrintJob &job, const Printing::PageDone &pageDone) {
             return Printing::print(job, pageDone);
         });

@@ -202,6 +202,7 @@ private slots:
     void exportProposesAFolderAndSaysWhere();
     void actionsWhileLayingOut_data();
     void actionsWhileLayingOut();
+    void printWithoutPrinterWhileLayingOut();
     void cancelledExportLeavesNoFile();
     void programUsableWhileExporting();
     void endingTheProgramStopsAnExport();
@@ -634,6 +635,22 @@ void TestReportProtocol::actionsWhileLayingOut()
     const QString written = action == QLatin1String("Export") ? target : Printing::Script::printedFiles().first();
     QCOMPARE(pdfPageCount(written), pages);
     QVERIFY(pdfWithoutDates(written) == pdfWithoutDates(after));
+}
+
+// Without a printer, Print pressed while the pages are still being laid
+// out says so at once: it does not wait for the layout first.
+void TestReportProtocol::printWithoutPrinterWhileLayingOut()
+{
+    const auto gate = std::make_shared<Gate>();
+    const std::unique_ptr<ReportPreview> preview = gatedPreview(2000, gate);
+    const auto openAtLast = qScopeGuard([gate] { gate->open(); });
+    Printing::Script::divertTo(m_env->printDir(), true);
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    preview->printReport();
+    QVERIFY(!preview->isLaidOut());
+    QCOMPARE(MsgBox::Script::shown().size(), 1);
+    QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Critical);
+    QVERIFY(MsgBox::Script::last().text.startsWith(QLatin1String("ERROR #482")));
 }
 
 // Cancel in the export's progress dialog: the worker stops, no file is

@@ -272,8 +272,10 @@ void ReportPreview::laidOut()
 {
     if (!m_pagination)
         return;
-    m_model = m_pagination->wait();
-    m_pagination.reset();
+    // A layout that failed after its first pages leaves those to show; the
+    // error box says why.
+    const std::shared_ptr<Report::Pagination> pagination = std::move(m_pagination);
+    runGuarded(previewHandler(QStringLiteral("LayOutPages")), this, [&] { m_model = pagination->wait(); });
     m_pageBox->setRange(1, qMax(1, m_model->pageCount()));
     updateControls();
     m_view->update();

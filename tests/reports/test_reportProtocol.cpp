@@ -102,25 +102,30 @@ QString text(const ReportPreview *preview)
 }
 
 // Held shut, the rows after the first ones wait until it opens.
+// Opened broken, the rows after it fail to read.
 class Gate
 {
 public:
-    void open()
+    void open(bool broken = false)
     {
         const std::lock_guard lock(m_mutex);
         m_open = true;
+        m_broken = broken;
         m_changed.notify_all();
     }
     void pass()
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_open; });
+        if (m_broken)
+            throw AppError(ErrorNumber::DatabaseError, QStringLiteral("disk I/O error"));
     }
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_open = false;
+    bool m_broken = false;
 };
 
 // A report's rows as a slow database gives them: the first ones at once,
@@ -203,6 +208,7 @@ private slots:
     void actionsWhileLayingOut_data();
     void actionsWhileLayingOut();
     void printWithoutPrinterWhileLayingOut();
+    void layoutFailingWhileWaitedFor();
     void cancelledExportLeavesNoFile();
     void programUsableWhileExporting();
     void endingTheProgramStopsAnExport();
@@ -651,6 +657,25 @@ void TestReportProtocol::printWithoutPrinterWhileLayingOut()
     QCOMPARE(MsgBox::Script::shown().size(), 1);
     QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Critical);
     QVERIFY(MsgBox::Script::last().text.startsWith(QLatin1String("ERROR #482")));
+}
+
+// The rows fail to read while Last page waits for the layout: the error
+// box says so, the wait ends and the pages laid out stay to show.
+void TestReportProtocol::layoutFailingWhileWaitedFor()
+{
+    const auto gate = std::make_shared<Gate>();
+    const std::unique_ptr<ReportPreview> preview = gatedPreview(2000, gate);
+    const auto openAtLast = qScopeGuard([gate] { gate->open(); });
+    preview->showLastPage();
+    QVERIFY(preview->findChild<QProgressDialog *>());
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    gate->open(true);
+    QTRY_VERIFY(preview->isLaidOut());
+    QCOMPARE(MsgBox::Script::shown().size(), 1);
+    QVERIFY(MsgBox::Script::last().text.contains(QLatin1String("disk I/O error")));
+    QTRY_VERIFY(!preview->findChild<QProgressDialog *>());
+    QVERIFY(preview->model().pageCount() >= 2);
+    QCOMPARE(preview->currentPage(), preview->model().pageCount() - 1);
 }
 
 // Cancel in the export's progress dialog: the worker stops, no file is

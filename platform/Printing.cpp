@@ -100,7 +100,9 @@ private:
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-            if (m_queue.empty())
+            // The program is past its shutdown, which finishes the printing:
+            // what is left goes unprinted.
+            if (m_stopping)
                 return;
             Printout printout = std::move(m_queue.front());
             m_queue.pop_front();

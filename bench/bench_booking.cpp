@@ -1,7 +1,10 @@
 // How long one booking takes on the large sample database (20,000 groups,
 // 250,000 visits): the same-day check (FindVisit), the two key counters and
 // the insert (AddVisit, with the group's next visit kept), each the fastest
-// of ten bookings, and the slowest whole booking beside the target.
+// of ten bookings, and the slowest whole booking beside the target. Then
+// the writes of a booking save and of a departure save, cold: the database
+// file dropped from the page cache before each, on a connection just opened
+// (the look-up, the keys and the one write call, as the windows make them).
 #include "BenchTable.h"
 #include "support/TestSupport.h"
 #include "zelvo/DataComponent.h"
@@ -9,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
+#include <functional>
 
 #include <algorithm>
 
@@ -21,6 +26,42 @@ constexpr double kSaveTargetMs = 100;
 QVariant firstValue(RowSet rows, const char *field)
 {
     return rows.isEmpty() ? QVariant() : rows.value(QString::fromLatin1(field));
+}
+
+// Two nights for the group at the row set's current row.
+NewVisit hotelStay(const RowSet &groups, const RowSet &agents, const QString &packageId, const QDate &day)
+{
+    NewVisit visit;
+    visit.groupId = groups.text(QStringLiteral("GroupID"));
+    visit.groupName = groups.text(QStringLiteral("GroupName"));
+    visit.transCoId = groups.text(QStringLiteral("TransCoID"));
+    visit.agentId = agents.text(QStringLiteral("AgentID"));
+    visit.agent = agents.text(QStringLiteral("AgentName"));
+    visit.packageId = packageId;
+    visit.payType = QStringLiteral("Check");
+    visit.hotel = true;
+    visit.nights = 2;
+    visit.visitDate = day;
+    visit.departDate = day.addDays(2);
+    visit.arriveTime = QTime(8, 0);
+    return visit;
+}
+
+// The slowest of three: the database file dropped from the page cache, a
+// connection opened (its first small read warms the schema), then write.
+double coldWrite(const QString &file, const std::function<void(DataComponent &)> &write)
+{
+    double slowest = 0;
+    for (int run = 0; run < 3; ++run) {
+        DataComponent data(file);
+        data.GetNewConfNo(); // the connection is open, as in the program
+        Bench::dropFromPageCache(file);
+        QElapsedTimer timer;
+        timer.start();
+        write(data);
+        slowest = std::max(slowest, timer.nsecsElapsed() / 1e6);
+    }
+    return slowest;
 }
 
 } // namespace
@@ -49,20 +90,7 @@ int main(int argc, char **argv)
         groups.moveFirst();
         for (int skip = 0; skip < run * 1500; ++skip)
             groups.moveNext();
-        NewVisit visit;
-        visit.groupId = groups.text(QStringLiteral("GroupID"));
-        visit.groupName = groups.text(QStringLiteral("GroupName"));
-        visit.transCoId = groups.text(QStringLiteral("TransCoID"));
-        visit.agentId = agents.text(QStringLiteral("AgentID"));
-        visit.agent = agents.text(QStringLiteral("AgentName"));
-        visit.packageId = packageId;
-        visit.payType = QStringLiteral("Check");
-        visit.hotel = true;
-        visit.nights = 2;
-        visit.visitDate = T.addDays(3 + run);
-        visit.departDate = visit.visitDate.addDays(2);
-        visit.arriveTime = QTime(8, 0);
-
+        NewVisit visit = hotelStay(groups, agents, packageId, T.addDays(3 + run));
         timer.restart();
         const bool booked = !data.FindVisit(visit.groupId, visit.groupName, visit.visitDate).isEmpty();
         const qint64 found = timer.restart();
@@ -85,5 +113,53 @@ int main(int argc, char **argv)
     Bench::result(QStringLiteral("booking: both keys drawn"), keys, kSaveTargetMs);
     Bench::result(QStringLiteral("booking: the insert (AddVisit)"), add, kSaveTargetMs);
     Bench::result(QStringLiteral("booking: slowest whole booking of 10"), slowest, kSaveTargetMs);
-    return stored == 10 && slowest < kBookingLimitMs ? 0 : 1;
+
+    // A hotel stay booked as the window's save writes it.
+    int coldStored = 0;
+    int day = 20;
+    const double booking = coldWrite(file, [&](DataComponent &data) {
+        groups.moveFirst();
+        NewVisit visit = hotelStay(groups, agents, packageId, T.addDays(day++));
+        data.FindVisit(visit.groupId, visit.groupName, visit.visitDate);
+        visit.confNo = Keys::fromCounter(KeyFamily::ConfNo, firstValue(data.GetNewConfNo(), "NewConfNo"));
+        visit.hotelId = Keys::fromCounter(KeyFamily::Hotel, firstValue(data.GetNewHotelID(), "NewHotelID"));
+        coldStored += data.AddVisit(visit) ? 1 : 0;
+    });
+    // The departure of a visit waiting for it, as the window's save writes
+    // it from the row clicked in its list.
+    int departed = 0;
+    RowSet waiting = data.GetDepartureCandidates(T, T.addDays(-91), QString());
+    waiting.moveFirst();
+    const double departure = coldWrite(file, [&](DataComponent &data) {
+        DataComponent::Departure d;
+        d.groupId = waiting.text(QStringLiteral("GroupID"));
+        d.groupName = waiting.text(QStringLiteral("GroupName"));
+        d.confNo = waiting.text(QStringLiteral("ConfNo"));
+        d.arriveDate = waiting.value(QStringLiteral("NextVisit")).toDate();
+        d.departDate = d.arriveDate;
+        d.arriveTime = QTime(8, 0);
+        d.departTime = QTime(15, 0);
+        d.patrons = 40;
+        d.package = waiting.text(QStringLiteral("Package"));
+        d.packageId = waiting.text(QStringLiteral("PackageID"));
+        d.agent = waiting.text(QStringLiteral("Agent"));
+        d.coinIn = 12000;
+        d.hotel = QStringLiteral("NO");
+        d.buses = 1;
+        d.busNo = QStringLiteral("---");
+        if (!data.FindDeparture(d.groupId, d.groupName, d.confNo).isEmpty())
+            return;
+        d.departureId = Keys::fromCounter(KeyFamily::Departure, firstValue(data.GetNewDepartureID(), "NewDepartureID"));
+        d.visitId = Keys::fromCounter(KeyFamily::Visit, firstValue(data.GetNewVisitID(), "NewVisitID"));
+        data.PrepareDeparture(d.groupId, d.arriveDate);
+        departed += data.RecordDeparture(d) ? 1 : 0;
+        waiting.moveNext();
+    });
+    qInfo("cold writes, slowest of three: booking save %.1f ms (%d stored), departure save %.1f ms (%d recorded); "
+          "target under %.0f ms",
+          booking, coldStored, departure, departed, kSaveTargetMs);
+    Bench::result(QStringLiteral("booking save: its write, cold (FindVisit, keys, AddVisit)"), booking, kSaveTargetMs);
+    Bench::result(QStringLiteral("departure save: its write, cold (FindDeparture, keys, RecordDeparture)"), departure,
+                  kSaveTargetMs);
+    return stored == 10 && slowest < kBookingLimitMs && coldStored == 3 && departed == 3 ? 0 : 1;
 }

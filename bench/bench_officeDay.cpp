@@ -1,8 +1,10 @@
 // The office's day of the acceptance test on the large sample: the same
 // steps through the same windows, each timed from its menu entry to its
 // filled window ("open") and through its save with what it prints
-// ("save"); then every Reports-menu entry to its first page and every
-// chart. Targets: a list window filled in 500 ms, a save in 100 ms, a
+// ("save"; a booking and a departure cold, from Save until the window is
+// back, their sheets printing after); then every Reports-menu entry to its
+// first page and every chart. Targets: a list window filled in 500 ms, a
+// save in 100 ms (the window back in 300 ms where sheets print after), a
 // report's first page in 2 s. The machine may be shared: the figures are
 // one run's, not the best of several.
 //   ORVANTA_BENCH_SAMPLE=/work/large/Zelvo.mdb  (a copy is used; the file
@@ -28,6 +30,7 @@ namespace {
 
 constexpr double kListMs = 500;
 constexpr double kSaveMs = 100;
+constexpr double kWindowBackMs = 300; // a save whose sheets print after it
 constexpr double kFirstPageMs = 500; // from the click to a report's first page
 
 QString g_file;
@@ -40,17 +43,32 @@ QString one(const QString &sql, const QVariantList &values = {})
 }
 
 // Times a step's laps: "open" against the list target, "save" against the
-// save target, each from the step's start or the lap before.
+// save target, each from the step's start or the lap before. A save whose
+// sheets print after it is timed cold from its "filled" lap (the database
+// file dropped from the page cache there) until the window is back,
+// against that target.
 void timed(const QString &step, const std::function<void()> &run)
 {
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
+    bool cold = false;
     lapHook() = [&](const char *what) {
+        if (qstrcmp(what, "filled") == 0) {
+            Bench::dropFromPageCache(g_file);
+            cold = true;
+            last = clock.elapsed();
+            return;
+        }
         const qint64 now = clock.elapsed();
         const bool open = qstrcmp(what, "open") == 0;
-        Bench::result(QStringLiteral("office day: %1 (%2)").arg(step, QLatin1String(what)), double(now - last),
-                      open ? kListMs : kSaveMs);
+        if (cold)
+            Bench::result(QStringLiteral("office day: %1 (save, cold, until the window is back)").arg(step),
+                          double(now - last), kWindowBackMs);
+        else
+            Bench::result(QStringLiteral("office day: %1 (%2)").arg(step, QLatin1String(what)), double(now - last),
+                          open ? kListMs : kSaveMs);
+        cold = false;
         last = now;
     };
     run();

@@ -5,21 +5,27 @@
 // it, each at its peak. Then Group Profiles, cold, with its export to PDF
 // pressed on the first page while the rest is laid out: when the progress
 // shows, the longest the window's event loop waits meanwhile, and the own
-// memory before, at the peak and after the preview has closed. Figures
+// memory before, at the peak and after the preview has closed. Last,
+// Export, Print and Last page pressed on the first page of Group Profiles
+// and Groups By Schedule while the rest is laid out: the longest the event
+// loop waits, and whether the result is the one after the layout. Figures
 // print beside their targets; nothing fails on a figure.
 //
-//   bench_reportMenu [--sample DIR] [--profile MENU,...] [--export]   (run with QT_QPA_PLATFORM=offscreen)
+//   bench_reportMenu [--sample DIR] [--profile MENU,...] [--export] [--pressed-all]
+//   (run with QT_QPA_PLATFORM=offscreen)
 //
 // --sample names a folder written by zelvo-sample (its Zelvo.mdb, around
 // 2026-12-15); without it the large sample of ORVANTA_BENCH_SAMPLE (a copy)
 // or one written afresh. --profile splits the cold click of each named entry
 // into its steps, each in a fresh process. --export runs Group Profiles
-// with its export alone.
+// with its export alone, --pressed-all the actions pressed while laying out
+// alone.
 #include "BenchTable.h"
 #include "reports/ReportsModule.h"
 #include "support/TestSupport.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Printing.h"
 #include "reports/engine/DataReport.h"
 #include "reports/engine/Pagination.h"
 #include "reports/engine/ReportPreview.h"
@@ -35,9 +41,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -263,13 +271,129 @@ void exportProfiles(const QString &file)
                 before, rowsMb, peak, before + rowsMb + 64, after, database);
 }
 
+// The event loop's longest wait while an action runs: a timer that should
+// fire every 10 ms notes how late it comes.
+class LoopProbe
+{
+public:
+    LoopProbe()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.elapsed();
+            m_longest = qMax(m_longest, double(now - m_last - 10));
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+    double longestWait() const { return m_longest; }
+    double elapsed() const { return double(m_clock.elapsed()); }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_last = 0;
+    double m_longest = 0;
+};
+
+// A PDF file's bytes but for the moment it was written.
+QByteArray withoutDates(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression date(QStringLiteral("\\(D:[0-9Z'+-]*\\)"));
+    return QString::fromLatin1(file.readAll()).replace(date, QStringLiteral("(D:)")).toLatin1();
+}
+
+// In this fresh process, cold: the report's preview opens and the action
+// (Export, Print, Last) is pressed on its first page while the rest is laid
+// out. "longest-wait total pages laid-out-when-pressed same" where same is
+// 1 when the file is the one an export after the layout writes (Last: the
+// last page shows).
+int pressWhileLayingOut(const QString &file, const QString &report, const QString &action)
+{
+    TestEnv env;
+    useSample(file);
+    Bench::dropFromPageCache(file);
+    ReportPreview *preview = ReportProtocol::preview(report);
+    const bool layingOut = !preview->isLaidOut();
+    QTemporaryDir dir;
+    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("pressed.pdf"));
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    LoopProbe probe;
+    QString written;
+    if (action == QLatin1String("Export")) {
+        if (preview->exportPdf(pdf))
+            written = pdf;
+    } else if (action == QLatin1String("Print")) {
+        preview->printReport();
+        written = Printing::Script::printedFiles().value(0);
+    } else {
+        preview->showLastPage();
+        QEventLoop loop;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (preview->isLaidOut() && preview->currentPage() == preview->model().pageCount() - 1)
+                loop.quit();
+        });
+        poll.start();
+        loop.exec();
+    }
+    const double longest = probe.longestWait();
+    const double total = probe.elapsed();
+    const int pages = preview->model().pageCount();
+    bool same = preview->currentPage() == pages - 1;
+    if (action != QLatin1String("Last")) {
+        const QString after = QDir(dir.path()).filePath(QStringLiteral("after.pdf"));
+        same = !written.isEmpty() && preview->exportPdf(after) && withoutDates(written) == withoutDates(after);
+    }
+    std::printf("%.0f %.0f %d %d %d\n", longest, total, pages, layingOut ? 1 : 0, same ? 1 : 0);
+    closeEverything();
+    return 0;
+}
+
+// Export, Print and Last page pressed on page 1 of the two slowest layouts,
+// each in a fresh process, cold.
+void pressedWhileLayingOut(const QString &sample)
+{
+    std::printf("\nPressed on page 1 while the rest is laid out (cold, each in a fresh process): the longest the "
+                "window's event loop waits (target 100 ms), until done\n");
+    const QList<std::pair<QString, QString>> reports = {{QStringLiteral("rptProfiles"), QStringLiteral("Group Profiles")},
+                                                        {QStringLiteral("rptScheduleList"),
+                                                         QStringLiteral("Groups By Schedule")}};
+    for (const auto &[report, name] : reports) {
+        for (const QString &action : {QStringLiteral("Export"), QStringLiteral("Print"), QStringLiteral("Last")}) {
+            QString failure;
+            const QStringList f = Bench::inFreshProcess({QStringLiteral("--sample"), sample, QStringLiteral("--pressed"),
+                                                         report + QLatin1Char(',') + action},
+                                                        &failure);
+            if (f.size() < 5) {
+                std::printf("  %s, %s: failed: %s\n", qPrintable(name), qPrintable(action), qPrintable(failure));
+                continue;
+            }
+            std::printf("  %-20s %-7s longest wait %5s ms, done after %6s ms, %5s pages%s; %s\n", qPrintable(name),
+                        qPrintable(action), qPrintable(f.at(0)), qPrintable(f.at(1)), qPrintable(f.at(2)),
+                        f.at(3) == QLatin1String("1") ? "" : " (laid out before it was pressed)",
+                        f.at(4) == QLatin1String("1")
+                            ? (action == QLatin1String("Last") ? "the last page shows" : "the same file as after the layout")
+                            : "NOT the same result");
+            std::fflush(stdout);
+            Bench::result(QStringLiteral("%1: %2 pressed while laying out, longest event-loop wait").arg(name, action),
+                          f.at(0).toDouble(), 100);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    QString sample, entry, profile, profiles;
+    QString sample, entry, profile, profiles, pressed;
     for (int i = 0; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--sample"))
             sample = args.at(++i);
@@ -279,6 +403,8 @@ int main(int argc, char *argv[])
             profile = args.at(++i);
         else if (args.at(i) == QLatin1String("--profile"))
             profiles = args.at(++i);
+        else if (args.at(i) == QLatin1String("--pressed"))
+            pressed = args.at(++i);
     }
     QTemporaryDir scratch;
     QString file = sample.isEmpty() ? QString() : QDir(sample).absoluteFilePath(QStringLiteral("Zelvo.mdb"));
@@ -290,6 +416,12 @@ int main(int argc, char *argv[])
     }
     if (!entry.isEmpty())
         return runEntry(file, entry);
+    if (!pressed.isEmpty())
+        return pressWhileLayingOut(file, pressed.section(QLatin1Char(','), 0, 0), pressed.section(QLatin1Char(','), 1));
+    if (args.contains(QLatin1String("--pressed-all"))) {
+        pressedWhileLayingOut(sample);
+        return 0;
+    }
     if (args.contains(QLatin1String("--export"))) {
         exportProfiles(file);
         return 0;
@@ -347,5 +479,6 @@ int main(int argc, char *argv[])
     std::printf("\nSlowest first click: %.0f ms, %s (target 500 at 1x, 1000 at 4x)\n", worstCold, qPrintable(slowest));
     std::printf("Slowest check: %.2f ms, %s (target 5 at 1x, 10 at 4x)\n", worstCheck, qPrintable(slowestCheck));
     exportProfiles(file);
+    pressedWhileLayingOut(sample);
     return 0;
 }

@@ -2,12 +2,20 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace {
 bool g_diverted = false;
@@ -29,6 +37,114 @@ bool paintAll(const PrintJob &job, QPagedPaintDevice &device, QPainter &painter,
             return false;
     }
     return true;
+}
+
+// The printing worker: one thread that prints what is put aside, in the
+// order put aside. It starts with the first printout and ends with the
+// program.
+class Worker
+{
+public:
+    ~Worker()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void add(QList<std::function<PrintJob()>> documents, Printing::Failed failed)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue.push_back({std::move(documents), std::move(failed)});
+            if (!m_thread.joinable())
+                m_thread = std::thread(&Worker::work, this);
+        }
+        m_changed.notify_all();
+    }
+
+    void finish()
+    {
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+        }
+        report();
+    }
+
+    // The failures not reported yet, each once, on the calling thread.
+    void report()
+    {
+        QList<std::pair<Printing::Failed, AppError>> failures;
+        {
+            const std::lock_guard lock(m_mutex);
+            failures.swap(m_failures);
+        }
+        for (const auto &[failed, error] : failures)
+            failed(error);
+    }
+
+private:
+    struct Printout
+    {
+        QList<std::function<PrintJob()>> documents;
+        Printing::Failed failed;
+    };
+
+    void work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            // The program is past its shutdown, which finishes the printing:
+            // what is left goes unprinted.
+            if (m_stopping)
+                return;
+            Printout printout = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_busy = true;
+            lock.unlock();
+            std::optional<AppError> error;
+            try {
+                for (const std::function<PrintJob()> &document : printout.documents)
+                    Printing::print(document());
+            } catch (const AppError &e) {
+                error = e;
+            } catch (const std::exception &e) {
+                error = AppError(0, QString::fromLocal8Bit(e.what()));
+            } catch (...) {
+                error = AppError(0, QStringLiteral("Unknown error"));
+            }
+            Printing::Failed failed = std::move(printout.failed);
+            printout = {}; // what it held goes here, not under the lock
+            lock.lock();
+            m_busy = false;
+            if (error && failed) {
+                m_failures.append({std::move(failed), *error});
+                if (QCoreApplication *app = QCoreApplication::instance())
+                    QMetaObject::invokeMethod(app, [this] { report(); }, Qt::QueuedConnection);
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Printout> m_queue;
+    bool m_busy = false;
+    bool m_stopping = false;
+    QList<std::pair<Printing::Failed, AppError>> m_failures;
+    std::thread m_thread;
+};
+
+Worker &worker()
+{
+    static Worker printingWorker;
+    return printingWorker;
 }
 
 // Scale the device so that one unit is one point, measured from the paper's
@@ -67,6 +183,18 @@ bool Printing::writePdf(const PrintJob &job, const QString &path, const PageDone
         throw AppError(ErrorNumber::PathFileAccess,
                        QStringLiteral("Cannot write the file %1: %2").arg(path, file.errorString()));
     return true;
+}
+
+void Printing::printLater(QList<std::function<PrintJob()>> documents, Failed failed)
+{
+    if (!hasDefaultPrinter())
+        throw AppError(ErrorNumber::PrinterError, QStringLiteral("Printer error"));
+    worker().add(std::move(documents), std::move(failed));
+}
+
+void Printing::finishPrinting()
+{
+    worker().finish();
 }
 
 bool Printing::hasDefaultPrinter()
@@ -114,6 +242,7 @@ bool Printing::print(const PrintJob &job, const PageDone &pageDone)
 
 void Printing::Script::divertTo(const QString &folder, bool noPrinter)
 {
+    finishPrinting();
     g_diverted = true;
     g_noPrinter = noPrinter;
     g_folder = folder;
@@ -123,6 +252,7 @@ void Printing::Script::divertTo(const QString &folder, bool noPrinter)
 
 void Printing::Script::end()
 {
+    finishPrinting();
     g_diverted = false;
     g_noPrinter = false;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/Error.h"
+
+#include <QList>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -36,8 +39,25 @@ bool writePdf(const PrintJob &job, const QString &path, const PageDone &pageDone
 
 bool hasDefaultPrinter();
 
+// Told, on the thread that put the printing aside, that it failed.
+using Failed = std::function<void(const AppError &error)>;
+
+// Prints in the background, on the printing worker, and returns at once:
+// after whatever was put aside before, the worker makes each document in
+// turn (reading and laying it out there) and prints it as print() does.
+// The first failure ends the documents after it; failed is then called
+// with the error on this thread, from its event loop or finishPrinting(),
+// whichever comes first. Throws AppError (PrinterError) at once when there
+// is no default printer.
+void printLater(QList<std::function<PrintJob()>> documents, Failed failed);
+
+// Waits until everything put aside has been printed or has failed, then
+// reports here the failures not reported yet.
+void finishPrinting();
+
 // Test double: while diverted, print() writes each job to a numbered PDF file
 // in the folder instead; with noPrinter set it fails as with no printer.
+// Both calls first finish the printing put aside.
 namespace Script {
 void divertTo(const QString &folder, bool noPrinter = false);
 void end();

@@ -46,6 +46,14 @@ void printVisitHotelSheet(const QString &groupId, const QString &confNo)
     print(QStringLiteral("rptHotelDataSheet"), {groupId, confNo});
 }
 
+void printVisitSheetsLater(const QString &groupId, const QString &confNo, bool hotel, Printing::Failed failed)
+{
+    QList<ReportProtocol::Printout> sheets{{QStringLiteral("rptNewBusCo"), {groupId, confNo}}};
+    if (hotel)
+        sheets.append({QStringLiteral("rptHotelDataSheet"), {groupId, confNo}});
+    ReportProtocol::printLater(sheets, std::move(failed));
+}
+
 void printTransCoSheet(const QString &transCoId)
 {
     print(QStringLiteral("rptNewTransCo"), {transCoId});
@@ -54,6 +62,11 @@ void printTransCoSheet(const QString &transCoId)
 void printDepartureSheet(const QString &groupId, const QDate &departDate)
 {
     print(QStringLiteral("rptDepartureUpDate"), {groupId, departDate});
+}
+
+void printDepartureSheetLater(const QString &groupId, const QDate &departDate, Printing::Failed failed)
+{
+    ReportProtocol::printLater({{QStringLiteral("rptDepartureUpDate"), {groupId, departDate}}}, std::move(failed));
 }
 
 void printTourContract(const QString &contractId, const QString &hotelFlag)

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Printing.h"
+
 #include <QDate>
 #include <QString>
 
@@ -24,11 +26,18 @@ void printGroupUpdateSheet(const QString &groupId);
 void printVisitSalesSheet(const QString &groupId, const QString &confNo);
 // rptHotelDataSheet: the hotel copy of a booked visit with a hotel stay.
 void printVisitHotelSheet(const QString &groupId, const QString &confNo);
+// Both copies of a booked visit printed in the background, on the printing
+// worker: the sales copy, then the hotel copy for a hotel stay (left when
+// the sales copy fails). The call returns at once; it throws what fails at
+// once (no printer), and a failure later goes to failed.
+void printVisitSheetsLater(const QString &groupId, const QString &confNo, bool hotel, Printing::Failed failed);
 // rptNewTransCo: the motor-coach company data sheet (new or updated).
 void printTransCoSheet(const QString &transCoId);
 // rptDepartureUpDate: the departure data sheet of the group's visit that
 // departed on that day.
 void printDepartureSheet(const QString &groupId, const QDate &departDate);
+// The same in the background, as printVisitSheetsLater.
+void printDepartureSheetLater(const QString &groupId, const QDate &departDate, Printing::Failed failed);
 
 // The tour-operator contract: rptContract when hotelFlag is "YES",
 // rptContractNoHotel otherwise.

@@ -102,6 +102,11 @@ QString errorBoxText(int number, const QString &description, const QString &wind
 
 void reportError(const ErrorHandler &handler, const AppError &error, const QWidget *window)
 {
+    reportError(handler, error, window ? window->windowTitle() : QString());
+}
+
+void reportError(const ErrorHandler &handler, const AppError &error, const QString &caption)
+{
     Cursor::reset();
     if (!handler.logTitle.isEmpty())
         ErrorLog::writeEntry(handler.logTitle, error.number(), error.description(), handler.variant);
@@ -114,7 +119,7 @@ void reportError(const ErrorHandler &handler, const AppError &error, const QWidg
     }
     const QString text = handler.fixedBoxText.isEmpty()
         ? errorBoxText(error.number(), error.description(), handler.wording,
-                       window ? window->windowTitle() : QString(), ErrorProcedureName)
+                       caption, ErrorProcedureName)
         : errorBoxText(error.number(), error.description(), handler.fixedBoxText, ErrorProcedureName);
     MsgBox::ok(text, MsgBox::Icon::Critical);
 }

@@ -65,6 +65,8 @@ void printerNotFoundBox();
 // Handles an error as the handler says: pointer back to the default, log
 // entry, then the box naming the window's caption.
 void reportError(const ErrorHandler &handler, const AppError &error, const QWidget *window);
+// The same, naming the window by its caption (a window that may be gone).
+void reportError(const ErrorHandler &handler, const AppError &error, const QString &caption);
 
 // Runs a guarded procedure: an error ends it and is reported; returns false
 // then. Errors of other kinds are reported as number 0 with their text.

@@ -3,6 +3,8 @@
 #include "platform/Cursor.h"
 #include "shell/WindowRegistry.h"
 
+#include <QWidget>
+
 namespace {
 
 bool confirmed(const std::optional<MsgBox::Box> &question)
@@ -68,10 +70,16 @@ EntrySave::Result EntrySave::run(const Pattern &save, const QWidget *window)
         MsgBox::show(save.savedMessage());
     else if (save.saved)
         MsgBox::show(*save.saved);
-    if (save.print && (!save.offerPrint || MsgBox::show(*save.offerPrint) == MsgBox::Answer::Yes)) {
+    if ((save.print || save.printLater)
+        && (!save.offerPrint || MsgBox::show(*save.offerPrint) == MsgBox::Answer::Yes)) {
         runGuarded(save.onError, window, [&] {
             HourglassGuard hourglass;
-            save.print();
+            if (!save.printLater) {
+                save.print();
+                return;
+            }
+            save.printLater([handler = save.onError, caption = window ? window->windowTitle() : QString()](
+                                const AppError &error) { reportError(handler, error, caption); });
         });
     }
     if (save.afterPrint)

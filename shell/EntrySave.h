@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/MessageBox.h"
+#include "platform/Printing.h"
 #include "shared/ErrorLog.h"
 
 #include <QString>
@@ -51,6 +52,12 @@ struct Pattern
     // The printout of the stored record: run when offerPrint is answered Yes,
     // or at once when there is no offerPrint. Throws AppError on failure.
     std::function<void()> print;
+    // In place of print: puts the printout on the printing worker and
+    // returns at once, so that the window is back to the user while it
+    // prints. What it throws at once (no printer) is reported as print's
+    // failure; a failure later goes through onError when it comes, naming
+    // the window by its caption at the save.
+    std::function<void(const Printing::Failed &failed)> printLater;
     std::optional<MsgBox::Box> offerPrint;
     // Runs after the print step, whether the printout was made, declined or
     // failed, before the offer of another record. Optional.

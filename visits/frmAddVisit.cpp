@@ -587,10 +587,8 @@ void frmAddVisit::cmdSave_Click()
         return box;
     };
     // The hotel's copy follows the sales copy; a failed sales copy leaves it.
-    save.print = [this, groupId = ui->lblID->text()] {
-        PrintSheets::printVisitSalesSheet(groupId, m_confNo);
-        if (m_hotel)
-            PrintSheets::printVisitHotelSheet(groupId, m_confNo);
+    save.printLater = [this, groupId = ui->lblID->text()](const Printing::Failed &failed) {
+        PrintSheets::printVisitSheetsLater(groupId, m_confNo, m_hotel, failed);
     };
     save.afterPrint = [this] { offerContract(); };
     save.offerAnother = EntrySave::question(QStringLiteral("Do you want to add another Visit?  "), MsgBox::Answer::No);

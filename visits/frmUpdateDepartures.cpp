@@ -349,7 +349,9 @@ void frmUpdateDepartures::cmdSave_Click()
     };
     save.refused = EntrySave::warning(QStringLiteral("This transaction was canceled! "));
     save.afterRefusal = [this] { LoadGroup(); };
-    save.print = [&d] { PrintSheets::printDepartureSheet(d.groupId, d.departDate); };
+    save.printLater = [&d](const Printing::Failed &failed) {
+        PrintSheets::printDepartureSheetLater(d.groupId, d.departDate, failed);
+    };
     save.finish = [this] {
         HourglassGuard hourglass;
         cmdClear_Click();

@@ -10,9 +10,12 @@ const QString VisitFields = QStringLiteral(
     "v.GroupID, v.GroupName, v.ConfNo, v.NextVisit, v.ArriveTime, v.Patrons, v.Buses, v.Junket, v.Cancel");
 const QString GroupFields = QStringLiteral("GroupID, GroupName, Junket, Active");
 
-QString visitsWhere(const QString &where, const QString &order = QStringLiteral("v.NextVisit, v.ArriveTime, v.GroupName"))
+const QString ByArrival = QStringLiteral("v.NextVisit, v.ArriveTime, v.GroupName");
+
+QString visitsWhere(const QString &where, const QString &order = ByArrival,
+                    const QString &from = QStringLiteral("tblNewVisits v"))
 {
-    return QStringLiteral("SELECT %1 FROM tblNewVisits v WHERE %2 ORDER BY %3").arg(VisitFields, where, order);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(VisitFields, from, where, order);
 }
 
 QString groupsWhere(const QString &where)
@@ -56,7 +59,8 @@ RowSet DataComponent::GetAllVisits(Read read) const
 
 RowSet DataComponent::GetDepartureCandidateRows(const QDate &day, Read read) const
 {
-    return query(QStringLiteral("GetDepartureCandidateRows"), limitedTo(visitsWhere(Selections::DepartureCandidates), read),
+    return query(QStringLiteral("GetDepartureCandidateRows"),
+                 limitedTo(visitsWhere(Selections::DepartureCandidates, ByArrival, Selections::OpenVisits), read),
                  {day.addDays(-91), day});
 }
 

@@ -275,8 +275,8 @@ RowSet DataComponent::GetDepartureCandidates(const QDate &today, const QDate &si
                  QStringLiteral("SELECT v.GroupID, v.GroupName, v.Contact, v.Agent, v.NextVisit, v.ArriveTime, v.Patrons, "
                                 "v.Package, v.Notes, v.Nights, v.CoinIn, v.StayLength, v.Rooms, v.CompRooms, v.CompRate, "
                                 "v.Hotel, v.PaidPerHead, v.PackageValue, v.Buses, v.Junket, v.ConfNo, v.PackageID, "
-                                "v.LuggageFee FROM tblNewVisits v WHERE %1 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName")
-                     .arg(where),
+                                "v.LuggageFee FROM %1 WHERE %2 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName")
+                     .arg(Selections::OpenVisits, where),
                  values);
 }
 

@@ -29,12 +29,19 @@ inline const QString NeedingContract = QStringLiteral(
 // A visit has departed when it carries its visit key: RecordDeparture writes
 // it with the departure.
 
+// The open visits, neither cancelled nor departed, by date, arrival time
+// and name: the index that holds just them, named because the planner
+// would take the unique visit-key index instead, which it takes to hold one
+// row for IS NULL where most visits have no key. A selection read through
+// it states both conditions as the index does.
+inline const QString OpenVisits = QStringLiteral("tblNewVisits v INDEXED BY ixVisitsOpenByDate");
+
 // Visits waiting for their departure record: not cancelled, not departed,
-// dated since through today. Values: since, today. (The plus keeps the
-// planner off the unique visit-key index, which it takes to hold one row
-// for IS NULL where most visits have no key: it walks the dates instead.)
+// dated since through today; read through OpenVisits, so that only the
+// visits still waiting are read, not every visit of those days. Values:
+// since, today.
 inline const QString DepartureCandidates = QStringLiteral(
-    "v.Cancel = 'NO' AND v.NextVisit BETWEEN ? AND ? AND +v.VisitID IS NULL");
+    "v.Cancel = 'NO' AND v.NextVisit BETWEEN ? AND ? AND v.VisitID IS NULL");
 
 // Visits that can be cancelled: not cancelled, not departed, dated today or
 // later. Values: today.

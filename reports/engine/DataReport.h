@@ -85,30 +85,20 @@ struct sqlite3_stmt;
 // The rows of a command read a batch at a time, through a read-only
 // connection of its own: the reading may go on on another thread (one at a
 // time) while the program's connection serves the window. A grouped
-// command's rows are grouped as they come.
-class RowStream
+// command's rows are grouped as they come. read() throws AppError when the
+// statement fails.
+class RowStream : public RowSource
 {
 public:
-    // Thrown by read() when a row belongs to a parent before the last one:
-    // the rows do not come together after all (texts differing in case).
-    struct GroupsApart
-    {
-    };
-
-    ~RowStream();
+    ~RowStream() override;
     RowStream(const RowStream &) = delete;
     RowStream &operator=(const RowStream &) = delete;
 
     const QStringList &columns() const { return m_columns; }
-    // The row set read() appends to: grouped for a grouped command.
-    ReportRows empty() const;
-    // Appends up to count more rows; false once every row is read. Throws
-    // AppError when the statement fails, GroupsApart as said.
-    bool read(ReportRows &rows, int count);
+    ReportRows empty() const override;
+    bool read(ReportRows &rows, int count) override;
     bool isDone() const { return m_done; }
-    // After GroupsApart: the rows read so far and the rest, grouped as a
-    // whole.
-    ReportRows regroup(const ReportRows &sofar);
+    ReportRows regroup(const ReportRows &sofar) override;
 
 private:
     friend class DataReport;

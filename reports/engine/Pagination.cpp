@@ -20,17 +20,18 @@ Pagination::Pagination(ReportDef definition, ReportRows rows, PaginateOptions op
     start(std::move(definition), std::move(rows), nullptr, std::move(options), firstPages);
 }
 
-Pagination::Pagination(ReportDef definition, std::unique_ptr<RowStream> stream, PaginateOptions options, int firstPages)
+Pagination::Pagination(ReportDef definition, std::unique_ptr<RowSource> stream, PaginateOptions options, int firstPages)
 {
     ReportRows rows = stream->empty();
     start(std::move(definition), std::move(rows), std::move(stream), std::move(options), firstPages);
 }
 
-void Pagination::start(ReportDef definition, ReportRows rows, std::shared_ptr<RowStream> stream,
+void Pagination::start(ReportDef definition, ReportRows rows, std::shared_ptr<RowSource> stream,
                        PaginateOptions options, int firstPages)
 {
     options.firstPages = firstPages;
     options.cancelled = &m_cancelled;
+    options.pagesDone = &m_pagesDone;
     options.onFirstPages = [this](PageModel first) {
         const std::lock_guard lock(m_mutex);
         m_first = std::make_shared<const PageModel>(std::move(first));
@@ -55,7 +56,7 @@ Pagination::~Pagination()
     releaseLater([rows = std::move(m_rows), first = std::move(m_first), whole = std::move(m_whole)] {});
 }
 
-void Pagination::work(ReportDef definition, ReportRows rows, std::shared_ptr<RowStream> stream,
+void Pagination::work(ReportDef definition, ReportRows rows, std::shared_ptr<RowSource> stream,
                       PaginateOptions options)
 {
     std::shared_ptr<const PageModel> whole;
@@ -65,7 +66,7 @@ void Pagination::work(ReportDef definition, ReportRows rows, std::shared_ptr<Row
     try {
         try {
             whole = std::make_shared<const PageModel>(paginate(definition, rows, options));
-        } catch (const RowStream::GroupsApart &) {
+        } catch (const RowSource::GroupsApart &) {
             // A parent's rows came apart: its groups need every row, and
             // the layout starts again over them.
             rows = stream->regroup(rows);
@@ -104,6 +105,12 @@ bool Pagination::isFinished() const
 {
     const std::lock_guard lock(m_mutex);
     return m_done;
+}
+
+bool Pagination::waitFor(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [this] { return m_done; });
 }
 
 std::shared_ptr<const PageModel> Pagination::current() const

@@ -766,6 +766,8 @@ void Paginator::finishPage()
     m_page->setItems(m_items, m_shared);
     m_items.clear();
     m_page = nullptr;
+    if (m_options.pagesDone)
+        m_options.pagesDone->store(m_model.pageCount(), std::memory_order_relaxed);
     if (m_options.cancelled && m_options.cancelled->load(std::memory_order_relaxed))
         throw PaginationCancelled();
     if (m_options.onFirstPages && m_model.pageCount() == m_options.firstPages) {

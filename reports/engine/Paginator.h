@@ -113,6 +113,8 @@ struct PaginateOptions
     // Looked at between pages: when it turns true, paginate() throws
     // PaginationCancelled.
     const std::atomic<bool> *cancelled = nullptr;
+    // Set to the number of pages laid out, after each page. Optional.
+    std::atomic<int> *pagesDone = nullptr;
 };
 
 struct PaginationCancelled

@@ -1,6 +1,7 @@
 #include "reports/engine/ReportPreview.h"
 
 #include "platform/Cursor.h"
+#include "platform/Error.h"
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
 #include "reports/engine/Renderer.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
@@ -37,6 +40,38 @@
 namespace {
 
 ReportPreview::FileChooser g_chooser;
+QString g_exportFolder; // where the last export went
+
+// The folder "Export PDF" proposes: that of the last export, else the
+// user's documents folder, else the home folder.
+QString exportFolder()
+{
+    if (!g_exportFolder.isEmpty() && QFileInfo(g_exportFolder).isDir())
+        return g_exportFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+// The page that stands for the last one, whatever the count.
+constexpr int kLastPage = std::numeric_limits<int>::max();
+
+// A progress dialog that leaves the program usable; it shows once the wait
+// has lasted a moment.
+void setUpProgress(QProgressDialog &dialog, const QString &caption)
+{
+    dialog.setWindowTitle(caption);
+    dialog.setWindowModality(Qt::NonModal);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(150);
+}
+
+QString layingOutText(int pagesSoFar)
+{
+    return QStringLiteral("Laying out the rest of the pages: %1 so far").arg(pagesSoFar);
+}
 
 // The printing and exporting under way, for stopPainting().
 struct Painting
@@ -237,11 +272,15 @@ void ReportPreview::laidOut()
 {
     if (!m_pagination)
         return;
-    m_model = m_pagination->wait();
-    m_pagination.reset();
+    // A layout that failed after its first pages leaves those to show; the
+    // error box says why.
+    const std::shared_ptr<Report::Pagination> pagination = std::move(m_pagination);
+    runGuarded(previewHandler(QStringLiteral("LayOutPages")), this, [&] { m_model = pagination->wait(); });
     m_pageBox->setRange(1, qMax(1, m_model->pageCount()));
     updateControls();
     m_view->update();
+    if (m_wantedPage >= 0)
+        showPage(m_wantedPage);
 }
 
 void ReportPreview::build()
@@ -311,12 +350,19 @@ void ReportPreview::build()
     connect(m_first, &QToolButton::clicked, this, [this] { showPage(0); });
     connect(m_previous, &QToolButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(m_next, &QToolButton::clicked, this, [this] { showPage(m_page + 1); });
-    connect(m_last, &QToolButton::clicked, this, [this] { showPage(sharedModel()->pageCount() - 1); });
+    connect(m_last, &QToolButton::clicked, this, &ReportPreview::showLastPage);
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int value) { showPage(value - 1); });
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this, &ReportPreview::applyZoomChoice);
     connect(m_print, &QPushButton::clicked, this, &ReportPreview::printReport);
     connect(m_export, &QPushButton::clicked, this, &ReportPreview::exportWithChooser);
     connect(close, &QPushButton::clicked, this, &ReportPreview::closeFrame);
+    // The page keys turn pages wherever the focus is in the preview: the
+    // scroll area, once the page is clicked, would scroll with them.
+    for (const auto &[key, step] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { showPage(m_page + step); });
+    }
 
     // A preview opens showing the page's whole width.
     m_zoomBox->setCurrentIndex(m_zoomBox->findData(kFitWidth));
@@ -367,8 +413,18 @@ void ReportPreview::applyZoomChoice()
 
 void ReportPreview::showPage(int page)
 {
+    if (page >= m_model->pageCount() && m_pagination && !m_pagination->isFinished()) {
+        waitForPage(page);
+        return;
+    }
+    // This page takes the place of one still waited for.
+    m_wantedPage = -1;
+    if (m_pageWait) {
+        m_pageWait->deleteLater();
+        m_pageWait = nullptr;
+    }
     if (page >= m_model->pageCount() && m_pagination)
-        laidOut(); // waits for the page with the hourglass
+        laidOut();
     page = qBound(0, page, qMax(0, m_model->pageCount() - 1));
     if (page != m_page) {
         m_page = page;
@@ -376,6 +432,41 @@ void ReportPreview::showPage(int page)
         m_view->update();
     }
     updateControls();
+}
+
+void ReportPreview::showLastPage()
+{
+    showPage(kLastPage);
+}
+
+// The page shows once the layout has finished (laidOut); the dialog says
+// how far it has got, and its Cancel leaves the preview where it is.
+void ReportPreview::waitForPage(int page)
+{
+    m_wantedPage = page;
+    const QString caption = page == kLastPage ? QStringLiteral("Last page") : QStringLiteral("Page %1").arg(page + 1);
+    if (m_pageWait) {
+        m_pageWait->setWindowTitle(caption);
+        return;
+    }
+    auto *dialog = new QProgressDialog(this);
+    setUpProgress(*dialog, caption);
+    dialog->setRange(0, 0);
+    dialog->setLabelText(layingOutText(m_pagination->pagesLaidOut()));
+    auto *poll = new QTimer(dialog);
+    poll->setInterval(50);
+    connect(poll, &QTimer::timeout, dialog, [this, dialog] {
+        if (m_pagination)
+            dialog->setLabelText(layingOutText(m_pagination->pagesLaidOut()));
+    });
+    poll->start();
+    connect(dialog, &QProgressDialog::canceled, this, [this, dialog] {
+        m_wantedPage = -1;
+        m_pageWait = nullptr;
+        dialog->deleteLater();
+    });
+    m_pageWait = dialog;
+    dialog->setValue(0);
 }
 
 void ReportPreview::setZoom(double zoom)
@@ -400,12 +491,6 @@ void ReportPreview::updateControls()
 void ReportPreview::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_PageDown:
-        showPage(m_page + 1);
-        return;
-    case Qt::Key_PageUp:
-        showPage(m_page - 1);
-        return;
     case Qt::Key_Home:
         if (event->modifiers() & Qt::ControlModifier) {
             showPage(0);
@@ -414,7 +499,7 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_End:
         if (event->modifiers() & Qt::ControlModifier) {
-            showPage(sharedModel()->pageCount() - 1);
+            showLastPage();
             return;
         }
         break;
@@ -426,12 +511,17 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
 
 // Paints on a worker thread behind a progress dialog ("Page n of N",
 // Cancel) while the window's event loop goes on: the program stays usable,
-// and so does this preview but for printing and exporting again. Closing
-// the preview meanwhile cancels the painting and closes it after. Returns
-// what paint returned (false: cancelled); rethrows what it threw.
-bool ReportPreview::paintAside(const QString &caption, int pages,
-                               const std::function<bool(const Printing::PageDone &)> &paint)
+// and so does this preview but for printing and exporting again. While the
+// rest of the pages are still being laid out, the worker waits for them
+// first and the dialog says how far the layout has got. Closing the preview
+// meanwhile cancels the painting and closes it after. Returns what paint
+// returned (false: cancelled); rethrows what it or the layout threw.
+bool ReportPreview::paintAside(const QString &caption, const Paint &paint)
 {
+    // The whole model, or the layout that is making it.
+    const std::shared_ptr<Report::Pagination> pagination = m_pagination;
+    const std::shared_ptr<const Report::PageModel> model = pagination ? nullptr : m_model;
+    std::atomic<int> pages{model ? model->pageCount() : -1}; // -1 until laid out
     std::atomic<int> done{0};
     std::atomic<bool> cancelled{false};
     std::atomic<bool> finished{false};
@@ -439,14 +529,24 @@ bool ReportPreview::paintAside(const QString &caption, int pages,
     std::exception_ptr error;
 
     QProgressDialog dialog(this);
-    dialog.setWindowTitle(caption);
-    dialog.setWindowModality(Qt::NonModal);
-    dialog.setRange(0, qMax(1, pages));
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    dialog.setMinimumDuration(150);
-    auto pageText = [pages](int n) { return QStringLiteral("Page %1 of %2").arg(qMin(n + 1, pages)).arg(pages); };
-    dialog.setLabelText(pageText(0));
+    setUpProgress(dialog, caption);
+    auto pageText = [&pages](int n) {
+        const int count = pages;
+        return QStringLiteral("Page %1 of %2").arg(qMin(n + 1, count)).arg(count);
+    };
+    bool counting = false; // the dialog counts pages
+    auto count = [&] {
+        counting = true;
+        dialog.setRange(0, qMax(1, int(pages)));
+        dialog.setLabelText(pageText(0));
+    };
+    if (model) {
+        count();
+    } else {
+        dialog.setRange(0, 0);
+        dialog.setLabelText(layingOutText(pagination->pagesLaidOut()));
+    }
+    dialog.setValue(0);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
     m_progress = &dialog;
     m_cancelPaint = &cancelled;
@@ -462,18 +562,38 @@ bool ReportPreview::paintAside(const QString &caption, int pages,
             loop.quit();
             return;
         }
+        if (cancelled)
+            return;
+        if (!counting) {
+            if (pages < 0) {
+                dialog.setLabelText(layingOutText(pagination->pagesLaidOut()));
+                return;
+            }
+            count();
+        }
         const int n = done;
-        if (!cancelled && n != dialog.value()) {
+        if (n != dialog.value()) {
             dialog.setValue(n);
             dialog.setLabelText(pageText(n));
         }
     });
     std::thread worker([&] {
         try {
-            result = paint([&](int n) {
-                done = n;
-                return !cancelled;
-            });
+            std::shared_ptr<const Report::PageModel> whole = model;
+            if (!whole) {
+                while (!cancelled && !pagination->waitFor(std::chrono::milliseconds(20))) {
+                }
+                if (!cancelled)
+                    whole = pagination->wait();
+            }
+            if (whole) {
+                const PrintJob job = ReportRenderer::printJob(std::move(whole));
+                pages = job.pageCount;
+                result = paint(job, [&](int n) {
+                    done = n;
+                    return !cancelled;
+                });
+            }
         } catch (...) {
             error = std::current_exception();
         }
@@ -529,9 +649,12 @@ void ReportPreview::closeEvent(QCloseEvent *event)
 void ReportPreview::printReport()
 {
     runGuarded(previewHandler(QStringLiteral("cmdPrint_Click")), this, [this] {
-        const PrintJob job = ReportRenderer::printJob(sharedModel());
-        const bool printed = paintAside(QStringLiteral("Print"), job.pageCount,
-                                        [&job](const Printing::PageDone &pageDone) { return Printing::print(job, pageDone); });
+        // Without a printer there is no waiting for the layout first.
+        if (!Printing::hasDefaultPrinter())
+            throw AppError(ErrorNumber::PrinterError, QStringLiteral("Printer error"));
+        const bool printed = paintAside(QStringLiteral("Print"), [](const PrintJob &job, const Printing::PageDone &pageDone) {
+            return Printing::print(job, pageDone);
+        });
         if (!printed)
             MsgBox::ok(QStringLiteral("Printing was cancelled: the pages after those already sent were not printed. "),
                        MsgBox::Icon::Information);
@@ -542,8 +665,7 @@ bool ReportPreview::exportPdf(const QString &path)
 {
     bool written = false;
     const bool ok = runGuarded(previewHandler(QStringLiteral("cmdExport_Click")), this, [&] {
-        const PrintJob job = ReportRenderer::printJob(sharedModel());
-        written = paintAside(QStringLiteral("Export PDF"), job.pageCount, [&](const Printing::PageDone &pageDone) {
+        written = paintAside(QStringLiteral("Export PDF"), [&path](const PrintJob &job, const Printing::PageDone &pageDone) {
             return Printing::writePdf(job, path, pageDone);
         });
         if (!written)
@@ -563,8 +685,7 @@ void ReportPreview::exportWithChooser()
     for (QChar &c : name)
         if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-'))
             c = QLatin1Char('_');
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name.trimmed() + QStringLiteral(".pdf"));
+    const QString suggested = QDir(exportFolder()).filePath(name.trimmed() + QStringLiteral(".pdf"));
     QString path;
     if (g_chooser)
         path = g_chooser(this, suggested);
@@ -575,5 +696,10 @@ void ReportPreview::exportWithChooser()
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    exportPdf(path);
+    if (!exportPdf(path))
+        return;
+    const QFileInfo file(path);
+    g_exportFolder = file.absolutePath();
+    MsgBox::ok(QStringLiteral("The report was saved as:\n\n") + QDir::toNativeSeparators(file.absoluteFilePath()) + QStringLiteral("  "),
+               MsgBox::Icon::Information);
 }

@@ -187,6 +187,7 @@ ReportPreview *ReportProtocol::preview(const QString &report, const QVariantList
 
 void ReportProtocol::print(const QString &report, const QVariantList &parameters)
 {
+    Printing::finishPrinting();
     const Report::ReportDef definition = rerun(report, parameters);
     DataReport &environment = DataReport::instance();
     try {
@@ -199,6 +200,38 @@ void ReportProtocol::print(const QString &report, const QVariantList &parameters
     environment.close(definition.command);
 }
 
+void ReportProtocol::printLater(const QList<Printout> &printouts, Printing::Failed failed)
+{
+    // What the worker needs of each: the definition, and the prepared
+    // statement of its rows (or the rows, for a command whose groups need
+    // every row first).
+    struct Prepared
+    {
+        Report::ReportDef definition;
+        std::shared_ptr<RowSource> stream;
+        ReportRows rows;
+    };
+    DataReport &environment = DataReport::instance();
+    QList<std::function<PrintJob()>> documents;
+    for (const Printout &printout : printouts) {
+        Prepared p{definitionOf(printout.report), nullptr, ReportRows()};
+        if (environment.isOpen(p.definition.command))
+            environment.close(p.definition.command);
+        unload(printout.report);
+        if (environment.canStream(p.definition.command))
+            p.stream = environment.stream(p.definition.command, printout.parameters);
+        else
+            p.rows = environment.query(p.definition.command, printout.parameters);
+        documents.append([p = std::move(p), options = paginateOptions()]() mutable {
+            const ReportRows rows = p.stream ? p.stream->readAll() : std::move(p.rows);
+            p.stream.reset(); // its connection closes
+            return ReportRenderer::printJob(
+                std::make_shared<const Report::PageModel>(Report::paginate(p.definition, rows, options)));
+        });
+    }
+    Printing::printLater(std::move(documents), std::move(failed));
+}
+
 std::shared_ptr<const Report::PageModel> ReportProtocol::layOut(const QString &report, const QVariantList &parameters)
 {
     const Report::ReportDef definition = definitionOf(report);
@@ -208,6 +241,7 @@ std::shared_ptr<const Report::PageModel> ReportProtocol::layOut(const QString &r
 
 void ReportProtocol::shutdown()
 {
+    Printing::finishPrinting();
     ReportPreview::stopPainting();
     const QStringList reports = [] {
         QStringList names;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Printing.h"
 #include "reports/engine/Paginator.h"
 #include "reports/engine/ReportRegistry.h"
 
@@ -52,7 +53,23 @@ public:
     static void setPreviewHost(PreviewHost host);
 
     static ReportPreview *preview(const QString &report, const QVariantList &parameters = {});
+    // After what printLater() put aside has been printed.
     static void print(const QString &report, const QVariantList &parameters = {});
+
+    // One report to print with the values of its command.
+    struct Printout
+    {
+        QString report;
+        QVariantList parameters;
+    };
+    // Prints the reports in the background, one after another on the
+    // printing worker (Printing::printLater), and returns at once: here
+    // each report's open preview is closed and its command prepared with the
+    // values; the rows are read, laid out and printed there. A failure at
+    // once (no printer, an unknown report or command, wrong values) is
+    // thrown here; one later ends the reports still to print and goes to
+    // failed, on this thread.
+    static void printLater(const QList<Printout> &printouts, Printing::Failed failed);
 
     // Closes the report's preview, if any, and discards the loaded report.
     static void unload(const QString &report);

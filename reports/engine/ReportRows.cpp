@@ -396,3 +396,15 @@ bool RowGrouper::add(ReportRows &rows, const QVariantList &row)
     rows.m_rows.append(row);
     return true;
 }
+
+ReportRows RowSource::readAll()
+{
+    ReportRows rows = empty();
+    try {
+        while (read(rows, 4096)) {
+        }
+    } catch (const GroupsApart &) {
+        return regroup(rows);
+    }
+    return rows;
+}

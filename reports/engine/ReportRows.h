@@ -110,3 +110,28 @@ private:
     QSet<QString> m_met;   // the keys of the parents so far
     QString m_lastKey;
 };
+
+// Rows that come a batch at a time: the layout reads them as it needs them
+// (RowStream reads them from the database).
+class RowSource
+{
+public:
+    // Thrown by read() when a row belongs to a parent before the last one:
+    // the rows do not come together after all (texts differing in case).
+    struct GroupsApart
+    {
+    };
+
+    virtual ~RowSource() = default;
+
+    // The row set read() appends to: grouped for a grouped command.
+    virtual ReportRows empty() const = 0;
+    // Appends up to count more rows; false once every row is read. Throws
+    // AppError when the rows cannot be read, GroupsApart as said.
+    virtual bool read(ReportRows &rows, int count) = 0;
+    // After GroupsApart: the rows read so far and the rest, grouped as a
+    // whole.
+    virtual ReportRows regroup(const ReportRows &sofar) = 0;
+    // Every row still to read (grouped as a whole when they come apart).
+    ReportRows readAll();
+};

@@ -7,6 +7,7 @@
 // missing; what it stored is for the caller to check.
 #include "contracts/ContractTestKit.h"
 #include "platform/MessageBox.h"
+#include "platform/Printing.h"
 #include "shell/ListPages.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
@@ -30,7 +31,9 @@ using A = MsgBox::Answer;
 
 // Where a benchmark reads its clock: each step marks "open" when its
 // window stands filled and "save" when its save (with what it prints) is
-// over. Nothing is called while no hook is set.
+// over; a save whose sheets print in the background marks "filled" just
+// before Save is pressed, and "save" when the window is back, before its
+// sheets are on paper. Nothing is called while no hook is set.
 inline std::function<void(const char *)> &lapHook()
 {
     static std::function<void(const char *)> hook;
@@ -388,8 +391,10 @@ inline void bookVisit(QWidget *main, const Visit &v, bool contract)
     if (contract)
         whenModal("frmPrintContract", [](QWidget *worksheet) { click(worksheet, QStringLiteral("cmdPrint")); });
     answers({A::Yes, A::Ok, contract ? A::Yes : A::No, A::No});
+    lap("filled");
     click(w, QStringLiteral("cmdSave"));
     lap("save");
+    Printing::finishPrinting();
 }
 
 // An event contract (the contract tests' example stay), printed.
@@ -433,8 +438,10 @@ inline void recordDeparture(QWidget *main, const QString &confNo, const QString 
     // The last visit waiting: the list read again says there are no more.
     if (child<QTreeWidget>(w, QStringLiteral("lvGroup"))->topLevelItemCount() == 1)
         answers({A::Ok});
+    lap("filled");
     click(w, QStringLiteral("cmdSave"));
     lap("save");
+    Printing::finishPrinting();
     close("frmUpdateDepartures");
 }
 

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <condition_variable>
+#include <mutex>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +166,65 @@ private slots:
             QVERIFY(old.open(QIODevice::ReadOnly));
             QCOMPARE(old.readAll(), QByteArray("earlier"));
         }
+    }
+
+    // Printing put aside: the call returns at once and the documents print
+    // on the worker in the order given, after those put aside before. The
+    // first failure ends the documents after it and is told once, on this
+    // thread, by its event loop; finishPrinting() waits for the rest.
+    void printingPutAside()
+    {
+        TestEnv env;
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool open = false;
+        const auto document = [](const QString &title, int number = 0) {
+            return [title, number] {
+                if (number)
+                    throw AppError(number, title + QStringLiteral(" could not be made"));
+                PrintJob job;
+                job.title = title;
+                job.layout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+                job.pageCount = 1;
+                job.paintPage = [title](QPainter &p, int) { p.drawText(QPointF(72, 72), title); };
+                return job;
+            };
+        };
+        QList<std::pair<int, Qt::HANDLE>> failures; // error number, thread told on
+        const auto failed = [&failures](const AppError &error) {
+            failures.append({error.number(), QThread::currentThreadId()});
+        };
+        // The first document waits until the test lets it be made.
+        Printing::printLater({[&, first = document(QStringLiteral("First"))] {
+                                  std::unique_lock lock(mutex);
+                                  changed.wait(lock, [&] { return open; });
+                                  return first();
+                              },
+                              document(QStringLiteral("Second"))},
+                             failed);
+        Printing::printLater({document(QStringLiteral("Third"), ErrorNumber::PathFileAccess),
+                              document(QStringLiteral("Fourth"))},
+                             failed);
+        Printing::printLater({document(QStringLiteral("Fifth"))}, failed);
+        QVERIFY(Printing::Script::printedTitles().isEmpty()); // the calls have returned, nothing is printed yet
+        {
+            const std::lock_guard lock(mutex);
+            open = true;
+        }
+        changed.notify_all();
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().first, ErrorNumber::PathFileAccess);
+        QCOMPARE(failures.first().second, QThread::currentThreadId());
+        Printing::finishPrinting();
+        QCOMPARE(Printing::Script::printedTitles(), (QStringList{"First", "Second", "Fifth"}));
+        QCOMPARE(failures.size(), 1);
+
+        // Without a printer the call itself fails, and nothing is put aside.
+        Printing::Script::divertTo(env.printDir(), true);
+        QVERIFY_THROWS_EXCEPTION(AppError, Printing::printLater({document(QStringLiteral("Sixth"))}, failed));
+        Printing::finishPrinting();
+        QVERIFY(Printing::Script::printedTitles().isEmpty());
+        QCOMPARE(failures.size(), 1);
     }
 
     void noPrinterIsAnError()

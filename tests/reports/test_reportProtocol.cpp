@@ -5,6 +5,7 @@
 #include "platform/Printing.h"
 #include "reports/engine/DataReport.h"
 #include "reports/engine/PageFrame.h"
+#include "reports/engine/Pagination.h"
 #include "reports/engine/ReportPreview.h"
 #include "reports/engine/ReportProtocol.h"
 #include "reports/ReportsModule.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -21,10 +23,19 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -91,6 +102,89 @@ QString text(const ReportPreview *preview)
     return preview->model().text();
 }
 
+// Held shut, the rows after the first ones wait until it opens.
+// Opened broken, the rows after it fail to read.
+class Gate
+{
+public:
+    void open(bool broken = false)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_broken = broken;
+        m_changed.notify_all();
+    }
+    void pass()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_open; });
+        if (m_broken)
+            throw AppError(ErrorNumber::DatabaseError, QStringLiteral("disk I/O error"));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+    bool m_broken = false;
+};
+
+// A report's rows as a slow database gives them: the first ones at once,
+// the rest once the gate opens.
+class GatedRows : public RowSource
+{
+public:
+    GatedRows(ReportRows all, int first, std::shared_ptr<Gate> gate)
+        : m_all(std::move(all)), m_first(first), m_gate(std::move(gate))
+    {
+    }
+    ReportRows empty() const override { return ReportRows(m_all.columns()); }
+    bool read(ReportRows &rows, int count) override
+    {
+        for (int i = 0; i < count && m_next < m_all.rowCount(); ++i, ++m_next) {
+            if (m_next == m_first)
+                m_gate->pass();
+            rows.appendRow(m_all.row(m_next));
+        }
+        return m_next < m_all.rowCount();
+    }
+    ReportRows regroup(const ReportRows &) override { return m_all; }
+
+private:
+    ReportRows m_all;
+    int m_first;
+    std::shared_ptr<Gate> m_gate;
+    int m_next = 0;
+};
+
+// A visit list of that many rows, its first pages laid out and the rest
+// waiting for the gate (which must open before the preview goes).
+std::unique_ptr<ReportPreview> gatedPreview(int rowCount, const std::shared_ptr<Gate> &gate)
+{
+    ReportRows rows({QStringLiteral("GroupID"), QStringLiteral("GroupName"), QStringLiteral("NextVisit")});
+    for (int i = 0; i < rowCount; ++i)
+        rows.appendRow({QStringLiteral("G%1").arg(i), QStringLiteral("Waiting Group %1").arg(i), QDate(2027, 1, 5)});
+    Report::PaginateOptions options;
+    options.title = QStringLiteral("Lucky Star Casino");
+    options.now = QDateTime(T, QTime(10, 30));
+    auto pagination = std::make_shared<Report::Pagination>(visitList(kReport, kCommand, QStringLiteral("Long Wait")),
+                                                           std::make_unique<GatedRows>(std::move(rows), 150, gate),
+                                                           options);
+    auto preview = std::make_unique<ReportPreview>(std::move(pagination));
+    preview->show();
+    return preview;
+}
+
+// A PDF file's bytes but for the moment it was written.
+QByteArray pdfWithoutDates(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression date(QStringLiteral("\\(D:[0-9Z'+-]*\\)"));
+    return QString::fromLatin1(file.readAll()).replace(date, QStringLiteral("(D:)")).toLatin1();
+}
+
 }
 
 class TestReportProtocol : public QObject
@@ -109,6 +203,13 @@ private slots:
     void printWithoutPrinterReachesTheCaller();
     void unknownReportOrCommand();
     void previewNavigationPrintAndExport();
+    void pageKeysTurnPagesWhereverTheFocusIs_data();
+    void pageKeysTurnPagesWhereverTheFocusIs();
+    void exportProposesAFolderAndSaysWhere();
+    void actionsWhileLayingOut_data();
+    void actionsWhileLayingOut();
+    void printWithoutPrinterWhileLayingOut();
+    void layoutFailingWhileWaitedFor();
     void cancelledExportLeavesNoFile();
     void programUsableWhileExporting();
     void endingTheProgramStopsAnExport();
@@ -326,6 +427,8 @@ void TestReportProtocol::previewNavigationPrintAndExport()
     QTest::mouseClick(last, Qt::LeftButton);
     QCOMPARE(preview->currentPage(), pages - 1);
     QVERIFY(!next->isEnabled());
+    preview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview));
     QTest::keyClick(preview, Qt::Key_PageUp);
     QCOMPARE(preview->currentPage(), pages - 2);
 
@@ -355,6 +458,7 @@ void TestReportProtocol::previewNavigationPrintAndExport()
         suggested = path;
         return target;
     });
+    MsgBox::Script::answer(MsgBox::Answer::Ok); // where the file went
     QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("cmdExport")), Qt::LeftButton);
     QVERIFY(suggested.endsWith(QLatin1String("Test Visits.pdf")));
     QCOMPARE(pdfPageCount(target + QStringLiteral(".pdf")), pages);
@@ -366,6 +470,214 @@ void TestReportProtocol::previewNavigationPrintAndExport()
     ReportPreview::setFileChooser([](QWidget *, const QString &) { return QString(); });
     QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("cmdExport")), Qt::LeftButton);
     QCOMPARE(QDir(m_env->root()).entryList({QStringLiteral("*.pdf")}).size(), 1);
+}
+
+void TestReportProtocol::pageKeysTurnPagesWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus"); // the control that has it; scrPage: the page, clicked
+    for (const char *name : {"scrPage", "txtPage", "cboZoom", "cmdPrint"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// PageDown and PageUp turn pages wherever the focus is in the preview: on
+// the page once it has been clicked (whose scroll area would scroll with
+// them), in the page box, the zoom box, on a button.
+void TestReportProtocol::pageKeysTurnPagesWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    for (int i = 0; i < 120; ++i)
+        execOn(m_file, QStringLiteral("INSERT INTO tblVisits VALUES ('X%1', 'Extra Group %1', '2027-01-05')").arg(i));
+    ReportPreview *preview = ReportProtocol::preview(kReport);
+    preview->resize(900, 700);
+    QTRY_VERIFY(preview->isLaidOut());
+    preview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    auto *page = preview->findChild<QScrollArea *>(QStringLiteral("scrPage"));
+    QVERIFY(page && page->verticalScrollBar()->maximum() > 0); // the page is taller than the window
+    if (focus == QLatin1String("scrPage"))
+        QTest::mouseClick(page->widget(), Qt::LeftButton);
+    else
+        preview->findChild<QWidget *>(focus)->setFocus();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && preview->isAncestorOf(focused));
+
+    QTest::keyClick(focused, Qt::Key_PageDown);
+    QCOMPARE(preview->currentPage(), 1);
+    QTest::keyClick(focused, Qt::Key_PageDown);
+    QCOMPARE(preview->currentPage(), 2);
+    QTest::keyClick(focused, Qt::Key_PageUp);
+    QCOMPARE(preview->currentPage(), 1);
+    QCOMPARE(page->verticalScrollBar()->value(), 0);
+}
+
+// Export PDF proposes the user's documents folder (the home folder when
+// there is none), never the database folder that is the current folder;
+// once a file is written it says where, and the next export proposes that
+// folder.
+void TestReportProtocol::exportProposesAFolderAndSaysWhere()
+{
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_env->dataDir()));
+    ReportPreview *preview = ReportProtocol::preview(kReport);
+    QStringList proposed;
+    QString target;
+    ReportPreview::setFileChooser([&](QWidget *, const QString &path) {
+        proposed << QFileInfo(path).absolutePath();
+        return target;
+    });
+    const QDir chosen(QDir(m_env->root()).filePath(QStringLiteral("reports")));
+    QVERIFY(chosen.mkpath(QStringLiteral(".")));
+    target = chosen.filePath(QStringLiteral("visits.pdf"));
+    auto *exportButton = preview->findChild<QPushButton *>(QStringLiteral("cmdExport"));
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QDir::setCurrent(before);
+
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(proposed.first(), QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    QVERIFY(proposed.first() != QFileInfo(m_env->dataDir()).absoluteFilePath());
+    QVERIFY(QFile::exists(target));
+    QCOMPARE(MsgBox::Script::shown().size(), 1);
+    QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Information);
+    QVERIFY2(MsgBox::Script::last().text.contains(QDir::toNativeSeparators(target)), qPrintable(MsgBox::Script::last().text));
+
+    // The next export proposes the folder of the last; a cancelled one says nothing.
+    target.clear();
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QCOMPARE(proposed.last(), chosen.absolutePath());
+    QCOMPARE(MsgBox::Script::shown().size(), 1);
+}
+
+void TestReportProtocol::actionsWhileLayingOut_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("cancel"); // Cancel in the progress dialog while the rest is laid out
+    for (const char *action : {"Export", "Print", "Last page"}) {
+        QTest::newRow(action) << QString::fromLatin1(action) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, cancelled").arg(QLatin1String(action)))) << QString::fromLatin1(action) << true;
+    }
+}
+
+// Export, Print and Last page pressed on page 1 while the rest of the pages
+// are still being laid out: the progress dialog says so and the program
+// goes on answering; then the file is the one an export after the layout
+// writes, or the last page shows. Cancel stops the action, not the layout.
+void TestReportProtocol::actionsWhileLayingOut()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, cancel);
+    const auto gate = std::make_shared<Gate>();
+    const std::unique_ptr<ReportPreview> preview = gatedPreview(2000, gate);
+    const auto openAtLast = qScopeGuard([gate] { gate->open(); });
+    QVERIFY(!preview->isLaidOut());
+    const QDir folder(m_env->root());
+    const QString target = folder.filePath(QStringLiteral("while.pdf"));
+
+    // While the layout waits: the dialog, the event loop going on.
+    QString caption, label;
+    int ticks = 0;
+    bool modal = true;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, preview.get(), [&] {
+        ++ticks;
+        auto *dialog = preview->findChild<QProgressDialog *>();
+        if (!dialog || ticks < 5)
+            return;
+        watch.stop();
+        caption = dialog->windowTitle();
+        label = dialog->labelText();
+        modal = dialog->isModal() || QApplication::activeModalWidget() != nullptr;
+        QVERIFY(!preview->isLaidOut());
+        if (cancel)
+            dialog->findChild<QPushButton *>()->click();
+        gate->open();
+    });
+    watch.start();
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    bool done = false;
+    if (action == QLatin1String("Export")) {
+        done = preview->exportPdf(target);
+    } else if (action == QLatin1String("Print")) {
+        preview->printReport();
+        done = !Printing::Script::printedFiles().isEmpty();
+    } else {
+        QTest::mouseClick(preview->findChild<QAbstractButton *>(QStringLiteral("cmdLast")), Qt::LeftButton);
+        QCOMPARE(preview->currentPage(), 0);
+        QTRY_VERIFY(!caption.isEmpty());
+        QTRY_VERIFY(preview->isLaidOut());
+        done = preview->currentPage() > 0;
+    }
+    QCOMPARE(caption, action == QLatin1String("Export") ? QStringLiteral("Export PDF") : action);
+    QVERIFY2(label.startsWith(QLatin1String("Laying out the rest of the pages: ")), qPrintable(label));
+    QVERIFY(!modal);
+    QCOMPARE(done, !cancel);
+
+    // The layout went on to the end all the same.
+    QTRY_VERIFY(preview->isLaidOut());
+    const int pages = preview->model().pageCount();
+    QVERIFY(pages > 10);
+    QVERIFY(preview->model().text().contains(QLatin1String("Total Visits: 2000")));
+    if (action == QLatin1String("Last page")) {
+        QCOMPARE(preview->currentPage(), cancel ? 0 : pages - 1);
+        QTRY_VERIFY(!preview->findChild<QProgressDialog *>());
+        return;
+    }
+    const QStringList messages = [] {
+        QStringList texts;
+        for (const MsgBox::Box &box : MsgBox::Script::shown())
+            texts << box.text;
+        return texts;
+    }();
+    if (cancel) {
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(Printing::Script::printedFiles().isEmpty());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().contains(QLatin1String("cancelled")));
+        return;
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('|'))));
+    // The same file as an export after the layout.
+    const QString after = folder.filePath(QStringLiteral("after.pdf"));
+    QVERIFY(preview->exportPdf(after));
+    const QString written = action == QLatin1String("Export") ? target : Printing::Script::printedFiles().first();
+    QCOMPARE(pdfPageCount(written), pages);
+    QVERIFY(pdfWithoutDates(written) == pdfWithoutDates(after));
+}
+
+// Without a printer, Print pressed while the pages are still being laid
+// out says so at once: it does not wait for the layout first.
+void TestReportProtocol::printWithoutPrinterWhileLayingOut()
+{
+    const auto gate = std::make_shared<Gate>();
+    const std::unique_ptr<ReportPreview> preview = gatedPreview(2000, gate);
+    const auto openAtLast = qScopeGuard([gate] { gate->open(); });
+    Printing::Script::divertTo(m_env->printDir(), true);
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    preview->printReport();
+    QVERIFY(!preview->isLaidOut());
+    QCOMPARE(MsgBox::Script::shown().size(), 1);
+    QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Critical);
+    QVERIFY(MsgBox::Script::last().text.startsWith(QLatin1String("ERROR #482")));
+}
+
+// The rows fail to read while Last page waits for the layout: the error
+// box says so, the wait ends and the pages laid out stay to show.
+void TestReportProtocol::layoutFailingWhileWaitedFor()
+{
+    const auto gate = std::make_shared<Gate>();
+    const std::unique_ptr<ReportPreview> preview = gatedPreview(2000, gate);
+    const auto openAtLast = qScopeGuard([gate] { gate->open(); });
+    preview->showLastPage();
+    QVERIFY(preview->findChild<QProgressDialog *>());
+    MsgBox::Script::answer(MsgBox::Answer::Ok);
+    gate->open(true);
+    QTRY_VERIFY(preview->isLaidOut());
+    QCOMPARE(MsgBox::Script::shown().size(), 1);
+    QVERIFY(MsgBox::Script::last().text.contains(QLatin1String("disk I/O error")));
+    QTRY_VERIFY(!preview->findChild<QProgressDialog *>());
+    QVERIFY(preview->model().pageCount() >= 2);
+    QCOMPARE(preview->currentPage(), preview->model().pageCount() - 1);
 }
 
 // Cancel in the export's progress dialog: the worker stops, no file is

@@ -696,6 +696,7 @@ private slots:
         QStringList titles{QStringLiteral("Group Data Sheet - Sales")};
         if (hotel)
             titles << QStringLiteral("Group Data Sheet - Hotel");
+        Printing::finishPrinting(); // the sheets print in the background
         QCOMPARE(Printing::Script::printedTitles(), titles);
         const QString sheet = pdfText(Printing::Script::printedFiles().first());
         QVERIFY(sheet.contains(QStringLiteral("3.36")));
@@ -869,6 +870,32 @@ private slots:
             QVERIFY(logText().contains(QStringLiteral("Add New Visit Procedure")));
             QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Do you want to add another Visit?  "));
         }
+    }
+
+    // The sheets print after the window is back; when the sales copy then
+    // fails, the save's box says so once, naming the window, and the hotel
+    // copy after it is not printed. The visit is stored once.
+    void sheetsFailingLater()
+    {
+        TestEnv env;
+        const QString file = bookingDatabase(env.dataDir());
+        Printing::Script::divertTo(QDir(env.root()).filePath(QStringLiteral("no such folder")));
+        Window win(file);
+        fillBooking(win);
+        hotelStay(win, QStringLiteral("3"));
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok, MsgBox::Answer::No, MsgBox::Answer::Ok});
+        win->cmdSave_Click();
+        QTRY_COMPARE(MsgBox::Script::shown().size(), 4);
+        Printing::finishPrinting();
+        QCOMPARE(MsgBox::Script::shown().size(), 4);
+        QCOMPARE(MsgBox::Script::shown().at(2).text, QStringLiteral("Do you want to add another Visit?  "));
+        const MsgBox::Box box = MsgBox::Script::last();
+        QCOMPARE(box.icon, MsgBox::Icon::Critical);
+        QVERIFY2(box.text.startsWith(QStringLiteral("ERROR #75")), qPrintable(box.text));
+        QVERIFY(box.text.contains(QStringLiteral("See the Add New Visit code module\nProcedure: cmdSave")));
+        QVERIFY(logText().contains(QStringLiteral("Add New Visit Procedure")));
+        QCOMPARE(visits(file).size(), 1);
+        QVERIFY(Printing::Script::printedFiles().isEmpty());
     }
 
     // Yes to another visit: the window emptied and its groups read again;

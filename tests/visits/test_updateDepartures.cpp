@@ -26,6 +26,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <condition_variable>
+#include <mutex>
+
 using namespace WindowTestKit;
 using namespace VisitTestKit;
 using DepartureRules::Input;
@@ -346,12 +349,76 @@ private slots:
                  QStringLiteral("D5.2 V5.2"));
         QCOMPARE(scalar(file, QStringLiteral("SELECT TripPerHead FROM tblNewVisits WHERE ConfNo = '6.72'")),
                  QStringLiteral("100"));
+        Printing::finishPrinting(); // the sheet prints in the background
         const QStringList printed = Printing::Script::printedFiles();
         QCOMPARE(printed.size(), 1);
         QVERIFY(pdfText(printed.first()).contains(QStringLiteral("Valley Bingo Friends")));
         QCOMPARE(keys(w.list()->list()), QStringList{"8.4"});
         QCOMPARE(labelText(&w, QStringLiteral("lblBusCo")), QString());
         Printing::Script::end();
+    }
+
+    // The window is back to the user before its sheet prints: with the
+    // printing worker still busy on an earlier printout, the save has
+    // stored, cleared the window and read its list again, and the sheet
+    // prints once the worker gets to it.
+    void backBeforeTheSheetPrints()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        DataComponent::setDatabaseFile(file);
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool busy = true;
+        Printing::printLater({[&] {
+                                  std::unique_lock lock(mutex);
+                                  changed.wait(lock, [&] { return !busy; });
+                                  PrintJob earlier;
+                                  earlier.title = QStringLiteral("Earlier");
+                                  return earlier;
+                              }},
+                             {});
+        frmUpdateDepartures w;
+        showActive(&w);
+        clickLine(w.list()->list(), QStringLiteral("6.72"));
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Yes});
+        w.cmdSave_Click();
+        QCOMPARE(scalar(file, QStringLiteral("SELECT COUNT(*) FROM tblDepartures WHERE ConfNo = '6.72'")), QStringLiteral("1"));
+        QCOMPARE(keys(w.list()->list()), QStringList{"8.4"});
+        QCOMPARE(labelText(&w, QStringLiteral("lblBusCo")), QString());
+        QVERIFY(Printing::Script::printedTitles().isEmpty());
+        {
+            const std::lock_guard lock(mutex);
+            busy = false;
+        }
+        changed.notify_all();
+        Printing::finishPrinting();
+        QCOMPARE(Printing::Script::printedTitles(), (QStringList{"Earlier", "Departure Update Data Sheet"}));
+        QVERIFY(pdfText(Printing::Script::printedFiles().last()).contains(QStringLiteral("Valley Bingo Friends")));
+    }
+
+    // A sheet that fails after the window is back says so in the save's
+    // box, naming the window; the departure stays recorded once.
+    void sheetFailingLater()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        DataComponent::setDatabaseFile(file);
+        Printing::Script::divertTo(QDir(env.root()).filePath(QStringLiteral("no such folder")));
+        frmUpdateDepartures w;
+        showActive(&w);
+        clickLine(w.list()->list(), QStringLiteral("6.72"));
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Yes, MsgBox::Answer::Ok});
+        w.cmdSave_Click();
+        QTRY_COMPARE(MsgBox::Script::shown().size(), 3);
+        const MsgBox::Box box = MsgBox::Script::last();
+        QCOMPARE(box.icon, MsgBox::Icon::Critical);
+        QVERIFY2(box.text.startsWith(QStringLiteral("ERROR #75")), qPrintable(box.text));
+        QVERIFY(box.text.contains(QStringLiteral("In the: ") + w.windowTitle() + QStringLiteral(" module")));
+        QVERIFY(box.text.endsWith(QStringLiteral("Procedure: cmdSave")));
+        QVERIFY(logText().contains(QStringLiteral("Save Departures Procedure")));
+        QCOMPARE(scalar(file, QStringLiteral("SELECT COUNT(*) FROM tblDepartures WHERE ConfNo = '6.72'")), QStringLiteral("1"));
+        QVERIFY(Printing::Script::printedFiles().isEmpty());
     }
 
     void refusals_data()

@@ -272,7 +272,7 @@ private slots:
         clickBelowLines(list);
         for (int i = 0; i <= 12; ++i)
             QVERIFY2(i == 8 || txtBox(win.get(), i)->text().isEmpty(), qPrintable(QString::number(i)));
-        QCOMPARE(txtBox(win.get(), 8)->text(), QStringLiteral("0.00"));
+        QCOMPARE(txtBox(win.get(), 8)->text(), typed(0));
         for (const QString &label : {QStringLiteral("lblData(0)"), QStringLiteral("lblData(4)"),
                                      QStringLiteral("lblID"), QStringLiteral("lblConfNo")})
             QCOMPARE(labelText(win.get(), label), QString());

@@ -4,10 +4,10 @@
 // aims are under 0.5 s for an entry and under 0.1 s for a write; the figures
 // are printed beside them, and as lines of bench/run-all's table.
 //
-// The cancellation list is read a page at a time as it scrolls: its figures
-// are those of the first page, which is what the window reads on opening;
-// the read and sort of every visit that a header click brings is printed
-// for information.
+// The cancellation and departure lists are read a page at a time as they
+// scroll: their figures are those of the first page, which is what the
+// window reads on opening; the read and sort of every cancellable visit
+// that a header click brings is printed for information.
 //
 // ORVANTA_BENCH_SAMPLE may name a large sample written beforehand with
 // zelvo-sample (same today, 2026-12-15; the program works on a copy);
@@ -155,7 +155,7 @@ private slots:
             shown.reset(w);
         } else if (menu == QLatin1String("mnuDepartures")) {
             check = quickest([&] { dataAccess().GetDepartureCandidateRows(today, Read::FirstRow); });
-            member = [today] { return dataAccess().GetDepartureCandidates(today, today.addDays(-91), QString()); };
+            member = [today] { return dataAccess().GetDepartureCandidatesPage(today, 0, ListPages::DefaultPageRows); };
             auto *w = new frmUpdateDepartures;
             list = w->list();
             shown.reset(w);

@@ -13,6 +13,7 @@
 #include "shell/EntrySave.h"
 #include "shell/FocusColours.h"
 #include "shell/ListLoaders.h"
+#include "shell/ListPages.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "visits/DepartureRules.h"
@@ -46,6 +47,14 @@ QString amountText(const QVariant &value)
 QString countText(const QVariant &value)
 {
     return value.isNull() ? QString() : QString::number(value.toLongLong());
+}
+
+ErrorHandler listReadError()
+{
+    ErrorHandler onError;
+    onError.wording = BoxWording::InTheModule;
+    onError.procedureName = QStringLiteral("LoadGroup");
+    return onError;
 }
 
 } // namespace
@@ -119,6 +128,12 @@ frmUpdateDepartures::frmUpdateDepartures(QWidget *parent)
     }, ui->proBar);
     m_list->setKeyField(QStringLiteral("ConfNo"));
     m_list->setKeptFields(KeptFields);
+    // Thousands of visits may be waiting: they come a page at a time.
+    m_pages = new ListPages(this, {
+        .list = m_list,
+        .source = ListPages::longList(DataComponent::LongList::DepartureCandidates),
+        .readError = listReadError(),
+    });
 
     connect(ui->lvGroup, &QTreeWidget::itemClicked, this, &frmUpdateDepartures::lvGroup_Click);
     connect(ui->chkBox, &QCheckBox::toggled, this, [this](bool on) {
@@ -162,18 +177,15 @@ void frmUpdateDepartures::Form_Load()
     SetDepartureDateDefaults();
 }
 
-// The visits of the last 91 days waiting for their departure record.
+// The visits of the last 91 days waiting for their departure record: the
+// first page, the rest as the list scrolls.
 void frmUpdateDepartures::LoadGroup()
 {
     HourglassGuard hourglass;
     m_list->clear();
-    ErrorHandler onError;
-    onError.wording = BoxWording::InTheModule;
-    onError.procedureName = QStringLiteral("LoadGroup");
     int listed = -1;
-    runGuarded(onError, this, [&] {
-        const QDate today = Clock::today();
-        RowSet rows = dataAccess().GetDepartureCandidates(today, today.addDays(-91), QString());
+    runGuarded(listReadError(), this, [&] {
+        RowSet rows = m_pages->firstPage();
         listed = m_list->fill(rows);
     });
     if (listed == 0) {

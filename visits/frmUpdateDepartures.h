@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+class ListPages;
 class ListViewFill;
 class QTreeWidgetItem;
 
@@ -16,7 +17,7 @@ class frmUpdateDepartures;
 }
 
 // "Update Departure Record": the visits of the last 91 days still waiting
-// for their departure record; a click copies the booked figures into the
+// for their departure record (read a page at a time as it scrolls); a click copies the booked figures into the
 // inputs, the user corrects them to what really happened and saves. A child
 // window of the main window.
 //
@@ -37,6 +38,7 @@ public:
     ~frmUpdateDepartures() override;
 
     ListViewFill *list() const { return m_list; }
+    ListPages *pages() const { return m_pages; }
 
     void cmdSave_Click();
     void cmdClear_Click();
@@ -52,6 +54,7 @@ private:
 
     std::unique_ptr<Ui::frmUpdateDepartures> ui;
     ListViewFill *m_list = nullptr;
+    ListPages *m_pages = nullptr;
     QVariantMap m_selected;                 // the clicked row's values (empty: none)
     QHash<QString, double> m_packageValues; // PackageID -> PackageValue
 };

@@ -61,7 +61,7 @@ RowSet DataComponent::GetDepartureCandidateRows(const QDate &day, Read read) con
 {
     return query(QStringLiteral("GetDepartureCandidateRows"),
                  limitedTo(visitsWhere(Selections::DepartureCandidates, ByArrival, Selections::OpenVisits), read),
-                 {day.addDays(-91), day});
+                 {day.addDays(-Selections::DepartureDays), day});
 }
 
 RowSet DataComponent::GetVisitsWithoutManifest(const QDate &from, const QDate &to, Read read) const

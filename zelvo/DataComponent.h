@@ -229,7 +229,13 @@ public:
     RowSet GetGroupsWithVisitsPage(int first, int count) const;
     RowSet GetMultiVisitGroupsPage(int first, int count) const;
     RowSet GetVisitsNeedingContract(const QString &groupId, const QString &confNo) const;
+    // Visits waiting for their departure record, dated since through today
+    // (of one group: groupId not empty), by date, arrival time, name and
+    // confirmation number.
     RowSet GetDepartureCandidates(const QDate &today, const QDate &since, const QString &groupId) const;
+    // `count` rows (-1: the rest) from row `first` of the departure window's
+    // list: GetDepartureCandidates(today, today - 91, "").
+    RowSet GetDepartureCandidatesPage(const QDate &today, int first, int count) const;
     RowSet GetManifestPendingVisits() const;
     RowSet GetContractList() const;
 
@@ -245,6 +251,7 @@ public:
         VisitsNeedingContract, // GetVisitsNeedingContractPage
         GroupsWithVisits,      // GetGroupsWithVisitsPage
         MultiVisitGroups,      // GetMultiVisitGroupsPage
+        DepartureCandidates,   // GetDepartureCandidatesPage (today)
     };
     // `count` rows (-1: the rest) of the list from row `first`, in its own order.
     RowSet GetLongListPage(LongList list, int first, int count) const;
@@ -550,6 +557,7 @@ private:
     static LongListSql groupListSql(LongList list);
     static LongListSql contractListSql();
     static LongListSql cancellableListSql(const QDate &today);
+    static LongListSql departureListSql(const QDate &today);
 
     // Replaces the one casino row (Id 1), writing it when missing; with a
     // version, only a row of that version is replaced.

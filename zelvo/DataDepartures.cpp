@@ -31,7 +31,56 @@ const QString CancellableInOrder =
     QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName, v.ConfNo")
         .arg(CancellableFields, OpenVisitsByDate, Selections::Cancellable);
 
+// The visits waiting for their departure record, by date, arrival time,
+// name and confirmation number (a full order, read through OpenVisits).
+// Values: since, today.
+const QString DepartureFields = QStringLiteral(
+    "v.GroupID, v.GroupName, v.Contact, v.Agent, v.NextVisit, v.ArriveTime, v.Patrons, v.Package, v.Notes, "
+    "v.Nights, v.CoinIn, v.StayLength, v.Rooms, v.CompRooms, v.CompRate, v.Hotel, v.PaidPerHead, "
+    "v.PackageValue, v.Buses, v.Junket, v.ConfNo, v.PackageID, v.LuggageFee");
+const QString DepartureOrder = QStringLiteral(" ORDER BY v.NextVisit, v.ArriveTime, v.GroupName, v.ConfNo");
+
+QVariantList departureSpan(const QDate &today)
+{
+    return {today.addDays(-Selections::DepartureDays), today};
+}
+
 } // namespace
+
+RowSet DataComponent::GetDepartureCandidates(const QDate &today, const QDate &since, const QString &groupId) const
+{
+    QString where = Selections::DepartureCandidates;
+    QVariantList values{since, today};
+    if (!groupId.isEmpty()) {
+        where += QStringLiteral(" AND v.GroupID = ?");
+        values << groupId;
+    }
+    return query(QStringLiteral("GetDepartureCandidates"),
+                 QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(DepartureFields, Selections::OpenVisits, where)
+                     + DepartureOrder,
+                 values);
+}
+
+RowSet DataComponent::GetDepartureCandidatesPage(const QDate &today, int first, int count) const
+{
+    return query(QStringLiteral("GetDepartureCandidates"),
+                 QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                         .arg(DepartureFields, Selections::OpenVisits, Selections::DepartureCandidates)
+                     + DepartureOrder + QStringLiteral(" LIMIT ? OFFSET ?"),
+                 departureSpan(today) + QVariantList{count, first});
+}
+
+DataComponent::LongListSql DataComponent::departureListSql(const QDate &today)
+{
+    return {QStringLiteral("GetDepartureCandidates"),
+            QStringLiteral("SELECT v.rowid AS Place, %1 FROM %2 WHERE %3")
+                .arg(DepartureFields, Selections::OpenVisits, Selections::DepartureCandidates),
+            departureSpan(today),
+            QStringLiteral("NextVisit, ArriveTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"),
+            QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblNewVisits v ON v.rowid = j.value WHERE %2 ORDER BY j.key")
+                .arg(DepartureFields, Selections::DepartureCandidates),
+            departureSpan(today)};
+}
 
 RowSet DataComponent::GetCancellableVisits(const QDate &today, Read read) const
 {

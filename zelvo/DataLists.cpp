@@ -263,23 +263,6 @@ DataComponent::LongListSql DataComponent::groupListSql(LongList list)
     }
 }
 
-RowSet DataComponent::GetDepartureCandidates(const QDate &today, const QDate &since, const QString &groupId) const
-{
-    QString where = Selections::DepartureCandidates;
-    QVariantList values{since, today};
-    if (!groupId.isEmpty()) {
-        where += QStringLiteral(" AND v.GroupID = ?");
-        values << groupId;
-    }
-    return query(QStringLiteral("GetDepartureCandidates"),
-                 QStringLiteral("SELECT v.GroupID, v.GroupName, v.Contact, v.Agent, v.NextVisit, v.ArriveTime, v.Patrons, "
-                                "v.Package, v.Notes, v.Nights, v.CoinIn, v.StayLength, v.Rooms, v.CompRooms, v.CompRate, "
-                                "v.Hotel, v.PaidPerHead, v.PackageValue, v.Buses, v.Junket, v.ConfNo, v.PackageID, "
-                                "v.LuggageFee FROM %1 WHERE %2 ORDER BY v.NextVisit, v.ArriveTime, v.GroupName")
-                     .arg(Selections::OpenVisits, where),
-                 values);
-}
-
 RowSet DataComponent::GetManifestPendingVisits() const
 {
     const QDate today = Clock::today();

@@ -72,6 +72,8 @@ DataComponent::LongListSql DataComponent::longListSql(LongList list)
         return cancellableListSql(Clock::today());
     case LongList::VisitsNeedingContract:
         return contractListSql();
+    case LongList::DepartureCandidates:
+        return departureListSql(Clock::today());
     default:
         return groupListSql(list);
     }
@@ -87,6 +89,7 @@ RowSet DataComponent::GetLongListPage(LongList list, int first, int count) const
     case LongList::VisitsNeedingContract: return GetVisitsNeedingContractPage(first, count);
     case LongList::GroupsWithVisits: return GetGroupsWithVisitsPage(first, count);
     case LongList::MultiVisitGroups: return GetMultiVisitGroupsPage(first, count);
+    case LongList::DepartureCandidates: return GetDepartureCandidatesPage(Clock::today(), first, count);
     }
     return RowSet();
 }

@@ -43,6 +43,9 @@ inline const QString OpenVisits = QStringLiteral("tblNewVisits v INDEXED BY ixVi
 inline const QString DepartureCandidates = QStringLiteral(
     "v.Cancel = 'NO' AND v.NextVisit BETWEEN ? AND ? AND v.VisitID IS NULL");
 
+// The departure window lists visits dated today - this many days through today.
+inline constexpr int DepartureDays = 91;
+
 // Visits that can be cancelled: not cancelled, not departed, dated today or
 // later. Values: today.
 inline const QString Cancellable = QStringLiteral(

@@ -19,6 +19,7 @@
 #include "support/WindowTestKit.h"
 #include "visits/frmAddVisit.h"
 #include "visits/frmCancelVisit.h"
+#include "visits/frmUpdateDepartures.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
 
@@ -66,6 +67,32 @@ QString sortingFile(const QString &dir)
                                  .arrive = QTime(8 + k, 15 * k),
                                  .patrons = 10 * k + conf % 4});
     w.addVisits(Fixture::Ids::SunsetSeniors, 130, [](int i) { return T.addDays(30 + i % 7); });
+    // Visits waiting for their departure record: two days of ties, notes
+    // and amounts that differ in case, in the length of a number or by
+    // being empty, and more than a page of one group's.
+    const QVariantList notes = {QStringLiteral("late bus 9"), QStringLiteral("Late bus 10"), QString(), QVariant(),
+                                QStringLiteral("LATE BUS 10")};
+    const QVariantList coinIn = {1000.5, QVariant(), 250, 99.99, 1000.5};
+    const QVariantList bagFee = {2.5, 10, QVariant(), 0, 7.25};
+    int g = 0;
+    for (const char *id : {"B30.1", "B30.2", "B30.3", "B30.4", "B30.5"}) {
+        for (int k = 0; k < 2; ++k) {
+            const QString confNo = QStringLiteral("6%1.%2").arg(g).arg(k);
+            w.add(Fixture::Visit{.groupId = QString::fromLatin1(id), .confNo = confNo,
+                                 .date = T.addDays(k == 0 ? -2 : -10 - g), .arrive = QTime(9, 0),
+                                 .patrons = 5 + (g + k) % 3, .hotel = g % 2 ? QStringLiteral("YES") : QStringLiteral("NO"),
+                                 .nights = g % 2 ? g : 0, .rooms = g, .compRooms = (g + k) % 3, .compRate = 49.5 * g,
+                                 .paidPerHead = 2.5 * k + g});
+            w.exec(QStringLiteral("UPDATE tblNewVisits SET Notes = ?, CoinIn = ?, LuggageFee = ? WHERE ConfNo = ?"),
+                   {notes.at((g + k) % 5), coinIn.at((g + 2 * k) % 5), bagFee.at(g), confNo});
+        }
+        ++g;
+    }
+    w.begin();
+    for (int i = 0; i < 120; ++i)
+        w.add(Fixture::Visit{.groupId = Fixture::Ids::SunsetSeniors, .confNo = QStringLiteral("800.%1").arg(i),
+                             .date = T.addDays(-1 - i % 7), .arrive = QTime(8 + i % 3, 0), .patrons = 1 + i % 9});
+    w.commit();
     return file;
 }
 
@@ -122,6 +149,7 @@ const QList<PagedWindow> kWindows = {
     {"Delete Existing Group", [] { return new frmDeleteGroup; }, LongList::GroupsToDelete},
     {"180 Day MultiVisit", [] { return new frmMultiVisitList; }, LongList::MultiVisitGroups},
     {"Select Group Visits", [] { return new frmSelectVisitsByGroup; }, LongList::GroupsWithVisits},
+    {"Update Departure Record", [] { return new frmUpdateDepartures; }, LongList::DepartureCandidates},
 };
 
 } // namespace
@@ -214,6 +242,37 @@ private slots:
             QCoreApplication::processEvents();
         }
         QCOMPARE(w->list()->texts(), ascending);
+    }
+
+    // The departure window lists its first page, the rest as it scrolls;
+    // after a save it starts over with the first page, without the visit
+    // that departed.
+    void departuresStartOverAfterASave()
+    {
+        TestEnv env;
+        const QString file = sortingFile(env.dataDir());
+        DataComponent::setDatabaseFile(file);
+        auto w = std::make_unique<frmUpdateDepartures>();
+        showActive(w.get());
+        QTreeWidget *tree = w->list()->list();
+        const int page = ListPages::DefaultPageRows;
+        QCOMPARE(w->list()->texts(), listSorted(w->list(), LongList::DepartureCandidates, {}).mid(0, page));
+        QVERIFY(w->pages()->hasMore());
+        tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(tree->topLevelItemCount() > page);
+
+        const QString picked = ListViewFill::keyOf(tree->topLevelItem(1));
+        tree->setCurrentItem(tree->topLevelItem(1));
+        emit tree->itemClicked(tree->topLevelItem(1), 0);
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::No});
+        w->cmdSave_Click();
+        QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblDepartures WHERE ConfNo = ?"), {picked}).toInt(),
+                 1);
+        QCOMPARE(tree->topLevelItemCount(), page);
+        QVERIFY(!w->list()->rowWithKey(picked));
+        QCOMPARE(w->list()->texts(), listSorted(w->list(), LongList::DepartureCandidates, {}).mid(0, page));
+        QVERIFY(w->pages()->hasMore());
     }
 };
 

@@ -41,7 +41,10 @@ bool paintAll(const PrintJob &job, QPagedPaintDevice &device, QPainter &painter,
 
 // The printing worker: one thread that prints what is put aside, in the
 // order put aside. It starts with the first printout and ends with the
-// program.
+// program. What is put aside waits until the window thread is back in its
+// event loop (or asks for the printing to finish), so the window that asked
+// finishes its own work, a list read again say, before the printing competes
+// with it for the file.
 class Worker
 {
 public:
@@ -60,15 +63,19 @@ public:
     {
         {
             const std::lock_guard lock(m_mutex);
-            m_queue.push_back({std::move(documents), std::move(failed)});
+            QCoreApplication *app = QCoreApplication::instance();
+            m_queue.push_back({std::move(documents), std::move(failed), app != nullptr});
             if (!m_thread.joinable())
                 m_thread = std::thread(&Worker::work, this);
+            if (app)
+                QMetaObject::invokeMethod(app, [this] { release(); }, Qt::QueuedConnection);
         }
         m_changed.notify_all();
     }
 
     void finish()
     {
+        release();
         {
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
@@ -93,13 +100,24 @@ private:
     {
         QList<std::function<PrintJob()>> documents;
         Printing::Failed failed;
+        bool held = false; // until the window thread lets it go
     };
+
+    void release()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            for (Printout &printout : m_queue)
+                printout.held = false;
+        }
+        m_changed.notify_all();
+    }
 
     void work()
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            m_changed.wait(lock, [this] { return m_stopping || (!m_queue.empty() && !m_queue.front().held); });
             // The program is past its shutdown, which finishes the printing:
             // what is left goes unprinted.
             if (m_stopping)

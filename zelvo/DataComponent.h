@@ -231,6 +231,8 @@ public:
     RowSet GetVisitsNeedingContract(const QString &groupId, const QString &confNo) const;
     RowSet GetDepartureCandidates(const QDate &today, const QDate &since, const QString &groupId) const;
     RowSet GetManifestPendingVisits() const;
+    // `count` rows (-1: the rest) of GetManifestPendingVisits's rows from row `first`.
+    RowSet GetManifestPendingVisitsPage(int first, int count) const;
     RowSet GetContractList() const;
 
     // ---- Long lists read a page at a time (ListPages) ----
@@ -242,6 +244,7 @@ public:
         GroupList,             // GetGroupListPage
         GroupsToDelete,        // GetGroupDeleteListPage
         CancellableVisits,     // GetCancellableVisitsPage (today)
+        ManifestPending,       // GetManifestPendingVisitsPage (today)
         VisitsNeedingContract, // GetVisitsNeedingContractPage
         GroupsWithVisits,      // GetGroupsWithVisitsPage
         MultiVisitGroups,      // GetMultiVisitGroupsPage
@@ -550,6 +553,7 @@ private:
     static LongListSql groupListSql(LongList list);
     static LongListSql contractListSql();
     static LongListSql cancellableListSql(const QDate &today);
+    static LongListSql manifestListSql();
 
     // Replaces the one casino row (Id 1), writing it when missing; with a
     // version, only a row of that version is replaced.

@@ -59,6 +59,7 @@ const QList<Click> kClicks = {
     {"contract worksheet, Group Name", "mnuAddContract", "frmAddContract", 1},
     {"Cancel Visits, Tour Group Name", "mnuUpdateCancelVisits", "frmCancelVisit", 1},
     {"Cancel Visits, Visit Date", "mnuUpdateCancelVisits", "frmCancelVisit", 2},
+    {"Manifest Received, Group Name", "mnuManifestReceipt", "frmUpdateManifest", 1},
     {"Update Group Records, Group Name", "mnuUpdateBusCo", "frmUpdateGroup", 1},
     {"New Visit For Existing Group, Group Name", "mnuAddNewVisit", "frmAddVisit", 1},
 };

@@ -4,10 +4,11 @@
 //   page of the sorted order painted, and the longest stretch in which the
 //   window answered no event (a timer ticking every millisecond) from the
 //   click to that paint;
-// - the group list windows, cold and warm: from the menu action (or the
-//   window's opening where no menu entry opens it) through its check to the
-//   window painted with its first rows; and the deletion of a group on a
-//   copy of the sample, from the click on Delete to the list filled again.
+// - the group list windows and the manifest list, cold and warm: from the
+//   menu action (or the window's opening where no menu entry opens it)
+//   through its check to the window painted with its first rows; and the
+//   deletion of a group on a copy of the sample, from the click on Delete
+//   to the list filled again.
 // Figures print beside their targets; nothing fails on a figure.
 //
 //   bench_listSort [--sample FILE]   (run with QT_QPA_PLATFORM=offscreen)
@@ -58,6 +59,7 @@ const QList<Click> kClicks = {
     {"contract worksheet, Group Name", "mnuAddContract", "frmAddContract", 1},
     {"Cancel Visits, Tour Group Name", "mnuUpdateCancelVisits", "frmCancelVisit", 1},
     {"Cancel Visits, Visit Date", "mnuUpdateCancelVisits", "frmCancelVisit", 2},
+    {"Manifest Received, Group Name", "mnuManifestReceipt", "frmUpdateManifest", 1},
     {"Update Group Records, Group Name", "mnuUpdateBusCo", "frmUpdateGroup", 1},
     {"New Visit For Existing Group, Group Name", "mnuAddNewVisit", "frmAddVisit", 1},
 };
@@ -73,6 +75,7 @@ const QList<ListWindow> kWindows = {
     {"180 Day MultiVisit List By Group", "mnu180DayMultiVisitList", "frmMultiVisitList"},
     {"Select Group Visits", "", "frmSelectVisitsByGroup"},
     {"Delete > Existing Group", "mnuDeleteBusCo", "frmDeleteGroup"},
+    {"Update > Manifest Received", "mnuManifestReceipt", "frmUpdateManifest"},
 };
 
 double msSince(const QElapsedTimer &clock)

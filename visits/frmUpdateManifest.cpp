@@ -8,6 +8,7 @@
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
 #include "shell/EntrySave.h"
+#include "shell/ListPages.h"
 #include "shell/ListSelect.h"
 #include "shell/ListViewFill.h"
 #include "zelvo/DataComponent.h"
@@ -48,10 +49,16 @@ frmUpdateManifest::frmUpdateManifest(QWidget *parent) : QWidget(parent), ui(std:
     ErrorHandler readError;
     readError.wording = BoxWording::InTheModule;
     readError.procedureName = QStringLiteral("LoadMissingManifests");
+    // Two months of visits may be waiting: they come a page at a time.
+    m_pages = new ListPages(this, {
+        .list = m_list,
+        .source = ListPages::longList(DataComponent::LongList::ManifestPending),
+        .readError = readError,
+    });
     m_select = new ListSelect(this, {
         .list = m_list,
         .selection = label(this, 4),
-        .read = [] { return dataAccess().GetManifestPendingVisits(); },
+        .read = [this] { return m_pages->firstPage(); },
         .emptyWarning = QStringLiteral("No visit records without manifests were found!  "),
         .readError = readError,
         .copies = {{label(this, 0), {QStringLiteral("GroupID")}},

@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <memory>
 
+class ListPages;
 class ListSelect;
 class ListViewFill;
 
@@ -9,7 +10,8 @@ namespace Ui {
 class frmUpdateManifest;
 }
 
-// "Update Manifest Received": the visits whose manifest has not come in; a
+// "Update Manifest Received": the visits whose manifest has not come in
+// (read a page at a time as the list scrolls); a
 // click shows one visit's group, place, date and confirmation number; Save
 // marks its manifest received. A child window of the main window.
 //
@@ -26,6 +28,7 @@ public:
     ~frmUpdateManifest() override;
 
     ListViewFill *list() const { return m_list; }
+    ListPages *pages() const { return m_pages; }
 
     void cmdSave_Click();
     void cmdClear_Click();
@@ -36,5 +39,6 @@ private:
 
     std::unique_ptr<Ui::frmUpdateManifest> ui;
     ListViewFill *m_list = nullptr;
+    ListPages *m_pages = nullptr;
     ListSelect *m_select = nullptr;
 };

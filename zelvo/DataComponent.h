@@ -237,6 +237,8 @@ public:
     // list: GetDepartureCandidates(today, today - 91, "").
     RowSet GetDepartureCandidatesPage(const QDate &today, int first, int count) const;
     RowSet GetManifestPendingVisits() const;
+    // `count` rows (-1: the rest) of GetManifestPendingVisits's rows from row `first`.
+    RowSet GetManifestPendingVisitsPage(int first, int count) const;
     RowSet GetContractList() const;
 
     // ---- Long lists read a page at a time (ListPages) ----
@@ -248,6 +250,7 @@ public:
         GroupList,             // GetGroupListPage
         GroupsToDelete,        // GetGroupDeleteListPage
         CancellableVisits,     // GetCancellableVisitsPage (today)
+        ManifestPending,       // GetManifestPendingVisitsPage (today)
         VisitsNeedingContract, // GetVisitsNeedingContractPage
         GroupsWithVisits,      // GetGroupsWithVisitsPage
         MultiVisitGroups,      // GetMultiVisitGroupsPage
@@ -558,6 +561,7 @@ private:
     static LongListSql contractListSql();
     static LongListSql cancellableListSql(const QDate &today);
     static LongListSql departureListSql(const QDate &today);
+    static LongListSql manifestListSql();
 
     // Replaces the one casino row (Id 1), writing it when missing; with a
     // version, only a row of that version is replaced.

@@ -65,6 +65,19 @@ QVariantList multiVisitWindow()
     return {today, today.addDays(Selections::MultiVisitDays)};
 }
 
+// The visits whose manifest is still to come, by date, then name (the
+// record's number breaks ties, so that pages read one after the other make
+// the whole list). Values: manifestWindow().
+const QString ManifestFields = QStringLiteral(
+    "v.GroupID, v.GroupName, v.City, v.State, v.NextVisit, v.ConfNo, v.Contact, v.TransCo, v.Agent");
+
+// Yesterday (excluded) through the last day the manifest list covers.
+QVariantList manifestWindow()
+{
+    const QDate today = Clock::today();
+    return {today.addDays(-1), today.addDays(Selections::ManifestDays)};
+}
+
 QString paged(const QString &sql)
 {
     return sql + QStringLiteral(" LIMIT ? OFFSET ?");
@@ -265,12 +278,26 @@ DataComponent::LongListSql DataComponent::groupListSql(LongList list)
 
 RowSet DataComponent::GetManifestPendingVisits() const
 {
-    const QDate today = Clock::today();
+    return GetManifestPendingVisitsPage(0, -1);
+}
+
+RowSet DataComponent::GetManifestPendingVisitsPage(int first, int count) const
+{
     return query(QStringLiteral("GetManifestPendingVisits"),
-                 QStringLiteral("SELECT v.GroupID, v.GroupName, v.City, v.State, v.NextVisit, v.ConfNo, v.Contact, "
-                                "v.TransCo, v.Agent FROM tblNewVisits v WHERE %1 ORDER BY v.NextVisit, v.GroupName")
-                     .arg(Selections::ManifestMissing),
-                 {today.addDays(-1), today.addDays(Selections::ManifestDays)});
+                 paged(QStringLiteral("SELECT %1 FROM tblNewVisits v WHERE %2 ORDER BY v.NextVisit, v.GroupName, v.rowid")
+                           .arg(ManifestFields, Selections::ManifestMissing)),
+                 manifestWindow() + QVariantList{count, first});
+}
+
+DataComponent::LongListSql DataComponent::manifestListSql()
+{
+    return {QStringLiteral("GetManifestPendingVisits"),
+            QStringLiteral("SELECT v.rowid AS Place, %1 FROM tblNewVisits v WHERE %2")
+                .arg(ManifestFields, Selections::ManifestMissing),
+            manifestWindow(), QStringLiteral("NextVisit, GroupName COLLATE NOCASE, Place"),
+            QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblNewVisits v ON v.rowid = j.value WHERE %2 ORDER BY j.key")
+                .arg(ManifestFields, Selections::ManifestMissing),
+            manifestWindow()};
 }
 
 RowSet DataComponent::GetContractList() const

@@ -70,6 +70,8 @@ DataComponent::LongListSql DataComponent::longListSql(LongList list)
     switch (list) {
     case LongList::CancellableVisits:
         return cancellableListSql(Clock::today());
+    case LongList::ManifestPending:
+        return manifestListSql();
     case LongList::VisitsNeedingContract:
         return contractListSql();
     case LongList::DepartureCandidates:
@@ -86,6 +88,7 @@ RowSet DataComponent::GetLongListPage(LongList list, int first, int count) const
     case LongList::GroupList: return GetGroupListPage(first, count);
     case LongList::GroupsToDelete: return GetGroupDeleteListPage(first, count);
     case LongList::CancellableVisits: return GetCancellableVisitsPage(Clock::today(), first, count);
+    case LongList::ManifestPending: return GetManifestPendingVisitsPage(first, count);
     case LongList::VisitsNeedingContract: return GetVisitsNeedingContractPage(first, count);
     case LongList::GroupsWithVisits: return GetGroupsWithVisitsPage(first, count);
     case LongList::MultiVisitGroups: return GetMultiVisitGroupsPage(first, count);

@@ -20,6 +20,7 @@
 #include "visits/frmAddVisit.h"
 #include "visits/frmCancelVisit.h"
 #include "visits/frmUpdateDepartures.h"
+#include "visits/frmUpdateManifest.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
 
@@ -144,6 +145,7 @@ struct PagedWindow
 const QList<PagedWindow> kWindows = {
     {"contract worksheet", [] { return new frmAddContract; }, LongList::VisitsNeedingContract},
     {"Cancel Visits", [] { return new frmCancelVisit; }, LongList::CancellableVisits},
+    {"Manifest Received", [] { return new frmUpdateManifest; }, LongList::ManifestPending},
     {"Update Group Records", [] { return new frmUpdateGroup; }, LongList::GroupList},
     {"booking window", [] { return new frmAddVisit; }, LongList::GroupsForVisit},
     {"Delete Existing Group", [] { return new frmDeleteGroup; }, LongList::GroupsToDelete},

@@ -37,6 +37,26 @@ std::unique_ptr<Window> openWindow(const QString &file)
     return w;
 }
 
+// A long list shows its first page and more to come; scrolled to its end,
+// it adds the second.
+void checkFirstTwoPages(QTreeWidget *list, const ListPages *pages)
+{
+    const int page = ListPages::DefaultPageRows;
+    QCOMPARE(list->topLevelItemCount(), page);
+    QVERIFY(pages->hasMore());
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QCOMPARE(list->topLevelItemCount(), 2 * page);
+}
+
+// Scrolls the list until it holds every row.
+void scrollToTheEnd(QTreeWidget *list, const ListPages *pages)
+{
+    while (pages->hasMore()) {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+    }
+}
+
 const QString kNotCancelled = QStringLiteral("This visit was not canceled!  ");
 const QString kNoMoreToCancel = QStringLiteral("No more visits to cancel! ");
 
@@ -78,11 +98,8 @@ private slots:
         Fixture::Writer(file).addVisits(Fixture::Ids::SunsetSeniors, 250, [](int i) { return T.addDays(30 + i); });
         auto w = openWindow<frmCancelVisit>(file);
         QTreeWidget *list = w->list()->list();
+        checkFirstTwoPages(list, w->pages());
         const int page = ListPages::DefaultPageRows;
-        QCOMPARE(list->topLevelItemCount(), page);
-        QVERIFY(w->pages()->hasMore());
-        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
-        QCOMPARE(list->topLevelItemCount(), 2 * page);
 
         clickLine(list, QStringLiteral("900.150"));
         QCOMPARE(labelText(w.get(), QStringLiteral("lblGuests")), QStringLiteral("151"));
@@ -98,10 +115,7 @@ private slots:
         QTRY_VERIFY(!w->pages()->isSorting());
         QCOMPARE(list->topLevelItemCount(), page);
         QCOMPARE(ListViewFill::keyOf(list->topLevelItem(0)), QStringLiteral("900.249"));
-        while (w->pages()->hasMore()) {
-            list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
-            QCoreApplication::processEvents();
-        }
+        scrollToTheEnd(list, w->pages());
         QCOMPARE(list->topLevelItemCount(), 7 + 249);
         QCOMPARE(ListViewFill::keyOf(list->topLevelItem(255)), QStringLiteral("8.4"));
         QVERIFY(!keys(list).contains(QStringLiteral("900.150")));
@@ -239,6 +253,41 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(labelText(w.get(), QStringLiteral("lblLabel(4)")), QStringLiteral("11.76"));
         QCOMPARE(scalar(file, QStringLiteral("SELECT Manifest FROM tblNewVisits WHERE ConfNo = '11.76'")), QStringLiteral("NO"));
+    }
+
+    // A long list comes a page at a time as it scrolls, visits of one day
+    // and one group in the order they were booked across the pages; a line
+    // of a later page is marked like any, and the list starts over without it.
+    void manifestListInPages()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        const int added = 250;
+        Fixture::Writer(file).addVisits(Fixture::Ids::SunsetSeniors, added, [](int i) { return T.addDays(1 + i % 5); });
+        auto w = openWindow<frmUpdateManifest>(file);
+        QTreeWidget *list = w->list()->list();
+        checkFirstTwoPages(list, w->pages());
+        const int page = ListPages::DefaultPageRows;
+
+        const QString marked = QStringLiteral("900.3");
+        clickLine(list, marked);
+        QCOMPARE(labelText(w.get(), QStringLiteral("lblLabel(3)")), ReportFormat::shortDate(T.addDays(4)));
+        MsgBox::Script::answer(MsgBox::Answer::Yes);
+        w->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Record Updated.  Update another record? "));
+        QCOMPARE(scalar(file, QStringLiteral("SELECT Manifest FROM tblNewVisits WHERE ConfNo = ?"), {marked}),
+                 QStringLiteral("YES"));
+        QCOMPARE(list->topLevelItemCount(), page);
+
+        scrollToTheEnd(list, w->pages());
+        QStringList booked;
+        for (int day = 0; day < 5; ++day)
+            for (int i = day; i < added; i += 5)
+                booked << QStringLiteral("900.%1").arg(i);
+        booked.removeOne(marked);
+        const QStringList listed = keys(list);
+        QCOMPARE(listed.filter(QStringLiteral("900.")), booked);
+        QCOMPARE(listed.size(), 4 + added - 1);
     }
 
     // "Visit Date" clicked twice sorts by date: descending first, then ascending.

@@ -562,6 +562,13 @@ private:
     static LongListSql cancellableListSql(const QDate &today);
     static LongListSql departureListSql(const QDate &today);
     static LongListSql manifestListSql();
+    // A long list of visits: `fields` of the visits in `from` (named v) where
+    // `where` holds, with `values`, in `order`; `sortFields` (each followed
+    // by ", ") are further columns the order may name. The rows are read back
+    // at their places under the same condition.
+    static LongListSql visitListSql(const QString &member, const QString &fields, const QString &from,
+                                    const QString &where, const QVariantList &values, const QString &order,
+                                    const QString &sortFields = QString());
 
     // Replaces the one casino row (Id 1), writing it when missing; with a
     // version, only a row of that version is replaced.

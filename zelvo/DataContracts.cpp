@@ -70,16 +70,11 @@ RowSet DataComponent::GetVisitsNeedingContractPage(int first, int count) const
 
 DataComponent::LongListSql DataComponent::contractListSql()
 {
-    return {QStringLiteral("GetVisitsNeedingContract"),
-            // Every row is sorted: reading the table straight through is
-            // quicker than following the date index from row to row.
-            QStringLiteral("SELECT v.rowid AS Place, %1 FROM tblNewVisits v NOT INDEXED WHERE %2")
-                .arg(VisitFieldList, Selections::NeedingContract),
-            {Clock::today()},
-            QStringLiteral("NextVisit, ArriveTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"),
-            QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblNewVisits v ON v.rowid = j.value WHERE %2 ORDER BY j.key")
-                .arg(VisitFieldList, Selections::NeedingContract),
-            {Clock::today()}};
+    // Every row is sorted: reading the table straight through is quicker
+    // than following the date index from row to row.
+    return visitListSql(QStringLiteral("GetVisitsNeedingContract"), VisitFieldList,
+                        QStringLiteral("tblNewVisits v NOT INDEXED"), Selections::NeedingContract, {Clock::today()},
+                        QStringLiteral("NextVisit, ArriveTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"));
 }
 
 RowSet DataComponent::FindContract(const QString &confNo) const

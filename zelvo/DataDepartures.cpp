@@ -72,14 +72,9 @@ RowSet DataComponent::GetDepartureCandidatesPage(const QDate &today, int first, 
 
 DataComponent::LongListSql DataComponent::departureListSql(const QDate &today)
 {
-    return {QStringLiteral("GetDepartureCandidates"),
-            QStringLiteral("SELECT v.rowid AS Place, %1 FROM %2 WHERE %3")
-                .arg(DepartureFields, Selections::OpenVisits, Selections::DepartureCandidates),
-            departureSpan(today),
-            QStringLiteral("NextVisit, ArriveTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"),
-            QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblNewVisits v ON v.rowid = j.value WHERE %2 ORDER BY j.key")
-                .arg(DepartureFields, Selections::DepartureCandidates),
-            departureSpan(today)};
+    return visitListSql(QStringLiteral("GetDepartureCandidates"), DepartureFields, Selections::OpenVisits,
+                        Selections::DepartureCandidates, departureSpan(today),
+                        QStringLiteral("NextVisit, ArriveTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"));
 }
 
 RowSet DataComponent::GetCancellableVisits(const QDate &today, Read read) const
@@ -95,14 +90,10 @@ RowSet DataComponent::GetCancellableVisitsPage(const QDate &today, int first, in
 
 DataComponent::LongListSql DataComponent::cancellableListSql(const QDate &today)
 {
-    return {QStringLiteral("GetCancellableVisits"),
-            QStringLiteral("SELECT v.rowid AS Place, v.ArriveTime AS ByTime, %1 FROM %2 WHERE %3")
-                .arg(CancellableFields, OpenVisitsByDate, Selections::Cancellable),
-            {today},
-            QStringLiteral("NextVisit, ByTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"),
-            QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblNewVisits v ON v.rowid = j.value WHERE %2 ORDER BY j.key")
-                .arg(CancellableFields, Selections::Cancellable),
-            {today}};
+    return visitListSql(QStringLiteral("GetCancellableVisits"), CancellableFields, OpenVisitsByDate,
+                        Selections::Cancellable, {today},
+                        QStringLiteral("NextVisit, ByTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"),
+                        QStringLiteral("v.ArriveTime AS ByTime, "));
 }
 
 RowSet DataComponent::FindDeparture(const QString &groupId, const QString &, const QString &confNo) const

@@ -291,13 +291,8 @@ RowSet DataComponent::GetManifestPendingVisitsPage(int first, int count) const
 
 DataComponent::LongListSql DataComponent::manifestListSql()
 {
-    return {QStringLiteral("GetManifestPendingVisits"),
-            QStringLiteral("SELECT v.rowid AS Place, %1 FROM tblNewVisits v WHERE %2")
-                .arg(ManifestFields, Selections::ManifestMissing),
-            manifestWindow(), QStringLiteral("NextVisit, GroupName COLLATE NOCASE, Place"),
-            QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblNewVisits v ON v.rowid = j.value WHERE %2 ORDER BY j.key")
-                .arg(ManifestFields, Selections::ManifestMissing),
-            manifestWindow()};
+    return visitListSql(QStringLiteral("GetManifestPendingVisits"), ManifestFields, QStringLiteral("tblNewVisits v"),
+                        Selections::ManifestMissing, manifestWindow(), QStringLiteral("NextVisit, GroupName COLLATE NOCASE, Place"));
 }
 
 RowSet DataComponent::GetContractList() const

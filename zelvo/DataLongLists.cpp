@@ -65,6 +65,20 @@ QString orderBy(const ListSortKey &key)
 
 } // namespace
 
+DataComponent::LongListSql DataComponent::visitListSql(const QString &member, const QString &fields,
+                                                       const QString &from, const QString &where,
+                                                       const QVariantList &values, const QString &order,
+                                                       const QString &sortFields)
+{
+    return {member,
+            QStringLiteral("SELECT v.rowid AS Place, %1%2 FROM %3 WHERE %4").arg(sortFields, fields, from, where),
+            values,
+            order,
+            QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblNewVisits v ON v.rowid = j.value WHERE %2 ORDER BY j.key")
+                .arg(fields, where),
+            values};
+}
+
 DataComponent::LongListSql DataComponent::longListSql(LongList list)
 {
     switch (list) {

@@ -8,6 +8,7 @@
 #include "reports/PrintSheets.h"
 #include "shared/Format.h"
 #include "shared/modShared.h"
+#include "shell/DateTyping.h"
 #include "shell/EntryForm.h"
 #include "shell/EntrySave.h"
 #include "shell/FocusColours.h"
@@ -258,6 +259,8 @@ bool frmPrintContract::printClick()
 
 void frmPrintContract::cmdPrint_Click()
 {
+    if (!DateTyping::takeTyped(this))
+        return;
     ErrorHandler onError;
     onError.logTitle = QStringLiteral("Print Contract Procedure");
     onError.wording = BoxWording::InTheCodeModule;

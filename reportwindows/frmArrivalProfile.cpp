@@ -9,6 +9,7 @@
 #include "reportwindows/ReportWindowKit.h"
 #include "shared/Format.h"
 #include "shared/modShared.h"
+#include "shell/DateTyping.h"
 #include "shell/EntryForm.h"
 #include "shell/FocusColours.h"
 #include "shell/ListViewFill.h"
@@ -150,6 +151,8 @@ void frmArrivalProfile::cmdDays_Click()
 
 void frmArrivalProfile::cmdDate_Click()
 {
+    if (!DateTyping::takeTyped(this))
+        return;
     HourglassGuard hourglass;
     m_Date = ui->datBox->date();
     clearDisplay();

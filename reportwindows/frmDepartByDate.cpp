@@ -9,6 +9,7 @@
 #include "reportwindows/ReportWindowKit.h"
 #include "shared/Format.h"
 #include "shared/modShared.h"
+#include "shell/DateTyping.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
 
@@ -43,6 +44,8 @@ void frmDepartByDate::Form_Load()
 
 void frmDepartByDate::cmdReport_Click()
 {
+    if (!DateTyping::takeTyped(this))
+        return;
     const QDate day = ui->datBox->date();
     if (day > Clock::today()) {
         MsgBox::ok(QStringLiteral("The date selected is later than the current date"), MsgBox::Icon::Critical);

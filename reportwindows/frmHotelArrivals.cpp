@@ -9,6 +9,7 @@
 #include "reportwindows/ReportWindowKit.h"
 #include "shared/Format.h"
 #include "shared/modShared.h"
+#include "shell/DateTyping.h"
 #include "shell/FocusColours.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
@@ -78,6 +79,8 @@ void frmHotelArrivals::cmdDays_Click()
 
 void frmHotelArrivals::cmdDate_Click()
 {
+    if (!DateTyping::takeTyped(this))
+        return;
     m_Date = ui->datBox->date();
     ui->txtBox->clear();
     m_Days = 0;

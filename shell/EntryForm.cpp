@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "shared/modShared.h"
+#include "shell/DateTyping.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -727,6 +728,7 @@ void EntryForm::setUp(QWidget *window, const Setup &setup)
     showFromTheStart(window);
     insetRightHandBoxes(window);
     fitDropDowns(window);
+    DateTyping::takeOver(window);
     // Tab moves on from a notes box, as from every other box.
     for (QTextEdit *notes : window->findChildren<QTextEdit *>())
         notes->setTabChangesFocus(true);

@@ -1,6 +1,7 @@
 #include "shell/EntrySave.h"
 
 #include "platform/Cursor.h"
+#include "shell/DateTyping.h"
 #include "shell/WindowRegistry.h"
 
 #include <QWidget>
@@ -35,6 +36,10 @@ MsgBox::Box EntrySave::warning(const QString &text)
 EntrySave::Result EntrySave::run(const Pattern &save, const QWidget *window)
 {
     const CloseWatch watch(window);
+    // A date or time still being typed is read first, as the rules and the
+    // write read it.
+    if (!DateTyping::takeTyped(window))
+        return Result::NotValid;
     if (save.beforeConfirm && !save.beforeConfirm())
         return Result::NotConfirmed;
     if (save.confirmBeforeValidation && !confirmed(save.confirm))

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "shared/ErrorLog.h"
+#include "shell/DateTyping.h"
 #include "shell/EntryForm.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ QWidget *build(const QString &name, WindowEntry &entry, const QVariantMap &argum
     if (window->objectName().isEmpty())
         window->setObjectName(name);
     EntryForm::nameBoxesByCaptions(window);
+    DateTyping::takeOver(window);
 
     QMdiArea *area = hostArea();
     QWidget *frame = area ? area->window() : nullptr;

@@ -193,6 +193,44 @@ private slots:
         QCOMPARE(win.notes()->toPlainText(), QStringLiteral("line 1\nline 2"));
     }
 
+    // Starts and Ends typed from the keyboard in the locale's form are the
+    // dates stored, the save pressed with the cursor still in Ends; a date
+    // that does not exist stores nothing and puts the cursor back in its box.
+    void typedDates()
+    {
+        TestEnv env;
+        const QString file = Schema::createDatabase(env.dataDir());
+        PackageWindow win(file);
+        fillValid(win);
+        const QDate starts(2027, 6, 30);
+        const QDate ends(2027, 12, 31);
+        QDateEdit *first = win.date("datPik(0)");
+        QDateEdit *last = win.date("datPik(1)");
+        first->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(first, LocaleForms::shortDate(starts));
+        last->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(last, LocaleForms::shortDate(ends));
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        win->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Information);
+        QCOMPARE(DbProbe::rows(file, QStringLiteral("SELECT Starts, Expires FROM tblPackages WHERE PackageID = 'P3.2'")),
+                 QStringList{"2027-06-30|2027-12-31"});
+
+        fillValid(win);
+        MsgBox::Script::clearShown();
+        QString february30 = LocaleForms::shortDate(QDate(2027, 2, 1));
+        february30.replace(QStringLiteral("01"), QStringLiteral("30")).replace(QStringLiteral("/1/"), QStringLiteral("/30/"));
+        last->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(last, february30);
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        win->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        QVERIFY2(MsgBox::Script::last().text.contains(february30), qPrintable(MsgBox::Script::last().text));
+        QCOMPARE(focusName(), QStringLiteral("datPik(1)"));
+        QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT COUNT(*) FROM tblPackages WHERE PackageID <> 'PK0000'")).toInt(),
+                 1);
+    }
+
     // A failing write: logged, the box of the procedure, the inputs kept.
     void failureIsLogged()
     {

@@ -754,6 +754,43 @@ private slots:
                  next.toString(Qt::ISODate));
     }
 
+    // The visit's day and arrival time typed from the keyboard in the
+    // locale's form are the ones booked, the save pressed with the cursor
+    // still in the date; a date that does not exist books nothing.
+    void typedDateIsBooked()
+    {
+        TestEnv env;
+        const QString file = bookingDatabase(env.dataDir());
+        Window win(file);
+        fillBooking(win);
+        const QDate day(2027, 1, 5);
+        win.picker(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(win.picker(1), QStringLiteral("9:15 AM"));
+        win.picker(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(win.picker(0), LocaleForms::shortDate(day));
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok, MsgBox::Answer::No});
+        win->cmdSave_Click();
+        QCOMPARE(visits(file).size(), 1);
+        QCOMPARE(visits(file).first().value("NextVisit").toString(), day.toString(Qt::ISODate));
+        QCOMPARE(visits(file).first().value("ArriveTime").toString(), QStringLiteral("09:15:00"));
+    }
+    void nonexistentDateBooksNothing()
+    {
+        TestEnv env;
+        const QString file = bookingDatabase(env.dataDir());
+        Window win(file);
+        fillBooking(win);
+        QString february30 = LocaleForms::shortDate(QDate(2027, 2, 1));
+        february30.replace(QStringLiteral("01"), QStringLiteral("30")).replace(QStringLiteral("/1/"), QStringLiteral("/30/"));
+        win.picker(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(win.picker(0), february30);
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        win->cmdSave_Click();
+        QVERIFY2(MsgBox::Script::last().text.contains(february30), qPrintable(MsgBox::Script::last().text));
+        QVERIFY(win.picker(0)->hasFocus());
+        QVERIFY(visits(file).isEmpty());
+    }
+
     // Under a comma-decimal locale the rate is written and read back alike.
     void commaDecimalLocale()
     {

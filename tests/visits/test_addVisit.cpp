@@ -825,7 +825,7 @@ private slots:
         QTest::newRow("package deleted meanwhile") << Fill([](QWidget *) {
             Fixture::Writer(DataComponent::databaseFile())
                 .exec(QStringLiteral("DELETE FROM tblPackages WHERE PackageID = 'P3.2'"));
-        }) << QList<A>{A::Yes, A::Ok} << "This transaction was canceled! " << 0 << 2;
+        }) << QList<A>{A::Yes, A::Ok} << changedMeanwhile(QStringLiteral("This transaction was canceled! ")) << 0 << 2;
         QTest::newRow("no printer") << Fill([](QWidget *) {
             Printing::Script::divertTo(QDir::tempPath(), true);
         }) << QList<A>{A::Yes, A::Ok, A::Ok, A::No} << printerNotFoundText() << 1 << 2;

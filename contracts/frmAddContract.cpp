@@ -602,6 +602,7 @@ void frmAddContract::cmdSave_Click()
     save.write = [this] { return writeContract(); };
     save.refused = EntrySave::warning(QStringLiteral("Transaction canceled - Contract NOT Saved! "));
     save.refused.title = QStringLiteral("Contract Not Saved");
+    save.refused = EntrySave::changedMeanwhile(save.refused);
     // The visit was cancelled or contracted meanwhile: the inputs stay, the list is read again.
     save.afterRefusal = [this] { m_select->afterRefusal(); };
     save.print = [this] { printContract(); };

@@ -84,7 +84,7 @@ void frmDeleteContract::cmdDelete_Click()
             deleted = dataAccess().DeleteContract(contractId, groupId);
         }
         if (!deleted) {
-            MsgBox::ok(QStringLiteral("This contract record was was not deleted!  "), MsgBox::Icon::Exclamation);
+            MsgBox::show(EntrySave::changedMeanwhile(EntrySave::warning(QStringLiteral("This contract record was was not deleted!  "))));
             m_select->afterRefusal();
             return;
         }

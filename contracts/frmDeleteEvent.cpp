@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
+#include "shell/EntrySave.h"
 #include "zelvo/DataComponent.h"
 
 using namespace ContractLists;
@@ -74,7 +75,7 @@ void frmDeleteEvent::cmdDelete_Click()
             deleted = dataAccess().DeleteEventContract(acctNo);
         }
         if (!deleted) {
-            MsgBox::ok(QStringLiteral("This record was not deleted!  "), MsgBox::Icon::Exclamation);
+            MsgBox::show(EntrySave::changedMeanwhile(EntrySave::warning(QStringLiteral("This record was not deleted!  "))));
             m_select->afterRefusal();
             return;
         }

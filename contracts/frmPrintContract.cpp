@@ -271,8 +271,9 @@ void frmPrintContract::cmdPrint_Click()
         done(QDialog::Accepted);
 }
 
+// Closes as its close box does (not while a box it asked is open).
 void frmPrintContract::cmdExit_Click()
 {
     Cursor::reset();
-    done(QDialog::Rejected);
+    close();
 }

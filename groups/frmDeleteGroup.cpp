@@ -6,6 +6,7 @@
 #include "shared/ErrorLog.h"
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
+#include "shell/EntrySave.h"
 #include "shell/ListPages.h"
 #include "shell/ListSelect.h"
 #include "shell/ListViewFill.h"
@@ -107,10 +108,12 @@ void frmDeleteGroup::cmdDelete_Click()
             m_select->afterSuccess();
             return;
         }
-        QString refusal = QStringLiteral("This Group was not deleted!  ");
+        MsgBox::Box refusal = EntrySave::warning(QStringLiteral("This Group was not deleted!  "));
         if (!dataAccess().GetGroups(groupId).isEmpty())
-            refusal += QStringLiteral("\nIt has visits booked from today on. Cancel them first (Update > Cancel Visits).  ");
-        MsgBox::ok(refusal, MsgBox::Icon::Exclamation);
+            refusal.text += QStringLiteral("\nIt has visits booked from today on. Cancel them first (Update > Cancel Visits).  ");
+        else
+            refusal = EntrySave::changedMeanwhile(refusal);
+        MsgBox::show(refusal);
         m_select->afterRefusal();
     });
     Cursor::reset();

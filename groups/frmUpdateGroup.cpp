@@ -366,7 +366,7 @@ void frmUpdateGroup::cmdSave_Click()
     save.confirmBeforeValidation = true;
     save.validate = [this] { return ValidateGroupUpdate(); };
     save.write = [this] { return writeGroup(); };
-    save.refused = EntrySave::warning(QStringLiteral("This transaction was canceled! "));
+    save.refused = EntrySave::changedMeanwhile(EntrySave::warning(QStringLiteral("This transaction was canceled! ")));
     save.offerPrint = EntrySave::question(QStringLiteral("Record Saved\n\nPrint the updated data sheet? "),
                                           MsgBox::Answer::No);
     save.print = [groupId] { PrintSheets::printGroupUpdateSheet(groupId); };

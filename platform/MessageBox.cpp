@@ -14,6 +14,16 @@ bool g_scripting = false;
 QQueue<MsgBox::Answer> g_answers;
 QList<MsgBox::Box> g_shown;
 std::function<MsgBox::Answer(const MsgBox::Box &)> g_responder;
+int g_open = 0;
+
+// Counts a box as open while it waits for its answer.
+struct OpenBox
+{
+    OpenBox() { ++g_open; }
+    ~OpenBox() { --g_open; }
+    OpenBox(const OpenBox &) = delete;
+    OpenBox &operator=(const OpenBox &) = delete;
+};
 
 struct ButtonSpec
 {
@@ -87,6 +97,7 @@ MsgBox::Answer MsgBox::show(const Box &request, QWidget *parent)
     Box box = request;
     if (box.title.isEmpty())
         box.title = appTitle();
+    const OpenBox open;
 
     if (g_scripting) {
         g_shown.append(box);
@@ -125,6 +136,11 @@ MsgBox::Answer MsgBox::show(const Box &request, QWidget *parent)
             return spec.answer;
     }
     return specs.first().answer;
+}
+
+int MsgBox::openBoxes()
+{
+    return g_open;
 }
 
 MsgBox::Answer MsgBox::ok(const QString &text, Icon icon, const QString &title)

@@ -28,6 +28,10 @@ QString appTitle();
 
 Answer show(const Box &box, QWidget *parent = nullptr);
 
+// How many boxes are open at this moment: shown and not answered yet (a
+// scripted box while its responder runs).
+int openBoxes();
+
 // Shorthands for the common forms.
 Answer ok(const QString &text, Icon icon = Icon::None, const QString &title = QString());
 Answer ask(const QString &text, Buttons buttons, Icon icon, int defaultButton = 1,

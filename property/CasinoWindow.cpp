@@ -183,7 +183,7 @@ bool CasinoWindow::quietly(const std::function<void()> &step)
     return runGuarded(kQuiet, this, step);
 }
 
-void CasinoWindow::save(const QString &savedText, const std::function<bool(const CasinoInput &)> &write)
+void CasinoWindow::save(const QString &savedText, const std::function<bool(const CasinoInput &)> &write, bool asRead)
 {
     CasinoInput input;
     EntrySave::Pattern pattern;
@@ -193,7 +193,7 @@ void CasinoWindow::save(const QString &savedText, const std::function<bool(const
         input = readInputs();
         return write(input);
     };
-    pattern.refused = notSaved();
+    pattern.refused = asRead ? EntrySave::changedMeanwhile(notSaved(), EntrySave::ShownAgain::OnReopening) : notSaved();
     MsgBox::Box saved;
     saved.text = savedText;
     saved.icon = MsgBox::Icon::Information;

@@ -44,8 +44,10 @@ protected:
     // The save: the rules, "Is everything correct? ", the write, then
     // `savedText` and the window closed with the stored name as the reports'
     // title. A refused or failing write says "ERROR - Data was not saved! "
-    // and leaves the window as it was.
-    void save(const QString &savedText, const std::function<bool(const CasinoInput &)> &write);
+    // and leaves the window as it was; a write of the record as it was read
+    // (`asRead`) is refused when another user changed it meanwhile, and the
+    // refusal says so.
+    void save(const QString &savedText, const std::function<bool(const CasinoInput &)> &write, bool asRead = false);
 
     CasinoInput readInputs() const;
 

@@ -146,15 +146,17 @@ void frmSelectTax::cmdSave_Click()
     EntrySave::run(save, this);
 }
 
+// Closes as its close box does (not while a box it asked is open).
 void frmSelectTax::cmdExit_Click()
 {
     Cursor::reset();
-    QDialog::reject();
+    close();
 }
 
 void frmSelectTax::reject()
 {
-    cmdExit_Click();
+    Cursor::reset();
+    QDialog::reject();
 }
 
 // Centred before it is shown (see EntryForm::centreOnScreen).

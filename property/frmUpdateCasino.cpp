@@ -59,7 +59,7 @@ void frmUpdateCasino::cmdSave_Click()
     save(QStringLiteral("Your casino information has been updated. "), [this](const CasinoInput &input) {
         return dataAccess().UpdateCasinoInfo(CasinoRules::updateTexts(input), CasinoRules::amount(input.texts.at(24)),
                                              CasinoRules::amount(input.texts.at(25)), m_rowVersion);
-    });
+    }, true);
 }
 
 void frmUpdateCasino::cmdExit_Click()

@@ -4,6 +4,7 @@
 #include "platform/Cursor.h"
 #include "platform/MessageBox.h"
 #include "shared/modShared.h"
+#include "shell/EntrySave.h"
 #include "shell/ListSelect.h"
 
 #include <QComboBox>
@@ -52,8 +53,13 @@ void ReferenceForms::deleteChosen(QWidget *window, ListSelect *select, const Del
             select->afterSuccess();
             return;
         }
-        MsgBox::ok(deletion.refusal, MsgBox::Icon::Exclamation);
         select->afterRefusal();
+        MsgBox::Box refusal = EntrySave::warning(deletion.refusal);
+        if (select->selected().isEmpty())
+            refusal = EntrySave::changedMeanwhile(refusal);
+        else if (!deletion.reason.isEmpty())
+            refusal.text += QLatin1Char('\n') + deletion.reason;
+        MsgBox::show(refusal);
         if (deletion.refused)
             deletion.refused();
     });

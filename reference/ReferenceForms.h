@@ -28,14 +28,17 @@ ErrorHandler listReadError(const QString &logTitle);
 // The Delete button of a deletion window, without a question: remove()
 // deletes the chosen record under the hourglass. Deleted: the name in
 // capitals and " has been deleted!  ", then cleared() and the list read
-// again. Refused: the refusal, the list read again (the record stays chosen
-// while it is listed). A failure shows the error box naming the window
+// again. Refused: the list read again (the record stays chosen while it is
+// listed), then the refusal with the reason on a second line; a record that
+// is listed no more was changed or removed by another user, and the refusal
+// says so instead. A failure shows the error box naming the window
 // (procedure cmdDelete) and writes no log entry.
 struct Deletion
 {
     QString name;
     std::function<bool()> remove;
     QString refusal;
+    QString reason; // why a record still listed was not deleted; may be empty
     std::function<void()> cleared;
     std::function<void()> refused{};
 };

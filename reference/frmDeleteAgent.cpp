@@ -6,6 +6,7 @@
 #include "shared/ErrorLog.h"
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
+#include "shell/EntrySave.h"
 #include "shell/FocusColours.h"
 #include "shell/ListSelect.h"
 #include "shell/ListViewFill.h"
@@ -115,11 +116,13 @@ void frmDeleteAgent::cmdDelete_Click()
             return;
         }
         m_select->afterRefusal();
-        QString refusal = QStringLiteral("This record was not deleted! ");
+        MsgBox::Box refusal = EntrySave::warning(QStringLiteral("This record was not deleted! "));
         if (!m_select->selected().isEmpty())
-            refusal += QStringLiteral("\nAn agent who still has groups cannot be deleted: move them first with "
-                                      "Update > Sales Agent Reassignment.  ");
-        MsgBox::ok(refusal, MsgBox::Icon::Exclamation);
+            refusal.text += QStringLiteral("\nAn agent who still has groups cannot be deleted: move them first with "
+                                           "Update > Sales Agent Reassignment.  ");
+        else
+            refusal = EntrySave::changedMeanwhile(refusal);
+        MsgBox::show(refusal);
     });
     Cursor::reset();
 }

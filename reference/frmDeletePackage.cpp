@@ -91,11 +91,10 @@ void frmDeletePackage::cmdDelete_Click()
     ReferenceForms::deleteChosen(this, m_select, {
         .name = TrimBlanks(ui->lblPackage->text()),
         .remove = [key] { return dataAccess().DeletePackage(key); },
-        .refusal = placeholder ? QStringLiteral("This record was not deleted!  \n%1 stands for a visit without an offer "
-                                                "package and cannot be deleted.  ")
-                                     .arg(Schema::PlaceholderPackage)
-                               : QStringLiteral("This record was not deleted!  \nA package that visits to come name "
-                                                "cannot be deleted.  "),
+        .refusal = QStringLiteral("This record was not deleted!  "),
+        .reason = placeholder ? QStringLiteral("%1 stands for a visit without an offer package and cannot be deleted.  ")
+                                    .arg(Schema::PlaceholderPackage)
+                              : QStringLiteral("A package that visits to come name cannot be deleted.  "),
         .cleared = [this] { cmdClear_Click(); },
         .refused = [this] { lvPackages_Click(); },
     });

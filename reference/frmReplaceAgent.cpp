@@ -113,6 +113,21 @@ bool frmReplaceAgent::bothChosen() const
     return true;
 }
 
+// Whether the agent named oldName and the agent newId named newName are
+// both on record, as the lists showed them.
+bool frmReplaceAgent::bothOnRecord(const QString &oldName, const QString &newName, const QString &newId)
+{
+    bool oldListed = false;
+    bool newListed = false;
+    RowSet rows = dataAccess().GetAgentList(true);
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QString name = rows.text(QStringLiteral("AgentName"));
+        oldListed = oldListed || name.compare(oldName, Qt::CaseInsensitive) == 0;
+        newListed = newListed || (rows.text(QStringLiteral("AgentID")) == newId && name == newName);
+    }
+    return oldListed && newListed;
+}
+
 // Whatever the component answers, the choices are emptied and both lists
 // read again; only a failure leaves the window as it was.
 void frmReplaceAgent::cmdSave_Click()
@@ -123,8 +138,16 @@ void frmReplaceAgent::cmdSave_Click()
     const QString newId = ui->lblNewID->text();
     EntrySave::Pattern save;
     save.beforeConfirm = [this] { return bothChosen(); };
-    save.write = [&] { return dataAccess().ReassignAgent(oldName, newName, newId); };
     save.refused = EntrySave::warning(QStringLiteral("This transaction was canceled!  "));
+    save.write = [&] {
+        if (dataAccess().ReassignAgent(oldName, newName, newId))
+            return true;
+        // An agent renamed or removed meanwhile (rather than one without
+        // groups): the refusal the save shows next says so.
+        if (!bothOnRecord(oldName, newName, newId))
+            save.refused = EntrySave::changedMeanwhile(save.refused);
+        return false;
+    };
     save.afterRefusal = [this] { cmdClear_Click(); };
     MsgBox::Box replaced;
     replaced.text = oldName.toUpper() + QStringLiteral("\nis replaced with\n") + newName.toUpper();

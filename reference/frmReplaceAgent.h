@@ -37,6 +37,7 @@ private:
     void lvOldAgents_Click(QTreeWidgetItem *row);
     void lvNewAgents_Click(QTreeWidgetItem *row);
     bool bothChosen() const;
+    static bool bothOnRecord(const QString &oldName, const QString &newName, const QString &newId);
 
     std::unique_ptr<Ui::frmReplaceAgent> ui;
     ListViewFill *m_oldAgents = nullptr;

@@ -160,7 +160,7 @@ void frmUpdateAgent::cmdSave_Click()
     save.check = [this] { return nameIsFree(); };
     save.write = [this] { return writeAgent(); };
     // An agent changed or removed meanwhile: the inputs stay, the list is read again.
-    save.refused = EntrySave::warning(QStringLiteral("This transaction was canceled! "));
+    save.refused = EntrySave::changedMeanwhile(EntrySave::warning(QStringLiteral("This transaction was canceled! ")));
     save.afterRefusal = [this] { m_select->afterRefusal(); };
     save.savedMessage = [this] {
         MsgBox::Box box;

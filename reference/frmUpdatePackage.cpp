@@ -231,7 +231,7 @@ void frmUpdatePackage::cmdSave_Click()
     save.validate = [this] { return ValidateEntries(); };
     save.check = [this] { return isNew(); };
     save.write = [this] { return writePackage(); };
-    save.refused = EntrySave::warning(QStringLiteral("This transaction was canceled! "));
+    save.refused = EntrySave::changedMeanwhile(EntrySave::warning(QStringLiteral("This transaction was canceled! ")));
     // A package changed or removed meanwhile: the inputs stay, the list is read again.
     save.afterRefusal = [this] { m_select->afterRefusal(); };
     save.savedMessage = [this] {

@@ -208,6 +208,7 @@ void frmUpdateTransCo::cmdSave_Click()
     save.write = [this] { return writeCompany(); };
     save.refused.text = QStringLiteral("Record Was NOT Updated!   ");
     save.refused.icon = MsgBox::Icon::Critical;
+    save.refused = EntrySave::changedMeanwhile(save.refused);
     // A company changed or removed meanwhile: the inputs stay, the list is read again.
     save.afterRefusal = [this] { m_select->afterRefusal(); };
     save.offerPrint = EntrySave::question(TrimBlanks(txtBox(0)->text())

@@ -33,6 +33,16 @@ MsgBox::Box EntrySave::warning(const QString &text)
     return box;
 }
 
+MsgBox::Box EntrySave::changedMeanwhile(MsgBox::Box refusal, ShownAgain shown)
+{
+    refusal.text += shown == ShownAgain::InTheList
+        ? QStringLiteral("\n\nThe record was changed by another user since the list was read. "
+                         "The list now shows it as it is.")
+        : QStringLiteral("\n\nThe record was changed by another user since this window read it. "
+                         "Close the window and open it again to see it as it is.");
+    return refusal;
+}
+
 EntrySave::Result EntrySave::run(const Pattern &save, const QWidget *window)
 {
     const CloseWatch watch(window);

@@ -85,6 +85,16 @@ enum class Result {
 MsgBox::Box question(const QString &text, MsgBox::Answer preselected);
 MsgBox::Box warning(const QString &text);
 
+// Where a window shows the record again after a refusal.
+enum class ShownAgain {
+    InTheList,   // the list it was picked from, read again
+    OnReopening, // the window's inputs stay as typed: it reads the record when opened again
+};
+// The refusal of a write on a record that another user changed or removed
+// since the window read it: the window's own refusal (text, title and icon
+// as they are) with a line that says so.
+MsgBox::Box changedMeanwhile(MsgBox::Box refusal, ShownAgain shown = ShownAgain::InTheList);
+
 // Runs the save for the window (whose caption the error box names).
 Result run(const Pattern &save, const QWidget *window);
 

@@ -1,16 +1,19 @@
 #include "shell/WindowRegistry.h"
 
 #include "platform/Error.h"
+#include "platform/MessageBox.h"
 #include "shared/ErrorLog.h"
 #include "shell/DateTyping.h"
 #include "shell/EntryForm.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 #include <cmath>
 
@@ -52,6 +55,38 @@ QMdiSubWindow *frameOf(QWidget *window)
     return window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
 }
 
+// The modal windows shown through the registry that are open now.
+int &openModalWindows()
+{
+    static int open = 0;
+    return open;
+}
+
+// Drops the closing of its window (and of the window's child window frame)
+// while a box or a modal window opened after the window is open: `level` is
+// the depth at which the window takes input.
+class CloseGuard : public QObject
+{
+public:
+    CloseGuard(QWidget *window, int level) : QObject(window), m_level(level)
+    {
+        window->installEventFilter(this);
+        if (QMdiSubWindow *frame = frameOf(window))
+            frame->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Close || WindowRegistry::modalDepth() <= m_level)
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        return true;
+    }
+
+private:
+    int m_level;
+};
+
 // A window is open from its load until it is closed. A closed window is only
 // deleted once control is back in the event loop (it may be closing itself
 // from one of its own buttons); closing takes the delete-on-close mark off
@@ -79,6 +114,7 @@ QWidget *build(const QString &name, WindowEntry &entry, const QVariantMap &argum
     EntryForm::nameBoxesByCaptions(window);
     DateTyping::takeOver(window);
 
+    const int level = WindowRegistry::modalDepth() + (entry.kind == WindowRegistry::Kind::Modal ? 1 : 0);
     QMdiArea *area = hostArea();
     QWidget *frame = area ? area->window() : nullptr;
     switch (entry.kind) {
@@ -102,6 +138,7 @@ QWidget *build(const QString &name, WindowEntry &entry, const QVariantMap &argum
         window->setAttribute(Qt::WA_DeleteOnClose, entry.kind == WindowRegistry::Kind::Separate);
         break;
     }
+    new CloseGuard(window, level);
     entry.open = window;
     return window;
 }
@@ -296,8 +333,11 @@ QWidget *WindowRegistry::show(const QString &name, const QVariantMap &arguments)
         QPointer<QWidget> dialog = build(name, *it, arguments);
         if (!dialog)
             return nullptr;
-        if (auto *modal = qobject_cast<QDialog *>(dialog.data()))
+        if (auto *modal = qobject_cast<QDialog *>(dialog.data())) {
+            ++openModalWindows();
+            const auto closed = qScopeGuard([] { --openModalWindows(); });
             modal->exec();
+        }
         delete dialog.data();
         if (opener && opener->isVisible())
             opener->activateWindow();
@@ -345,6 +385,11 @@ void WindowRegistry::unloadAll()
     }
     for (const QPointer<QWidget> &window : open)
         unload(window.data());
+}
+
+int WindowRegistry::modalDepth()
+{
+    return MsgBox::openBoxes() + openModalWindows();
 }
 
 CloseWatch::CloseWatch(const QWidget *window) : m_window(window)

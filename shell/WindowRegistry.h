@@ -120,6 +120,14 @@ public:
     // Closes every open window of the registry (child windows first).
     static void unloadAll();
 
+    // How many message boxes and modal windows are open over the program.
+    // A window cannot be closed (by its own button, its frame's close box,
+    // unload() or unloadAll()) while a box or a modal window opened after it
+    // is open: the closing is dropped, as a click on it would be. So the
+    // code that asked the question always finds its window when the answer
+    // comes. A modal window may close itself while it is the topmost one.
+    static int modalDepth();
+
 signals:
     // A window or an entry was registered.
     void changed();

@@ -451,6 +451,12 @@ void frmMain::Arrange(Arrangement arrangement)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // Not while a box or a modal window waits for an answer: the code that
+    // asked goes on with its window once it is answered.
+    if (!m_closing && WindowRegistry::modalDepth() > 0) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (m_closing)
         return;

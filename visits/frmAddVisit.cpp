@@ -577,7 +577,7 @@ void frmAddVisit::cmdSave_Click()
     save.confirmBeforeValidation = true;
     save.validate = [this] { return ValidateVisit(); };
     save.write = [this] { return writeVisit(); };
-    save.refused = EntrySave::warning(QStringLiteral("This transaction was canceled! "));
+    save.refused = EntrySave::changedMeanwhile(EntrySave::warning(QStringLiteral("This transaction was canceled! ")));
     save.afterRefusal = [this] { m_select->afterRefusal(); };
     save.savedMessage = [this] {
         MsgBox::Box box;

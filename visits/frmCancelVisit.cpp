@@ -128,7 +128,7 @@ void frmCancelVisit::cmdCancel_Click()
                                                  count("Patrons"), text("Junket"), text("TransCoID"));
         }
         if (!cancelled) {
-            MsgBox::ok(QStringLiteral("This visit was not canceled!  "), MsgBox::Icon::Exclamation);
+            MsgBox::show(EntrySave::changedMeanwhile(EntrySave::warning(QStringLiteral("This visit was not canceled!  "))));
             m_select->afterRefusal();
             return;
         }

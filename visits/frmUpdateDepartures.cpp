@@ -359,7 +359,7 @@ void frmUpdateDepartures::cmdSave_Click()
         d.arriveDate = arrive;
         return data.RecordDeparture(d);
     };
-    save.refused = EntrySave::warning(QStringLiteral("This transaction was canceled! "));
+    save.refused = EntrySave::changedMeanwhile(EntrySave::warning(QStringLiteral("This transaction was canceled! ")));
     save.afterRefusal = [this] { LoadGroup(); };
     save.printLater = [&d](const Printing::Failed &failed) {
         PrintSheets::printDepartureSheetLater(d.groupId, d.departDate, failed);

@@ -108,7 +108,7 @@ void frmUpdateManifest::cmdSave_Click()
             marked = dataAccess().SetManifestReceived(groupId, confNo);
         });
         if (!marked) {
-            MsgBox::ok(QStringLiteral("This transaction was canceled! "), MsgBox::Icon::Exclamation);
+            MsgBox::show(EntrySave::changedMeanwhile(EntrySave::warning(QStringLiteral("This transaction was canceled! "))));
             m_select->afterRefusal();
             return;
         }

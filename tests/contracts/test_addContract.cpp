@@ -490,7 +490,7 @@ private slots:
         MsgBox::Script::answers({Answer::Yes, Answer::Ok});
         win->cmdSave_Click();
         QCOMPARE(MsgBox::Script::shown().size(), 2);
-        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Transaction canceled - Contract NOT Saved! "));
+        QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("Transaction canceled - Contract NOT Saved! ")));
         QCOMPARE(MsgBox::Script::last().title, QStringLiteral("Contract Not Saved"));
         QCOMPARE(contractCount(file), 2);
         QCOMPARE(labelText(win.get(), QStringLiteral("lblData(0)")), QStringLiteral(" Lakeside Church Group"));

@@ -332,7 +332,7 @@ private slots:
         MsgBox::Script::answer(MsgBox::Answer::Ok);
         win->cmdDelete_Click();
         QCOMPARE(MsgBox::Script::shown().size(), 1);
-        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This contract record was was not deleted!  "));
+        QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("This contract record was was not deleted!  ")));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
         QCOMPARE(win.list()->topLevelItemCount(), 1);
         QCOMPARE(win.label("lblID"), QString());
@@ -404,7 +404,7 @@ private slots:
     {
         QTest::addColumn<bool>("fails");
         QTest::addColumn<QString>("message");
-        QTest::newRow("gone meanwhile") << false << "This record was not deleted!  ";
+        QTest::newRow("gone meanwhile") << false << changedMeanwhile(QStringLiteral("This record was not deleted!  "));
         QTest::newRow("write fails") << true << "In the: Delete Event/Function Contracts code module\nProcedure: cmdDelete";
     }
 

@@ -134,7 +134,7 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<QString>("selection");
         QTest::newRow("a visit today") << "B5.34" << false << kNotDeleted + kVisitsToCome << 2 << "B5.34";
-        QTest::newRow("deleted meanwhile") << "B2.67" << true << kNotDeleted << 1 << "";
+        QTest::newRow("deleted meanwhile") << "B2.67" << true << changedMeanwhile(kNotDeleted) << 1 << "";
     }
 
     // Nothing written; the list read again, a line still listed still selected.

@@ -489,7 +489,7 @@ private slots:
         Fixture::Writer(file).exec(QStringLiteral("DELETE FROM tblMain WHERE GroupID = ?"), {kSunset});
         MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
         win->cmdSave_Click();
-        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This transaction was canceled! "));
+        QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("This transaction was canceled! ")));
         QVERIFY(win->isVisible());
         QCOMPARE(txtBox(win.get(), 0)->text(), QStringLiteral("Sunset Seniors Club"));
         QCOMPARE(win.list()->topLevelItemCount(), 5);
@@ -516,7 +516,7 @@ private slots:
         for (int attempt = 0; attempt < 2; ++attempt) {
             MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
             win->cmdSave_Click();
-            QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This transaction was canceled! "));
+            QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("This transaction was canceled! ")));
             QCOMPARE(groupRow(file, kSunset), reassigned);
             QCOMPARE(txtBox(win.get(), 1)->text(), QStringLiteral("Rita Moreno"));
             QCOMPARE(win.label("lblID")->text(), kSunset);

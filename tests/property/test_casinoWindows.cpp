@@ -333,15 +333,22 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("breaking");
+        QTest::addColumn<QString>("message");
         const char *refuse = "CREATE TRIGGER keep BEFORE UPDATE ON tblCasino BEGIN SELECT RAISE(IGNORE); END";
         const char *fail = "ALTER TABLE tblCasino RENAME TO tblCasinoGone";
-        QTest::newRow("update refused") << "frmUpdateCasino" << refuse;
-        QTest::newRow("update failing") << "frmUpdateCasino" << fail;
+        const QString notSaved = QStringLiteral("ERROR - Data was not saved! ");
+        // The update writes the record as the window read it: a refusal is
+        // taken for another user's change.
+        const QString changed = notSaved
+            + QStringLiteral("\n\nThe record was changed by another user since this window read it. "
+                             "Close the window and open it again to see it as it is.");
+        QTest::newRow("update refused") << "frmUpdateCasino" << refuse << changed;
+        QTest::newRow("update failing") << "frmUpdateCasino" << fail << notSaved;
         // Another copy of the program saved the record since the window read it.
         QTest::newRow("update after another copy's save") << "frmUpdateCasino"
-                                                          << "UPDATE tblCasino SET Fax1 = '702-555-0999'";
-        QTest::newRow("first entry refused") << "frmAddCasino" << refuse;
-        QTest::newRow("first entry failing") << "frmAddCasino" << fail;
+                                                          << "UPDATE tblCasino SET Fax1 = '702-555-0999'" << changed;
+        QTest::newRow("first entry refused") << "frmAddCasino" << refuse << notSaved;
+        QTest::newRow("first entry failing") << "frmAddCasino" << fail << notSaved;
     }
     // A write refused or failing: said, no log, the window open with its
     // entries, the reports' title unchanged.
@@ -349,6 +356,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, breaking);
+        QFETCH(QString, message);
         TestEnv env;
         const QString file = filledFixture(env);
         auto w = open(window, file);
@@ -358,7 +366,7 @@ private slots:
         MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
         click(w.get(), QStringLiteral("cmdSave"));
         QCOMPARE(MsgBox::Script::shown().size(), 2);
-        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("ERROR - Data was not saved! "));
+        QCOMPARE(MsgBox::Script::last().text, message);
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Critical);
         QVERIFY(logText().isEmpty());
         QVERIFY(w->isVisible());

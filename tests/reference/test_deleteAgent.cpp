@@ -123,6 +123,23 @@ private slots:
                  (QList<QStringList>{{"0"}}));
     }
 
+    // Deleted by another user since the list was read: the refusal says so,
+    // and the list read again lists it no more.
+    void agentGoneMeanwhile()
+    {
+        TestEnv env;
+        const QString file = fixtureWithLee(env);
+        DeleteWindow win(file);
+        win.click(QStringLiteral("A8"));
+        QVERIFY(DataComponent(file).DeleteAgent(QStringLiteral("A8")));
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        win->cmdDelete_Click();
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("This record was not deleted! ")));
+        QCOMPARE(column(win.list(), 0), (QStringList{"A6", "A2", "A4"}));
+        QCOMPARE(win.label("lblAgent"), QString());
+    }
+
     // One log entry and one box; the choice stays.
     void failure()
     {

@@ -102,6 +102,24 @@ private slots:
         QVERIFY(!win.label("lblValue").isEmpty());
     }
 
+    // Deleted by another user since the list was read: the refusal says so
+    // instead of a reason, and the list read again lists it no more.
+    void goneMeanwhile()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        DeleteWindow win(file);
+        QVERIFY(clickRow(win.list("lvPackages"), QStringLiteral("P6.4")));
+        Fixture::Writer(file).exec(QStringLiteral("DELETE FROM tblPackages WHERE PackageID = 'P6.4'"));
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        win->cmdDelete_Click();
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("This record was not deleted!  ")));
+        QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
+        QCOMPARE(column(win.list("lvPackages"), 0), (QStringList{"P3.2", "PK0000", "P4.8"}));
+        QCOMPARE(win.label("lblID"), QString());
+    }
+
     void nothingChosen_data()
     {
         QTest::addColumn<bool>("clickThenClear");

@@ -87,7 +87,7 @@ private slots:
         Fixture::Writer(file).exec(QStringLiteral("DELETE FROM tblTransCo WHERE TransCoID = '6'"));
         MsgBox::Script::answer(MsgBox::Answer::Ok);
         win->cmdRemove_Click();
-        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This record was not deleted!  "));
+        QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("This record was not deleted!  ")));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Exclamation);
         QCOMPARE(column(win.list("lvTransCo"), 0), (QStringList{"8", "4"}));
     }

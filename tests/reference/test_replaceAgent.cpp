@@ -125,6 +125,26 @@ private slots:
         QCOMPARE(DbProbe::texts(file, kGroups), groups);
     }
 
+    // The agent chosen below deleted by another user meanwhile: the refusal
+    // says so; no group moves.
+    void agentGoneMeanwhile()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), Clock::today());
+        Fixture::Writer(file).add(Fixture::Agent{.id = QStringLiteral("A8"), .name = QStringLiteral("Lee Park")});
+        const QList<QStringList> groups = DbProbe::texts(file, kGroups);
+        ReplaceWindow win(file);
+        win.click(QStringLiteral("A4"), kOld);
+        win.click(QStringLiteral("A8"), kNew);
+        QVERIFY(DataComponent(file).DeleteAgent(QStringLiteral("A8")));
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        win->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::shown().size(), 1);
+        QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("This transaction was canceled!  ")));
+        QCOMPARE(DbProbe::texts(file, kGroups), groups);
+        QCOMPARE(win.list(kNew)->topLevelItemCount(), 4);
+    }
+
     // One log entry and one box; the choices stay.
     void failure()
     {

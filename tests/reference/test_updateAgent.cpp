@@ -163,7 +163,7 @@ private slots:
         MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
         win->cmdSave_Click();
         QCOMPARE(MsgBox::Script::shown().size(), 2);
-        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This transaction was canceled! "));
+        QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("This transaction was canceled! ")));
         QCOMPARE(win.box(0)->text(), QStringLiteral("Lee Parker"));
         QCOMPARE(win.box(1)->text(), QStringLiteral("Sales"));
         QCOMPARE(column(win.list(), 0), (QStringList{"A6", "A2", "A4"}));

@@ -200,7 +200,7 @@ private slots:
         Fixture::Writer(file).exec(QStringLiteral("DELETE FROM tblPackages WHERE PackageID = 'P4.8'"));
         MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
         win->cmdSave_Click();
-        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This transaction was canceled! "));
+        QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("This transaction was canceled! ")));
         QCOMPARE(win.box(0)->text(), QStringLiteral("Silver Slots Two"));
         QCOMPARE(win.list("lvPackages")->topLevelItemCount(), 3);
     }

@@ -206,7 +206,7 @@ private slots:
         Fixture::Writer(file).exec(QStringLiteral("DELETE FROM tblTransCo WHERE TransCoID = '4'"));
         MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Ok});
         win->cmdSave_Click();
-        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Record Was NOT Updated!   "));
+        QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("Record Was NOT Updated!   ")));
         QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Critical);
         QCOMPARE(win.box(0)->text(), QStringLiteral("Desert Sun Coaches"));
         QCOMPARE(win.box(5)->text(), QStringLiteral("Night Desk"));

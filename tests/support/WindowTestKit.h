@@ -171,6 +171,14 @@ inline QString logText()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The refusal of a write on a record that another user changed or removed
+// since the window's list was read: the window's own refusal, then why.
+inline QString changedMeanwhile(const QString &refusal)
+{
+    return refusal + QStringLiteral("\n\nThe record was changed by another user since the list was read. "
+                                    "The list now shows it as it is.");
+}
+
 #ifdef ORVANTA_SCREENSHOT_DIR
 // Where a test puts the picture of a window: fileName in the build
 // folder's screenshots/ folder, which is made if need be.

@@ -862,7 +862,7 @@ private slots:
         QTest::newRow("package deleted meanwhile") << Fill([](QWidget *) {
             Fixture::Writer(DataComponent::databaseFile())
                 .exec(QStringLiteral("DELETE FROM tblPackages WHERE PackageID = 'P3.2'"));
-        }) << QList<A>{A::Yes, A::Ok} << "This transaction was canceled! " << 0 << 2;
+        }) << QList<A>{A::Yes, A::Ok} << changedMeanwhile(QStringLiteral("This transaction was canceled! ")) << 0 << 2;
         QTest::newRow("no printer") << Fill([](QWidget *) {
             Printing::Script::divertTo(QDir::tempPath(), true);
         }) << QList<A>{A::Yes, A::Ok, A::Ok, A::No} << printerNotFoundText() << 1 << 2;
@@ -990,15 +990,18 @@ private slots:
         }
     }
 
-    // The booking window closed while its contract worksheet is open: it
-    // stays closed, and nothing more is asked of it.
+    // The booking window closed while its contract worksheet is open: the
+    // closing is dropped, the booking comes back once the worksheet has
+    // closed and ends as usual; the visit is stored once.
     void closedUnderTheWorksheet()
     {
-        WindowRegistry::registerWindow(QStringLiteral("frmPrintContract"), [](const QVariantMap &) -> QWidget * {
+        bool stayed = false;
+        WindowRegistry::registerWindow(QStringLiteral("frmPrintContract"), [&stayed](const QVariantMap &) -> QWidget * {
             auto *dialog = new QDialog;
-            QTimer::singleShot(0, dialog, [dialog] {
+            QTimer::singleShot(0, dialog, [dialog, &stayed] {
                 WindowRegistry::unload(QStringLiteral("frmAddVisit"));
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                stayed = WindowRegistry::find(QStringLiteral("frmAddVisit")) != nullptr;
                 dialog->accept();
             });
             return dialog;
@@ -1020,13 +1023,14 @@ private slots:
         chkBox(w, 0)->setChecked(true);
         child<QRadioButton>(w, QStringLiteral("optbutton(1)"))->setChecked(true);
         using A = MsgBox::Answer;
-        MsgBox::Script::answers({A::Yes, A::Ok, A::Yes});
+        MsgBox::Script::answers({A::Yes, A::Ok, A::Yes, A::No});
         booking->cmdSave_Click();
+        QVERIFY(stayed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!booking);
         QVERIFY(!WindowRegistry::find(QStringLiteral("frmAddVisit")));
-        QCOMPARE(MsgBox::Script::shown().size(), 3);
-        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Do you want to print the contract now?  "));
+        QCOMPARE(MsgBox::Script::shown().size(), 4);
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Do you want to add another Visit?  "));
         QCOMPARE(visits(DataComponent::databaseFile()).size(), 1);
     }
 

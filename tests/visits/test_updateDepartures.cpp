@@ -428,7 +428,7 @@ private slots:
         QTest::addColumn<QString>("counter");  // the departure counter after
         QTest::newRow("recorded meanwhile") << "record" << "This Group departure has already been recorded. " << "3";
         QTest::newRow("cancelled meanwhile") << "UPDATE tblNewVisits SET Cancel = 'YES' WHERE ConfNo = '6.72'"
-                                             << "This transaction was canceled! " << "4";
+                                             << changedMeanwhile(QStringLiteral("This transaction was canceled! ")) << "4";
     }
 
     // Refused: the message, the inputs kept, the list read again.

@@ -135,9 +135,9 @@ private slots:
         QTest::newRow("empty guests") << "11.76" << "UPDATE tblNewVisits SET Patrons = NULL WHERE ConfNo = '11.76'" << 1
                                       << "Would you like to cancel another visit?  " << true << false;
         QTest::newRow("cancelled meanwhile") << "11.76" << "UPDATE tblNewVisits SET Cancel = 'YES' WHERE ConfNo = '11.76'"
-                                             << 0 << kNotCancelled << true << false;
+                                             << 0 << changedMeanwhile(kNotCancelled) << true << false;
         QTest::newRow("departed meanwhile") << "11.76" << "UPDATE tblNewVisits SET VisitID = 'V9.1' WHERE ConfNo = '11.76'"
-                                            << 0 << kNotCancelled << true << false;
+                                            << 0 << changedMeanwhile(kNotCancelled) << true << false;
     }
 
     // A cancellation asks for another; a refusal says so and reads the list again.
@@ -225,7 +225,7 @@ private slots:
         Fixture::Writer(file).exec(QStringLiteral("UPDATE tblNewVisits SET Manifest = 'YES' WHERE ConfNo = '8.4'"));
         MsgBox::Script::answer(MsgBox::Answer::Ok);
         w->cmdSave_Click();
-        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("This transaction was canceled! "));
+        QCOMPARE(MsgBox::Script::last().text, changedMeanwhile(QStringLiteral("This transaction was canceled! ")));
         QVERIFY(w->isVisible());
         QCOMPARE(keys(w->list()->list()), (QStringList{"20.16", "15.12"}));
     }

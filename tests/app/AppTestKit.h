@@ -1,11 +1,19 @@
 #pragma once
 // What the tests over every window of the program share: opening a
-// registered window as its menu entry opens it, and looking at it while it
-// is shown.
+// registered window as its menu entry opens it, looking at it while it
+// is shown, and what its controls show.
 #include "shell/MenuEntry.h"
 #include "shell/WindowRegistry.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -40,6 +48,49 @@ inline void whileShown(const QString &window, const std::function<void(QWidget *
     QWidget *shown = WindowRegistry::find(window);
     QVERIFY(shown);
     look(shown);
+}
+
+// What the window's labels, boxes and tick boxes show, by control (keyed in
+// the order the window holds its controls, the same in every copy of it).
+inline QMap<QString, QString> contents(const QWidget *window)
+{
+    QMap<QString, QString> state;
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (int i = 0; i < controls.size(); ++i) {
+        const QWidget *control = controls.at(i);
+        QString value;
+        if (const auto *label = qobject_cast<const QLabel *>(control))
+            value = label->text();
+        else if (const auto *line = qobject_cast<const QLineEdit *>(control))
+            value = line->displayText();
+        else if (const auto *list = qobject_cast<const QComboBox *>(control))
+            value = QString::number(list->currentIndex()) + QLatin1Char(' ') + list->currentText();
+        else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(control))
+            value = spin->text();
+        else if (const auto *notes = qobject_cast<const QTextEdit *>(control))
+            value = notes->toPlainText();
+        else if (const auto *notes = qobject_cast<const QPlainTextEdit *>(control))
+            value = notes->toPlainText();
+        else if (const auto *tick = qobject_cast<const QAbstractButton *>(control); tick && tick->isCheckable())
+            value = tick->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+        else
+            continue;
+        const QString name = control->objectName().isEmpty() ? QLatin1String(control->metaObject()->className())
+                                                               : control->objectName();
+        state.insert(QStringLiteral("%1 %2").arg(i, 4, 10, QLatin1Char('0')).arg(name), value);
+    }
+    return state;
+}
+
+// The controls whose contents differ, "name: before -> after".
+inline QStringList changes(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (before.value(it.key()) != it.value())
+            changed << it.key().section(QLatin1Char(' '), 1) + QLatin1String(": \"") + before.value(it.key())
+                           + QLatin1String("\" -> \"") + it.value() + QLatin1Char('"');
+    return changed;
 }
 
 } // namespace AppTestKit

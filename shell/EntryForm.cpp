@@ -64,6 +64,37 @@ private:
     QPointer<QWidget> m_to;
 };
 
+// While a popup is open (a drop-down list, a calendar, a completer), Esc
+// is the popup's: no shortcut of a window under it (a window's Esc action)
+// takes the key, which goes on to the popup and closes it. A drop-down list
+// would otherwise close at the first sight of the key and leave the key to
+// the window as well. One watch for the whole program.
+class PopupKeepsEscape : public QObject
+{
+public:
+    static void install()
+    {
+        static QPointer<PopupKeepsEscape> watch;
+        if (!watch) {
+            watch = new PopupKeepsEscape;
+            watch->setParent(qApp);
+            qApp->installEventFilter(watch);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !QApplication::activePopupWidget())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->matches(QKeySequence::Cancel))
+            return false;
+        key->accept();
+        return true;
+    }
+};
+
 // Runs functions when the watched control gains and loses the focus.
 class FocusHook : public QObject
 {
@@ -403,6 +434,7 @@ void EntryForm::enterChain(const QList<Link> &links)
 
 void EntryForm::escapeRuns(QWidget *window, std::function<void()> action)
 {
+    PopupKeepsEscape::install();
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(escape, &QShortcut::activated, window, std::move(action));

@@ -80,6 +80,8 @@ struct Link
 void enterChain(const QList<Link> &links);
 
 // Esc anywhere in the window runs the action, as the window's cancel button.
+// While a drop-down list, a calendar or a completer is open, Esc only
+// closes it.
 void escapeRuns(QWidget *window, std::function<void()> action);
 
 // ---- Focus colours ----

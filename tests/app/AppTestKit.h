@@ -50,14 +50,31 @@ inline void whileShown(const QString &window, const std::function<void(QWidget *
     look(shown);
 }
 
-// What the window's labels, boxes and tick boxes show, by control (keyed in
-// the order the window holds its controls, the same in every copy of it).
+// What the window's labels, boxes and tick boxes show (not those of a popup
+// open over it), by control: keyed by the path of names from the window,
+// the same in every copy of it.
 inline QMap<QString, QString> contents(const QWidget *window)
 {
     QMap<QString, QString> state;
-    const QList<QWidget *> controls = window->findChildren<QWidget *>();
-    for (int i = 0; i < controls.size(); ++i) {
-        const QWidget *control = controls.at(i);
+    const auto keyOf = [window](const QWidget *control) {
+        QStringList path;
+        for (const QWidget *w = control; w && w != window; w = w->parentWidget()) {
+            const QString name = w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+            int twin = 0;
+            if (const QWidget *parent = w->parentWidget())
+                for (const QObject *sibling : parent->children())
+                    if (sibling == w)
+                        break;
+                    else if (sibling->objectName() == w->objectName()
+                             && (!w->objectName().isEmpty() || sibling->metaObject() == w->metaObject()))
+                        ++twin;
+            path.prepend(twin ? name + QLatin1Char('#') + QString::number(twin) : name);
+        }
+        return path.join(QLatin1Char('/'));
+    };
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->window() != window->window())
+            continue;
         QString value;
         if (const auto *label = qobject_cast<const QLabel *>(control))
             value = label->text();
@@ -75,9 +92,7 @@ inline QMap<QString, QString> contents(const QWidget *window)
             value = tick->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
         else
             continue;
-        const QString name = control->objectName().isEmpty() ? QLatin1String(control->metaObject()->className())
-                                                               : control->objectName();
-        state.insert(QStringLiteral("%1 %2").arg(i, 4, 10, QLatin1Char('0')).arg(name), value);
+        state.insert(keyOf(control), value);
     }
     return state;
 }
@@ -86,10 +101,10 @@ inline QMap<QString, QString> contents(const QWidget *window)
 inline QStringList changes(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
 {
     QStringList changed;
-    for (auto it = after.cbegin(); it != after.cend(); ++it)
-        if (before.value(it.key()) != it.value())
-            changed << it.key().section(QLatin1Char(' '), 1) + QLatin1String(": \"") + before.value(it.key())
-                           + QLatin1String("\" -> \"") + it.value() + QLatin1Char('"');
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (after.value(it.key(), QStringLiteral("(gone)")) != it.value())
+            changed << it.key() + QLatin1String(": \"") + it.value() + QLatin1String("\" -> \"")
+                           + after.value(it.key(), QStringLiteral("(gone)")) + QLatin1Char('"');
     return changed;
 }
 

@@ -15,16 +15,19 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVariantMap>
 #include <QtTest>
 
 #include <functional>
 
 namespace AppTestKit {
 
-// Opens the registered window as its menu entry does and runs `look` on it
-// while it is shown: a modal one while it waits for the user (and closes it
-// afterwards, unless `look` did), any other once it is in front.
-inline void whileShown(const QString &window, const std::function<void(QWidget *)> &look)
+// Opens the registered window as its menu entry does (or told what to show,
+// as another window opens it) and runs `look` on it while it is shown: a
+// modal one while it waits for the user (and closes it afterwards, unless
+// `look` did), any other once it is in front.
+inline void whileShown(const QString &window, const std::function<void(QWidget *)> &look,
+                       const QVariantMap &arguments = {})
 {
     if (WindowRegistry::kindOf(window) == WindowRegistry::Kind::Modal) {
         bool seen = false;
@@ -37,14 +40,14 @@ inline void whileShown(const QString &window, const std::function<void(QWidget *
                     open->close();
             }
         });
-        WindowRegistry::show(window);
+        WindowRegistry::show(window, arguments);
         QVERIFY2(seen, "the window was not shown");
         return;
     }
-    if (WindowRegistry::kindOf(window) == WindowRegistry::Kind::Child)
+    if (WindowRegistry::kindOf(window) == WindowRegistry::Kind::Child && arguments.isEmpty())
         MenuEntry::open(window);
     else
-        WindowRegistry::show(window);
+        WindowRegistry::show(window, arguments);
     QWidget *shown = WindowRegistry::find(window);
     QVERIFY(shown);
     look(shown);

@@ -142,8 +142,7 @@ private slots:
             QTest::newRow(qPrintable(name)) << name;
     }
     // Each button's letter, with the focus in each kind of box, in a list and
-    // on a button in turn. The
-    // buttons do nothing here but count their presses.
+    // on a button in turn. The buttons do nothing here but count their presses.
     void pressesTheButtonOnly()
     {
         QFETCH(QString, window);

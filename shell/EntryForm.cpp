@@ -645,7 +645,7 @@ QLabel *EntryForm::captionOf(const QWidget *box)
     constexpr int overlap = 4;
 
     const QWidget *window = formOf(box);
-    // A label the design names the box's caption (its buddy) is.
+    // A label whose buddy the box is captions it, as its design says.
     for (QLabel *label : window->findChildren<QLabel *>())
         if (label->buddy() == box && !captionText(label).isEmpty())
             return label;

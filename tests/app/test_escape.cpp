@@ -5,6 +5,7 @@
 #include "AppTestKit.h"
 #include "app/Modules.h"
 #include "platform/MessageBox.h"
+#include "reports/engine/DataReport.h"
 #include "shared/modShared.h"
 #include "shell/EntryForm.h"
 #include "shell/WindowRegistry.h"
@@ -111,6 +112,7 @@ private slots:
         WindowRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DataAccess.reset();
+        DataReport::release();
         DataComponent::setDatabaseFile(QString());
     }
 

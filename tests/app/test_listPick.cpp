@@ -6,6 +6,7 @@
 #include "AppTestKit.h"
 #include "app/Modules.h"
 #include "platform/MessageBox.h"
+#include "reports/engine/DataReport.h"
 #include "shared/modShared.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
@@ -106,6 +107,7 @@ private slots:
         WindowRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DataAccess.reset();
+        DataReport::release();
         DataComponent::setDatabaseFile(QString());
     }
 

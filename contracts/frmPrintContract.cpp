@@ -44,6 +44,7 @@ frmPrintContract::frmPrintContract(const QVariantMap &arguments, QWidget *parent
                          ui->Label2, ui->lblNotes},
         .buttons = {ui->cmdPrint, ui->cmdExit},
         .highlights = {blue(datBox(0), ui->lblDDate), blue(datBox(1), ui->lblDTime), blue(ui->rtBox, ui->lblNotes)},
+        .escape = [this] { reject(); },
     });
     EntryForm::limitNotes(ui->rtBox, 250);
     datBox(0)->setDisplayFormat(ReportFormat::shortDateFormat());

@@ -50,6 +50,7 @@ frmSelectTax::frmSelectTax(QWidget *parent) : QDialog(parent), ui(std::make_uniq
         .font = arialFont(9.75),
         .buttons = {ui->cmdSave, ui->cmdExit},
         .buttonColour = QApplication::palette().color(QPalette::ToolTipBase),
+        .escape = [this] { reject(); },
     });
     // No title bar: a single drawn border instead (paintEvent).
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -45,8 +45,8 @@ frmReplaceAgent::frmReplaceAgent(QWidget *parent) : QWidget(parent), ui(std::mak
     m_oldAgents = agentList(ui->lvOldAgents);
     m_newAgents = agentList(ui->lvNewAgents);
 
-    connect(ui->lvOldAgents, &QTreeWidget::itemClicked, this, &frmReplaceAgent::lvOldAgents_Click);
-    connect(ui->lvNewAgents, &QTreeWidget::itemClicked, this, &frmReplaceAgent::lvNewAgents_Click);
+    connect(m_oldAgents, &ListViewFill::picked, this, &frmReplaceAgent::lvOldAgents_Click);
+    connect(m_newAgents, &ListViewFill::picked, this, &frmReplaceAgent::lvNewAgents_Click);
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmReplaceAgent::cmdSave_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmReplaceAgent::cmdClear_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmReplaceAgent::cmdExit_Click);

@@ -86,7 +86,7 @@ frmArrivalProfile::frmArrivalProfile(QWidget *parent) : QWidget(parent), ui(std:
 
     connect(ui->cmdDays, &QPushButton::clicked, this, &frmArrivalProfile::cmdDays_Click);
     connect(ui->cmdDate, &QPushButton::clicked, this, &frmArrivalProfile::cmdDate_Click);
-    connect(ui->lvBusCo, &QTreeWidget::itemClicked, this, &frmArrivalProfile::lvBusCo_Click);
+    connect(m_list, &ListViewFill::picked, this, &frmArrivalProfile::lvBusCo_Click);
     connect(ui->cmdReview, &QPushButton::clicked, this, &frmArrivalProfile::cmdReview_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmArrivalProfile::cmdClear_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmArrivalProfile::cmdExit_Click);

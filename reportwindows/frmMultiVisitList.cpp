@@ -62,7 +62,7 @@ frmMultiVisitList::frmMultiVisitList(QWidget *parent) : QWidget(parent), ui(std:
 
     // The buttons turn green with the focus and back to the button face.
     FocusColours::colourButtons({ui->cmdReport, ui->cmdClear, ui->cmdExit}, QColor());
-    connect(ui->lvGroup, &QTreeWidget::itemClicked, this, &frmMultiVisitList::lvGroup_Click);
+    connect(m_list, &ListViewFill::picked, this, &frmMultiVisitList::lvGroup_Click);
     connect(ui->cmdReport, &QPushButton::clicked, this, &frmMultiVisitList::cmdReport_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmMultiVisitList::cmdClear_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmMultiVisitList::cmdExit_Click);

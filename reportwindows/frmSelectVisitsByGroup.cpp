@@ -69,7 +69,7 @@ frmSelectVisitsByGroup::frmSelectVisitsByGroup(QWidget *parent)
                                    .source = ListPages::longList(DataComponent::LongList::GroupsWithVisits),
                                    .readError = loadError()});
 
-    connect(ui->lvBusCo, &QTreeWidget::itemClicked, this, &frmSelectVisitsByGroup::lvBusCo_Click);
+    connect(m_list, &ListViewFill::picked, this, &frmSelectVisitsByGroup::lvBusCo_Click);
     connect(ui->cmdReport, &QPushButton::clicked, this, &frmSelectVisitsByGroup::cmdReport_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmSelectVisitsByGroup::cmdClear_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmSelectVisitsByGroup::cmdExit_Click);

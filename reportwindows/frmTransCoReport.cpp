@@ -32,7 +32,7 @@ frmTransCoReport::frmTransCoReport(QWidget *parent) : QWidget(parent), ui(std::m
                               ui->proBar);
 
     FocusColours::colourButtons({ui->cmdReport, ui->cmdClear, ui->cmdExit});
-    connect(ui->lvTransCo, &QTreeWidget::itemClicked, this, &frmTransCoReport::lvTransCo_Click);
+    connect(m_list, &ListViewFill::picked, this, &frmTransCoReport::lvTransCo_Click);
     connect(ui->cmdReport, &QPushButton::clicked, this, &frmTransCoReport::cmdReport_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmTransCoReport::cmdClear_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmTransCoReport::cmdExit_Click);

@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QShortcut>
 #include <QStyleFactory>
 
@@ -35,6 +37,7 @@
 #include <memory>
 #include <utility>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -63,6 +66,37 @@ protected:
 
 private:
     QPointer<QWidget> m_to;
+};
+
+// While a popup is open (a drop-down list, a calendar, a completer), Esc
+// is the popup's: no shortcut of a window under it (a window's Esc action)
+// takes the key, which goes on to the popup and closes it. A drop-down list
+// would otherwise close at the first sight of the key and leave the key to
+// the window as well. One watch for the whole program.
+class PopupKeepsEscape : public QObject
+{
+public:
+    static void install()
+    {
+        static QPointer<PopupKeepsEscape> watch;
+        if (!watch) {
+            watch = new PopupKeepsEscape;
+            watch->setParent(qApp);
+            qApp->installEventFilter(watch);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !QApplication::activePopupWidget())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->matches(QKeySequence::Cancel))
+            return false;
+        key->accept();
+        return true;
+    }
 };
 
 // Runs functions when the watched control gains and loses the focus.
@@ -249,9 +283,68 @@ QWidget *formOf(const QWidget *control)
     return form;
 }
 
+// The kind of a date or time box, as a word; "" for any other box.
+QString kindWord(const QWidget *box)
+{
+    if (qobject_cast<const QTimeEdit *>(box))
+        return QStringLiteral("time");
+    if (qobject_cast<const QDateEdit *>(box))
+        return QStringLiteral("date");
+    return QString();
+}
+
+// The heading of the column a box stands in: the nearest caption above it
+// that spans its whole width ("Hotel Information"); "" when none does.
+QString headingWord(const QWidget *box)
+{
+    const QWidget *window = formOf(box);
+    const QRect place = placeIn(window, box);
+    QString heading;
+    int distance = std::numeric_limits<int>::max();
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || EntryForm::isValueLabel(label))
+            continue;
+        const QRect r = placeIn(window, label);
+        if (r.bottom() < place.top() && r.left() <= place.left() && r.right() >= place.right()
+            && place.top() - r.bottom() < distance && !captionText(label).isEmpty()) {
+            heading = captionText(label);
+            distance = place.top() - r.bottom();
+        }
+    }
+    return heading;
+}
+
+// Boxes a caption names alike ("City" in two columns, a date and its time
+// under one caption) each take a word that tells them apart: their kind
+// ("To Be Setup By, time"), else the heading of their column ("City, Hotel
+// Information"). A word is taken only when it tells every one of them apart.
+void tellApart(const QList<QWidget *> &boxes)
+{
+    QHash<QString, QList<QWidget *>> byName;
+    for (QWidget *box : boxes)
+        byName[box->accessibleName()] << box;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+        const QList<QWidget *> &alike = it.value();
+        if (alike.size() < 2)
+            continue;
+        for (const auto word : {kindWord, headingWord}) {
+            QStringList words;
+            for (const QWidget *box : alike)
+                words << word(box);
+            if (words.contains(QString()) || QSet<QString>(words.begin(), words.end()).size() != words.size())
+                continue;
+            for (qsizetype i = 0; i < alike.size(); ++i)
+                alike.at(i)->setAccessibleName(it.key() + QLatin1String(", ") + words.at(i));
+            break;
+        }
+    }
+}
+
 void CaptionNamer::nameNow()
 {
-    for (QWidget *box : EntryForm::boxesOf(m_window)) {
+    const QList<QWidget *> boxes = EntryForm::boxesOf(m_window);
+    QList<QWidget *> captioned;
+    for (QWidget *box : boxes) {
         if (!box->accessibleName().isEmpty())
             continue;
         QString name;
@@ -263,12 +356,20 @@ void CaptionNamer::nameNow()
             if (!caption->buddy() && caption->parentWidget() == box->parentWidget()
                 && !caption->text().contains(QLatin1Char('&')))
                 caption->setBuddy(box);
+            if (!name.isEmpty())
+                captioned << box;
         }
         if (name.isEmpty())
             name = box->toolTip().simplified();
         if (!name.isEmpty())
             box->setAccessibleName(name);
     }
+    tellApart(captioned);
+    // The text field of an editable drop-down list is announced as the list.
+    for (QWidget *box : boxes)
+        if (auto *list = qobject_cast<QComboBox *>(box); list && list->lineEdit()
+                                                          && list->lineEdit()->accessibleName().isEmpty())
+            list->lineEdit()->setAccessibleName(list->accessibleName());
 }
 
 // The positions of an input mask: true where the mask holds a literal.
@@ -299,6 +400,9 @@ Mask parseMask(const QString &inputMask)
     }
     return mask;
 }
+
+// The property a design gives a label that shows a value, not a caption.
+constexpr const char *kValueLabel = "valueLabel";
 
 // The property that keeps a one-line box's designed limit in characters.
 constexpr const char *kCharacterLimit = "characterLimit";
@@ -404,6 +508,7 @@ void EntryForm::enterChain(const QList<Link> &links)
 
 void EntryForm::escapeRuns(QWidget *window, std::function<void()> action)
 {
+    PopupKeepsEscape::install();
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(escape, &QShortcut::activated, window, std::move(action));
@@ -514,6 +619,11 @@ bool EntryForm::isBox(const QObject *control)
            || qobject_cast<const QAbstractSpinBox *>(control);
 }
 
+bool EntryForm::isValueLabel(const QLabel *label)
+{
+    return label && label->property(kValueLabel).toBool();
+}
+
 QList<QWidget *> EntryForm::boxesOf(const QWidget *window)
 {
     QList<QWidget *> boxes;
@@ -536,6 +646,10 @@ QLabel *EntryForm::captionOf(const QWidget *box)
     constexpr int overlap = 4;
 
     const QWidget *window = formOf(box);
+    // A label whose buddy the box is captions it, as its design says.
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->buddy() == box && !captionText(label).isEmpty())
+            return label;
     const QRect place = placeIn(window, box);
     const QList<QWidget *> boxes = boxesOf(window);
     // Whether a control stands on the first line of another (a notes box
@@ -562,7 +676,8 @@ QLabel *EntryForm::captionOf(const QWidget *box)
         // so does a sign before it ("$").
         if (qobject_cast<const QAbstractButton *>(control) && !qobject_cast<const QPushButton *>(control))
             continue;
-        if (const auto *label = qobject_cast<const QLabel *>(control); label && isSign(captionText(label)))
+        if (const auto *label = qobject_cast<const QLabel *>(control);
+            label && !isValueLabel(label) && isSign(captionText(label)))
             continue;
         if (r.right() < place.left() + overlap && sameLine(r, place) && place.left() - r.right() - 1 < nearestGap) {
             nearest = control;
@@ -571,7 +686,7 @@ QLabel *EntryForm::captionOf(const QWidget *box)
     }
     if (nearest) {
         auto *label = qobject_cast<QLabel *>(const_cast<QWidget *>(nearest));
-        if (label && !captionText(label).isEmpty())
+        if (label && !isValueLabel(label) && !captionText(label).isEmpty())
             return label;
         const QRect r = placeIn(window, nearest);
         const bool twin = qAbs(r.top() - place.top()) <= overlap && qAbs(r.height() - place.height()) <= overlap;
@@ -584,7 +699,7 @@ QLabel *EntryForm::captionOf(const QWidget *box)
     QLabel *above = nullptr;
     int aboveDistance = aboveGap + 1;
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || captionText(label).isEmpty())
+        if (!label->isVisibleTo(window) || isValueLabel(label) || captionText(label).isEmpty())
             continue;
         const QRect r = placeIn(window, label);
         if (r.bottom() >= place.top() + overlap || r.left() >= place.right() || r.right() <= place.left())

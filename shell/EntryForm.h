@@ -80,6 +80,8 @@ struct Link
 void enterChain(const QList<Link> &links);
 
 // Esc anywhere in the window runs the action, as the window's cancel button.
+// While a drop-down list, a calendar or a completer is open, Esc only
+// closes it.
 void escapeRuns(QWidget *window, std::function<void()> action);
 
 // ---- Focus colours ----
@@ -164,13 +166,21 @@ bool isBox(const QObject *control);
 // The boxes of a window (not the line edit inside a drop-down list or a
 // spin box, which is part of it).
 QList<QWidget *> boxesOf(const QWidget *window);
-// The caption the user reads beside a box: the label on its left on the
-// same line, else the label just above it; nullptr when there is none.
+// Whether a label shows a value the program writes into it (a record's
+// field, a total, a heading the window chooses) rather than a caption: its
+// design marks it with the property "valueLabel". A value never names a box.
+bool isValueLabel(const QLabel *label);
+// The caption the user reads beside a box: the label the design makes its
+// buddy, else the label on its left on the same line, else the label just
+// above it; never a value label. nullptr when there is none.
 QLabel *captionOf(const QWidget *box);
 // Gives each box of the window that has no accessible name of its own the
 // text of its caption (blanks and a closing colon left out), or else its
-// tool tip. Captions are found once the window is first shown, when every
-// control has its place.
+// tool tip. Boxes whose captions read alike take a word that tells them
+// apart: a date and a time box their kind, boxes in columns their column's
+// heading ("City, Hotel Information"). The text field of an editable
+// drop-down list takes the list's name. Captions are found once the window
+// is first shown, when every control has its place.
 void nameBoxesByCaptions(QWidget *window);
 
 // ---- Numbers from texts ----

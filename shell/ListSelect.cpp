@@ -49,7 +49,7 @@ ListSelect::ListSelect(QWidget *window, Setup setup) : QObject(window), m_window
     if (!m_setup.version.isEmpty() && !kept.contains(m_setup.version))
         kept.append(m_setup.version);
     m_setup.list->setKeptFields(kept);
-    connect(m_setup.list->list(), &QTreeWidget::itemClicked, this, &ListSelect::clicked);
+    connect(m_setup.list, &ListViewFill::picked, this, &ListSelect::clicked);
     if (m_setup.nothingPicked) {
         QTreeWidget *list = m_setup.list->list();
         list->viewport()->installEventFilter(new EmptyClick(this, list));

@@ -31,9 +31,10 @@ class QWidget;
 //
 // fill() empties the list and fills it under the hourglass with its progress
 // bar; an empty list shows the window's warning (none when it has none), a read that fails is logged
-// and shown in the error box (never taken for an empty list). A click on a
-// line puts its key into the selection label, copies the named fields of its
-// kept values into the labels and runs `picked`. A window that acts on a
+// and shown in the error box (never taken for an empty list). A line picked
+// (clicked, or Space or Enter on it: ListViewFill::picked) puts its key into
+// the selection label, copies the named fields of its kept values into the
+// labels and runs `picked`. A window that acts on a
 // click below the lines (or in an empty list) names `nothingPicked`: such a
 // click empties the selection and its labels, then runs it; without it the
 // click does nothing. An action first asks hasSelection(), which shows the

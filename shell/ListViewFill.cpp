@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -315,6 +316,27 @@ ListViewFill::ListViewFill(QTreeWidget *list, QList<Column> columns, QProgressBa
     headerView->setSectionsClickable(true);
     headerView->setSortIndicatorShown(false);
     connect(headerView, &QHeaderView::sectionClicked, this, &ListViewFill::sortByColumn);
+    connect(list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *row) { emit picked(row); });
+    list->installEventFilter(this);
+}
+
+bool ListViewFill::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_list || event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool pickKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!pickKey || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QTreeWidgetItem *row = m_list->currentItem();
+    if (!row)
+        return false;
+    if (!key->isAutoRepeat()) {
+        if (!row->isSelected())
+            m_list->setCurrentItem(row); // selects it, as a click does
+        emit picked(row);
+    }
+    return true;
 }
 
 // Moves the bar to the rows done. The bar is painted at once on every

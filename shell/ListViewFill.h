@@ -43,6 +43,11 @@
 // before "12". Empty cells come first in ascending order. Rows that tie keep
 // the order they had. A list that holds only part of its rows (ListPages)
 // leaves the sorting to its sorter (setSorter).
+//
+// Picking: a window acts on the line the user picks (`picked`), with a
+// click on it or with Space or Enter on the highlighted line; the arrow
+// keys only move the highlight. The list keeps Space and Enter for itself,
+// so Enter on a line never presses the window's default button.
 class ListViewFill : public QObject
 {
     Q_OBJECT
@@ -183,6 +188,12 @@ public:
 
 signals:
     void sorted(int column, Qt::SortOrder order);
+    // The user picked the line: clicked it, or pressed Space or Enter on it
+    // while it was the highlighted one. Once a pick; a held key picks once.
+    void picked(QTreeWidgetItem *row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct FieldMap;

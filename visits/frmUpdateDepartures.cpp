@@ -135,7 +135,7 @@ frmUpdateDepartures::frmUpdateDepartures(QWidget *parent)
         .readError = listReadError(),
     });
 
-    connect(ui->lvGroup, &QTreeWidget::itemClicked, this, &frmUpdateDepartures::lvGroup_Click);
+    connect(m_list, &ListViewFill::picked, this, &frmUpdateDepartures::lvGroup_Click);
     connect(ui->chkBox, &QCheckBox::toggled, this, [this](bool on) {
         if (!on)
             hotelStayRule();

@@ -1,5 +1,6 @@
 // What a screen reader announces: every box of every window carries the
-// caption beside it as its name; the controls whose caption says nothing to
+// caption beside it as its name, never a value shown beside it, and no two
+// boxes of a window share a name; the controls whose caption says nothing to
 // a listener (a picture, "|<", a bare date box) carry a name a user would
 // say, and the ZIP lookup is announced as a dialog.
 #include "AppTestKit.h"
@@ -21,6 +22,12 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
@@ -64,15 +71,123 @@ QString boxName(QWidget *box)
     return QString();
 }
 
-// Each box of the window that a screen reader would announce without a
-// name, as "txtBox(3)"; empty when every box has one.
-QStringList unnamedBoxes(const QWidget *window)
+// What the windows another window opens are told to show: a visit with its
+// contract, so that its values stand beside the boxes.
+const QHash<QString, QVariantMap> &shownWith()
 {
-    QStringList unnamed;
-    for (QWidget *box : EntryForm::boxesOf(window))
-        if (box->isVisibleTo(window) && boxName(box).trimmed().isEmpty())
-            unnamed << box->objectName();
-    return unnamed;
+    static const QHash<QString, QVariantMap> all = {
+        {"frmPrintContract", {{"GroupID", "B5.34"}, {"ConfNo", "10.08"}}},
+    };
+    return all;
+}
+
+// Reads a label of a design up to its end: whether the design gives it a
+// text, a picture or a box to caption (a buddy).
+bool readCaption(QXmlStreamReader &xml)
+{
+    bool caption = false;
+    while (xml.readNextStartElement()) {
+        const auto property = xml.attributes().value(QLatin1String("name"));
+        if (xml.name() == QLatin1String("property") && property == QLatin1String("text"))
+            caption = caption || !xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().isEmpty();
+        else if (xml.name() == QLatin1String("property")
+                 && (property == QLatin1String("buddy") || property == QLatin1String("pixmap"))) {
+            caption = true;
+            xml.skipCurrentElement();
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return caption;
+}
+
+// The labels each window's design leaves without a text, a picture or a box
+// to caption: the program writes values into them. By the design's class,
+// each label by the name the program gives it ("lblData(3)").
+QHash<QString, QSet<QString>> valueLabelsOfDesigns()
+{
+    static const QRegularExpression indexed(QStringLiteral("^([A-Za-z]+)_(\\d+)$"));
+    QHash<QString, QSet<QString>> designs;
+    QDirIterator files(QStringLiteral(ORVANTA_SOURCE_DIR), {QStringLiteral("*.ui")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.fileName().contains(QLatin1String("/build")) || !file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        QString design;
+        QSet<QString> values;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("class") && design.isEmpty()) {
+                design = xml.readElementText();
+            } else if (xml.name() == QLatin1String("widget")
+                       && xml.attributes().value(QLatin1String("class")) == QLatin1String("QLabel")) {
+                QString label = xml.attributes().value(QLatin1String("name")).toString();
+                label.replace(indexed, QStringLiteral("\\1(\\2)"));
+                if (!readCaption(xml))
+                    values.insert(label);
+            }
+        }
+        designs.insert(design, values);
+    }
+    return designs;
+}
+
+// The value labels of a window, by the design of its class or of a class it
+// is made from.
+QSet<QString> valueLabelsOf(const QWidget *window)
+{
+    static const QHash<QString, QSet<QString>> designs = valueLabelsOfDesigns();
+    for (const QMetaObject *meta = window->metaObject(); meta; meta = meta->superClass())
+        if (designs.contains(QLatin1String(meta->className())))
+            return designs.value(QLatin1String(meta->className()));
+    return {};
+}
+
+// A label's text as a name: on one line, without a closing colon.
+QString asName(const QString &text)
+{
+    QString name = text.simplified();
+    while (name.endsWith(QLatin1Char(':')))
+        name = name.chopped(1).trimmed();
+    return name;
+}
+
+// What is wrong with the names of a window's boxes: a box without one (the
+// text field of an editable drop-down list too), two boxes sharing one, a
+// box named after a value shown beside it.
+QStringList namingFaults(const QWidget *window)
+{
+    QStringList faults;
+    QHash<QString, QStringList> byName;
+    QHash<QString, QString> values; // a value label's text, by that text as a name
+    const QSet<QString> valueLabels = valueLabelsOf(window);
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (valueLabels.contains(label->objectName()) && !asName(label->text()).isEmpty())
+            values.insert(asName(label->text()), label->objectName());
+    for (QWidget *box : EntryForm::boxesOf(window)) {
+        if (!box->isVisibleTo(window))
+            continue;
+        const QString name = boxName(box).trimmed();
+        if (name.isEmpty()) {
+            faults << box->objectName() + QLatin1String(" has no name");
+            continue;
+        }
+        byName[name] << box->objectName();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            if (name == it.key() || name.startsWith(it.key() + QLatin1String(", ")))
+                faults << box->objectName() + QLatin1String(" is named after the value of ") + it.value() + QLatin1String(": \"")
+                              + name + QLatin1Char('"');
+        if (auto *list = qobject_cast<QComboBox *>(box); list && list->lineEdit()
+            && spokenName(list->lineEdit()).trimmed().isEmpty())
+            faults << box->objectName() + QLatin1String("'s text field has no name");
+    }
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        if (it.value().size() > 1)
+            faults << it.value().join(QLatin1String(" and ")) + QLatin1String(" share the name \"") + it.key() + QLatin1Char('"');
+    return faults;
 }
 
 } // namespace
@@ -118,7 +233,7 @@ private slots:
             QTest::newRow(qPrintable(name)) << name;
     }
     // Every box of every window, opened as the user opens it, is announced
-    // by a name.
+    // by a name of its own: its caption, never a value shown beside it.
     void boxesAreNamed()
     {
         QFETCH(QString, window);
@@ -127,16 +242,17 @@ private slots:
         frmMain main;
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QStringList unnamed;
+        QStringList faults;
         int boxes = -1;
-        AppTestKit::whileShown(window, [&](QWidget *shown) {
-            boxes = int(EntryForm::boxesOf(shown).size());
-            unnamed = unnamedBoxes(shown);
-        });
+        AppTestKit::whileShown(
+            window,
+            [&](QWidget *shown) {
+                boxes = int(EntryForm::boxesOf(shown).size());
+                faults = namingFaults(shown);
+            },
+            shownWith().value(window));
         QVERIFY(boxes >= 0);
-        QVERIFY2(unnamed.isEmpty(), qPrintable(QString::number(unnamed.size()) + QLatin1String(" of ")
-                                               + QString::number(boxes) + QLatin1String(" unnamed: ")
-                                               + unnamed.join(QLatin1String(", "))));
+        QVERIFY2(faults.isEmpty(), qPrintable(QString::number(boxes) + QLatin1String(" boxes: ") + faults.join(QLatin1String("; "))));
         QVERIFY(MsgBox::Script::shown().isEmpty());
         WindowRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -149,14 +265,19 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::newRow("casino name") << "frmUpdateCasino" << "txtBox(0)" << "Casino Name";
-        QTest::newRow("hotel's city, right column") << "frmUpdateCasino" << "txtBox(15)" << "City";
-        QTest::newRow("drop-down list") << "frmUpdateCasino" << "cboBox(0)" << "State / Prov";
+        QTest::newRow("hotel's city, right column") << "frmUpdateCasino" << "txtBox(15)" << "City, Hotel Information";
+        QTest::newRow("casino's city, left column") << "frmUpdateCasino" << "txtBox(3)" << "City, Casino Information";
+        QTest::newRow("drop-down list") << "frmUpdateCasino" << "cboBox(0)" << "State / Prov, Casino Information";
         QTest::newRow("across tick boxes") << "frmUpdateCasino" << "txtBox(8)" << "Hours (Mon-Fri)";
         QTest::newRow("first entry's own caption") << "frmAddCasino" << "txtBox(1)" << "Sales Department";
-        QTest::newRow("number after its area code") << "frmAddNewGroup" << "mskBox(1)" << "* AC & Telephone";
+        QTest::newRow("area code") << "frmAddNewGroup" << "mskBox(0)" << "* AC & Telephone, area code";
+        QTest::newRow("number after its area code") << "frmAddNewGroup" << "mskBox(1)" << "* AC & Telephone, number";
         QTest::newRow("past a sign") << "frmAddPackage" << "txtBox(2)" << "Value";
         QTest::newRow("notes under their caption") << "frmUpdateAgent" << "rtBox" << "Notes";
-        QTest::newRow("time after its date") << "frmAddEvent" << "datBox(7)" << "To Be Setup By";
+        QTest::newRow("date before its time") << "frmAddEvent" << "datBox(6)" << "To Be Setup By, date";
+        QTest::newRow("time after its date") << "frmAddEvent" << "datBox(7)" << "To Be Setup By, time";
+        QTest::newRow("notes under their caption, past a value") << "frmPrintContract" << "rtBox" << "Notes";
+        QTest::newRow("caption the design gives") << "frmFutureVisits" << "txtBox" << "Days out to list future arrivals";
         QTest::newRow("report window") << "frmDepartByDate" << "datBox" << "Select Date to view departures";
         QTest::newRow("tax rate dialog") << "frmSelectTax" << "cboBox" << "Select or Enter Your Tax Percent Here";
     }
@@ -170,10 +291,13 @@ private slots:
         frmMain main;
         main.show();
         QString spoken;
-        AppTestKit::whileShown(window, [&](QWidget *shown) {
-            if (QWidget *target = shown->findChild<QWidget *>(control))
-                spoken = boxName(target);
-        });
+        AppTestKit::whileShown(
+            window,
+            [&](QWidget *shown) {
+                if (QWidget *target = shown->findChild<QWidget *>(control))
+                    spoken = boxName(target);
+            },
+            shownWith().value(window));
         QCOMPARE(spoken, name);
         WindowRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

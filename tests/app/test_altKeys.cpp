@@ -1,6 +1,7 @@
 // Alt and a button's letter in every window of the program, with the focus
-// in each kind of box the window has: the button is pressed once, and the
-// box receives no letter; nor does it receive a letter no button has.
+// in each kind of box the window has, in a list and on a button: the button
+// is pressed once, and the box or list receives no letter; nor does it
+// receive a letter no button has.
 #include "AppTestKit.h"
 #include "app/Modules.h"
 #include "platform/MessageBox.h"
@@ -13,6 +14,7 @@
 #include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -23,9 +25,13 @@
 
 namespace {
 
-// The kinds of box a key can land in.
+// The kinds of control a key can land in.
 QString kindOf(const QWidget *box)
 {
+    if (qobject_cast<const QAbstractItemView *>(box))
+        return QStringLiteral("list");
+    if (qobject_cast<const QPushButton *>(box))
+        return QStringLiteral("button");
     if (const auto *line = qobject_cast<const QLineEdit *>(box))
         return line->inputMask().isEmpty() ? QStringLiteral("line edit") : QStringLiteral("masked box");
     if (qobject_cast<const QTextEdit *>(box) || qobject_cast<const QPlainTextEdit *>(box))
@@ -48,9 +54,13 @@ bool readOnly(const QWidget *box)
     return false;
 }
 
-// What the box holds, as the user sees it.
+// What the box holds, as the user sees it (a list: its highlighted line).
 QString contentOf(const QWidget *box)
 {
+    if (const auto *list = qobject_cast<const QAbstractItemView *>(box))
+        return QStringLiteral("line %1").arg(list->currentIndex().row());
+    if (qobject_cast<const QPushButton *>(box))
+        return QString();
     if (const auto *line = qobject_cast<const QLineEdit *>(box))
         return line->displayText();
     if (const auto *notes = qobject_cast<const QTextEdit *>(box))
@@ -62,11 +72,19 @@ QString contentOf(const QWidget *box)
     return static_cast<const QAbstractSpinBox *>(box)->text();
 }
 
-// The first box of each kind that the user can type into, by kind.
+// The first box of each kind that the user can type into, the first list
+// and the first button that take the focus, by kind.
 QMap<QString, QWidget *> boxesByKind(const QWidget *window)
 {
+    QList<QWidget *> places = EntryForm::boxesOf(window);
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool list = qobject_cast<QAbstractItemView *>(control) && !EntryForm::isBox(control->parentWidget())
+                          && control->window() == window->window();
+        if (list || qobject_cast<QPushButton *>(control))
+            places << control;
+    }
     QMap<QString, QWidget *> boxes;
-    for (QWidget *box : EntryForm::boxesOf(window)) {
+    for (QWidget *box : places) {
         if (box->isVisibleTo(window) && box->isEnabled() && !readOnly(box) && box->focusPolicy() != Qt::NoFocus
             && !boxes.contains(kindOf(box)))
             boxes.insert(kindOf(box), box);
@@ -123,8 +141,8 @@ private slots:
         for (const QString &name : WindowRegistry::windows())
             QTest::newRow(qPrintable(name)) << name;
     }
-    // Each button's letter, with the focus in each kind of box in turn. The
-    // buttons do nothing here but count their presses.
+    // Each button's letter, with the focus in each kind of box, in a list and
+    // on a button in turn. The buttons do nothing here but count their presses.
     void pressesTheButtonOnly()
     {
         QFETCH(QString, window);
@@ -176,8 +194,7 @@ private slots:
                 }
             }
         });
-        if (tried == 0)
-            QSKIP("no box to type into");
+        QVERIFY2(tried > 0, "nothing takes the focus");
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
         QVERIFY(MsgBox::Script::shown().isEmpty());
     }

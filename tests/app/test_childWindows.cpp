@@ -46,7 +46,7 @@ private slots:
         for (const QString &name : childWindows())
             QTest::newRow(qPrintable(name)) << name;
     }
-    // Alt+X in a child window with its own "e&Xit" button presses that
+    // Every child window has its own "e&Xit" button; Alt+X presses that
     // button only: the window closes, the program goes on.
     void altX()
     {
@@ -62,8 +62,7 @@ private slots:
         for (QAbstractButton *button : child->findChildren<QAbstractButton *>())
             if (QKeySequence::mnemonic(button->text()) == QKeySequence(Qt::AltModifier | Qt::Key_X))
                 exit = button;
-        if (!exit)
-            QSKIP("no e&Xit button");
+        QVERIFY2(exit, "no e&Xit button");
         QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : child;
         QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(!WindowRegistry::isLoaded(window));

@@ -53,7 +53,8 @@ bool badAmount(const QString &text)
 // The visit's total commission as the booking's box shows it.
 QString totalCommission(const Input &in)
 {
-    return VisitCalc::amountText(VisitCalc::totalCommission(count(in.guests).value_or(0), amount(in.commission).value_or(0)));
+    const double total = VisitCalc::totalCommission(count(in.guests).value_or(0), amount(in.commission).value_or(0));
+    return VisitCalc::amountText(total);
 }
 
 const QString Required = QStringLiteral("One or more required fields are empty.\n"

@@ -662,7 +662,8 @@ QString EntryForm::nameOf(const QWidget *box)
         return box->accessibleName();
     if (const QLabel *caption = captionOf(box); caption && !captionText(caption).isEmpty())
         return captionText(caption);
-    return box->toolTip().simplified();
+    const QString tip = box->toolTip().simplified();
+    return tip.isEmpty() ? box->objectName() : tip;
 }
 
 bool EntryForm::isNumeric(const QString &text)

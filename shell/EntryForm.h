@@ -186,8 +186,8 @@ QLabel *captionOf(const QWidget *box);
 // control has its place.
 void nameBoxesByCaptions(QWidget *window);
 // The name a box is known by: its accessible name, else the text of its
-// caption, else its tool tip (the drop-down list for the line edit inside
-// one).
+// caption, else its tool tip, else its object name (the drop-down list's for
+// the line edit inside one).
 QString nameOf(const QWidget *box);
 
 // ---- Numbers from texts ----

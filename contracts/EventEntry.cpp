@@ -5,6 +5,8 @@
 #include "zelvo/DataComponent.h"
 #include "zelvo/Money.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace EventRules {
@@ -25,15 +27,30 @@ double countValue(const QString &text)
     return std::nearbyint(EntryForm::valueOf(text));
 }
 
-// Empty, not a number, or a count of 0.
+// Empty, no count of 0 or more, or a count of 0.
 bool noCount(const QString &text)
 {
-    return text.isEmpty() || !EntryForm::isNumeric(text) || countValue(text) == 0;
+    return text.isEmpty() || !EntryForm::isCount(text) || countValue(text) == 0;
 }
 
+// Not empty, and no count or amount of 0 or more as the locale writes it:
+// such a box would be stored as another number.
+bool badCount(const QString &text)
+{
+    return !text.isEmpty() && !EntryForm::isCount(text);
+}
+
+bool badAmount(const QString &text)
+{
+    return !text.isEmpty() && !EntryForm::isAmount(text);
+}
+
+// A fee charged without a percent in the fees' range, or a percent typed
+// that reads as none.
 bool missingFee(bool charged, const QString &percentText)
 {
-    return charged && (percentText.isEmpty() || !isFeePercent(percentText));
+    return (charged && (percentText.isEmpty() || !isFeePercent(percentText)))
+           || (!percentText.isEmpty() && !percentReading(percentText));
 }
 
 } // namespace
@@ -63,14 +80,14 @@ const QList<Rule> &rules()
          QStringLiteral("Enter room name or location for this event!   "), QStringLiteral("txtBox(11)")},
         {[](const EventEntry &e) { return noCount(e.guests); },
          QStringLiteral("Enter the number of guests expected!   "), QStringLiteral("txtBox(18)")},
-        {[](const EventEntry &e) { return !e.eventRate.isEmpty() && !EntryForm::isNumeric(e.eventRate); },
+        {[](const EventEntry &e) { return badAmount(e.eventRate); },
          QStringLiteral("Enter an Event Charge amount!   "), QStringLiteral("txtBox(19)")},
-        {[](const EventEntry &e) { return e.hotel && noCount(e.paidRooms); },
+        {[](const EventEntry &e) { return (e.hotel && noCount(e.paidRooms)) || badCount(e.paidRooms); },
          QStringLiteral("Enter the number of Hotel rooms!   "), QStringLiteral("txtBox(12)")},
         // A rate that is no number would be stored as nothing.
-        {[](const EventEntry &e) { return e.hotel && !EntryForm::isNumeric(e.roomRate); },
+        {[](const EventEntry &e) { return (e.hotel && !EntryForm::isNumeric(e.roomRate)) || badAmount(e.roomRate); },
          QStringLiteral("Enter the Hotel Room Rate!   "), QStringLiteral("txtBox(14)")},
-        {[](const EventEntry &e) { return e.hotel && !EntryForm::isNumeric(e.nights); },
+        {[](const EventEntry &e) { return (e.hotel && !EntryForm::isNumeric(e.nights)) || badCount(e.nights); },
          QStringLiteral("Enter the number of nights in the Hotel!   "), QStringLiteral("txtBox(15)")},
         {[](const EventEntry &e) { return e.hotel && countValue(e.nights) == 0; },
          QStringLiteral("Enter the number nights in the Hotel!   "), QStringLiteral("txtBox(15)")},
@@ -79,24 +96,41 @@ const QList<Rule> &rules()
         {[](const EventEntry &e) { return missingFee(e.foodFee, e.foodPercent); },
          QStringLiteral("Select the Food Service Fee Percent!   "), QStringLiteral("cboBox(2)")},
         {[](const EventEntry &e) {
-             return e.bartender && (e.bartenders.isEmpty() || !EntryForm::isNumeric(e.bartenders));
+             return (e.bartender && (e.bartenders.isEmpty() || !EntryForm::isNumeric(e.bartenders)))
+                    || badCount(e.bartenders);
          },
          QStringLiteral("Enter number of Bartenders needed!   "), QStringLiteral("txtBox(21)")},
-        // With menu items, an amount that is given must be a number of 0 or more.
-        {[](const EventEntry &e) {
-             return !e.notes.value(EventCell::Menu).isEmpty()
-                 && (EntryForm::valueOf(e.menuAmount) < 0
-                     || (!e.menuAmount.isEmpty() && !EntryForm::isNumeric(e.menuAmount)));
-         },
+        // A menu amount that is given is a number of 0 or more, with menu items or without.
+        {[](const EventEntry &e) { return badAmount(e.menuAmount); },
          QStringLiteral("Enter Menu Amount or 0.00 for No-Charge!   "), QStringLiteral("txtBox(23)")},
+        {[](const EventEntry &e) { return badCount(e.compRooms); },
+         QStringLiteral("Enter the number of Comp'd Rooms (0 or more)!   "), QStringLiteral("txtBox(13)")},
     };
     return all;
 }
 
+std::optional<double> percentReading(const QString &text)
+{
+    QString number = text.trimmed();
+    if (number.endsWith(QLatin1Char('%')))
+        number = number.chopped(1).trimmed();
+    std::optional<double> value;
+    if (EntryForm::isNumeric(number)) {
+        value = EntryForm::number(number);
+    } else {
+        // The list's own entries (".15") in every locale.
+        static const QRegularExpression plain(QStringLiteral("^\\d*\\.?\\d+$"));
+        if (plain.match(number).hasMatch())
+            value = number.toDouble();
+    }
+    if (!value || *value < 0 || *value > 100)
+        return std::nullopt;
+    return *value >= 1 && *value <= 100 ? *value / 100 : *value;
+}
+
 double percent(const QString &text)
 {
-    const double value = EntryForm::leadingNumber(text);
-    return value >= 1 && value <= 100 ? value / 100 : value;
+    return percentReading(text).value_or(0);
 }
 
 bool isFeePercent(const QString &text)

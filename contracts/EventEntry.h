@@ -8,6 +8,8 @@
 #include <QTime>
 #include <QVariantList>
 
+#include <optional>
+
 // The event worksheet's inputs as plain values, the rules its save checks,
 // the charges and the record it stores.
 struct EventEntry
@@ -61,8 +63,12 @@ namespace EventRules {
 // The twenty rules in their order.
 const QList<EntryRules::Rule<EventEntry>> &rules();
 
-// A service-fee percent as typed: its leading number, a number from 1 to 100
-// read as a percent ("15" and "15%" give 0.15, ".15" 0.15).
+// A service-fee percent as typed: a number from 0 to 100 as the locale
+// writes it or with a "." (the list's own ".15"), a "%" after it allowed;
+// one from 1 on is read as a percent ("15" and "15%" give 0.15, ".15" 0.15).
+// Nothing for any other text.
+std::optional<double> percentReading(const QString &text);
+// That reading, 0 when there is none.
 double percent(const QString &text);
 // Whether a typed percent lies within the fees the property charges (0.10 to 0.30).
 bool isFeePercent(const QString &text);

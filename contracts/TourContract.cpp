@@ -14,10 +14,7 @@ namespace TourContract {
 
 int countReading(const QString &text)
 {
-    const double whole = std::nearbyint(EntryForm::leadingNumber(text));
-    if (!(whole >= -32768.0 && whole <= 32767.0))
-        throw AppError(EntryForm::OverflowError, QStringLiteral("Overflow"));
-    return int(whole);
+    return EntryForm::countOf(text);
 }
 
 double amountReading(const QString &text)
@@ -100,6 +97,17 @@ bool copiedCard(const Worksheet &w)
     return !w.copiedCardNumber.isEmpty() && w.cardNumber == w.copiedCardNumber;
 }
 
+// Not empty, and no count or amount of 0 or more as the locale writes it.
+bool badCount(const QString &text)
+{
+    return !text.isEmpty() && !EntryForm::isCount(text);
+}
+
+bool badAmount(const QString &text)
+{
+    return !text.isEmpty() && !EntryForm::isAmount(text);
+}
+
 bool allDigits(const QString &text)
 {
     for (const QChar c : text)
@@ -115,7 +123,7 @@ QList<EntryRules::Rule<Worksheet>> rules(const Worksheet &w, std::function<bool(
     using R = EntryRules::Rule<Worksheet>;
     using W = const Worksheet &;
     using Icon = MsgBox::Icon;
-    const auto lead = EntryForm::leadingNumber;
+    const auto figure = EntryForm::valueOf;
     const QString expiryNote = QStringLiteral("See Credit Card Expire Date.  \n\n");
     const QString invalidCard = QStringLiteral("Enter a valid credit card number! ");
 
@@ -164,23 +172,23 @@ QList<EntryRules::Rule<Worksheet>> rules(const Worksheet &w, std::function<bool(
          Icon::Critical},
         {[](W in) { return in.departDate < in.arriveDate; },
          QStringLiteral("The Depart Date is earlier than the Arrive Date. "), QStringLiteral("datBox(1)")},
-        {[lead](W in) { return lead(in.guests) == 0; }, QStringLiteral("Enter number of Guests expected.   "),
-         QStringLiteral("txtBox(3)")},
-        {[lead](W in) { return lead(in.buses) == 0; }, QStringLiteral("Enter number of Buses expected.   "),
-         QStringLiteral("txtBox(4)")},
-        {[lead](W in) { return in.hotel == QLatin1String("YES") && !(lead(in.nights) > 0); },
+        {[figure](W in) { return std::nearbyint(figure(in.guests)) == 0; },
+         QStringLiteral("Enter number of Guests expected.   "), QStringLiteral("txtBox(3)")},
+        {[figure](W in) { return std::nearbyint(figure(in.buses)) == 0; },
+         QStringLiteral("Enter number of Buses expected.   "), QStringLiteral("txtBox(4)")},
+        {[figure](W in) { return in.hotel == QLatin1String("YES") && !(figure(in.nights) > 0); },
          QStringLiteral("Enter number of of nights in hotel.   "), QStringLiteral("txtBox(10)")},
-        {[lead](W in) { return in.hotel == QLatin1String("YES") && !(lead(in.rooms) > 0); },
+        {[figure](W in) { return in.hotel == QLatin1String("YES") && !(figure(in.rooms) > 0); },
          QStringLiteral("Enter number of Paid Hotel Rooms.   "), QStringLiteral("txtBox(5)")},
         {[](W in) { return in.hotel == QLatin1String("YES") && !(amountReading(in.roomRate) > 0); },
          QStringLiteral("Enter Room Rate for the Hotel Rooms.   "), QStringLiteral("txtBox(7)")},
         deposit,
         payment,
-        {[lead](W in) { return lead(in.nights) > 0 && in.hotel == QLatin1String("NO"); },
-         QStringLiteral("Nights in Hotel show %1 but Hotel shows NO").arg(plain(lead(w.nights))),
+        {[figure](W in) { return figure(in.nights) > 0 && in.hotel == QLatin1String("NO"); },
+         QStringLiteral("Nights in Hotel show %1 but Hotel shows NO").arg(plain(figure(w.nights))),
          QStringLiteral("txtBox(10)")},
-        {[lead](W in) { return lead(in.rooms) > 0 && in.hotel == QLatin1String("NO"); },
-         QStringLiteral("Hotel Rooms show %1 but Hotel shows NO ").arg(plain(lead(w.rooms))),
+        {[figure](W in) { return figure(in.rooms) > 0 && in.hotel == QLatin1String("NO"); },
+         QStringLiteral("Hotel Rooms show %1 but Hotel shows NO ").arg(plain(figure(w.rooms))),
          QStringLiteral("txtBox(5)")},
         {[](W in) { return amountReading(in.roomRate) > 0 && in.hotel == QLatin1String("NO"); },
          QStringLiteral("The Room Rate shows %1 but Hotel shows NO ")
@@ -188,7 +196,31 @@ QList<EntryRules::Rule<Worksheet>> rules(const Worksheet &w, std::function<bool(
          QStringLiteral("txtBox(7)")},
         {[](W in) { return !in.bagFee.isEmpty() && !EntryForm::isNumeric(in.bagFee); },
          QStringLiteral("Enter a valid Baggage Fee amount! "), QStringLiteral("txtBox(9)")},
+        // Every figure is a number of 0 or more as the locale writes it, or
+        // empty, and a count fits its 16 bits: none is stored as another.
+        {[](W in) { return badCount(in.guests); }, QStringLiteral("Enter a valid number of Guests.   "),
+         QStringLiteral("txtBox(3)")},
+        {[](W in) { return badCount(in.buses); }, QStringLiteral("Enter a valid number of Buses.   "),
+         QStringLiteral("txtBox(4)")},
+        {[](W in) { return badCount(in.nights); },
+         QStringLiteral("Enter a valid number of Nights In Hotel (0 or more).   "), QStringLiteral("txtBox(10)")},
+        {[](W in) { return badCount(in.rooms); }, QStringLiteral("Enter a valid number of Paid Rooms (0 or more).   "),
+         QStringLiteral("txtBox(5)")},
+        {[](W in) { return badCount(in.compRooms); },
+         QStringLiteral("Enter a valid number of Comp'd Rooms (0 or more).   "), QStringLiteral("txtBox(6)")},
+        {[](W in) { return badAmount(in.roomRate); },
+         QStringLiteral("Enter a valid Room Rate amount (0.00 or more).   "), QStringLiteral("txtBox(7)")},
+        {[](W in) { return badAmount(in.deposit); },
+         QStringLiteral("Enter a valid Deposit amount (0.00 or more).   "), QStringLiteral("txtBox(8)")},
+        {[](W in) { return badAmount(in.bagFee); },
+         QStringLiteral("Enter a valid Baggage Fee amount (0.00 or more).   "), QStringLiteral("txtBox(9)")},
+        {[](W in) { return badCount(in.hours); }, HoursRefused, QStringLiteral("txtBox(12)")},
     };
+}
+
+QList<EntryRules::Rule<QString>> hoursRules()
+{
+    return {{[](const QString &hours) { return badCount(hours); }, HoursRefused, QStringLiteral("txtBox(12)")}};
 }
 
 Record record(const Worksheet &w)

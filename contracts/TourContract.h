@@ -15,8 +15,8 @@
 
 namespace TourContract {
 
-// A count typed into a box: the number it begins with ("." whatever the
-// locale, blanks between digits skipped), halves to the even neighbour.
+// A count typed into a box: the number it reads as in the user's locale
+// (EntryForm::countOf), halves to the even neighbour, 0 when it is empty.
 // Throws AppError(EntryForm::OverflowError) outside 16 bits.
 int countReading(const QString &text);
 // An amount typed into a box: the number it reads as in the user's locale,
@@ -94,6 +94,12 @@ struct Worksheet
 // The rules of the worksheet's save in their order. The deposit question
 // (Yes preselected) runs yesAction on Yes, which ends the check.
 QList<EntryRules::Rule<Worksheet>> rules(const Worksheet &w, std::function<bool()> yesAction = {});
+
+// The refusal of a length of stay that is no count of 0 or more.
+inline const QString HoursRefused = QStringLiteral("Enter a valid Length of Contracted Stay in hours (0 or more).   ");
+// The rule of the print worksheet's one figure the user types: its length
+// of stay, the text of txtBox(12).
+QList<EntryRules::Rule<QString>> hoursRules();
 
 // The record AddContract takes (the key added when it is drawn).
 struct Record

@@ -496,7 +496,7 @@ bool frmAddContract::ContractExists(const QString &confNo)
     return found;
 }
 
-// The boxes trimmed, a visit without a contract, then its record.
+// The boxes trimmed and a visit without a contract.
 bool frmAddContract::beforeSave()
 {
     bool goOn = false;
@@ -509,7 +509,6 @@ bool frmAddContract::beforeSave()
                        MsgBox::Icon::Exclamation);
             return;
         }
-        m_record = TourContract::record(readInputs());
         goOn = true;
     });
     return goOn;
@@ -598,7 +597,12 @@ void frmAddContract::cmdSave_Click()
     save.beforeConfirm = [this] { return beforeSave(); };
     save.validate = [this] { return ValidateContract(); };
     save.confirm = EntrySave::question(QStringLiteral("Is all the information correct?   "), MsgBox::Answer::Yes);
-    save.check = [this] { return departAndOfferChecks(); };
+    // The record of inputs the rules passed (no count beyond its 16 bits);
+    // the zeros the rules show in empty boxes read as the empty boxes did.
+    save.check = [this] {
+        m_record = TourContract::record(readInputs());
+        return departAndOfferChecks();
+    };
     save.write = [this] { return writeContract(); };
     save.refused = EntrySave::warning(QStringLiteral("Transaction canceled - Contract NOT Saved! "));
     save.refused.title = QStringLiteral("Contract Not Saved");

@@ -10,6 +10,7 @@
 #include "shared/modShared.h"
 #include "shell/DateTyping.h"
 #include "shell/EntryForm.h"
+#include "shell/EntryRules.h"
 #include "shell/EntrySave.h"
 #include "shell/FocusColours.h"
 #include "shell/ListLoaders.h"
@@ -252,7 +253,9 @@ bool frmPrintContract::printClick()
 {
     HourglassGuard hourglass;
     TrimTextBoxes(this);
-    if (m_contractId.isEmpty() && !storeContract())
+    if (m_contractId.isEmpty()
+        && (!EntryRules::textsFit(this)
+            || !EntryRules::validate(this, TourContract::hoursRules(), txtBox(12)->text()) || !storeContract()))
         return false;
     PrintSheets::printTourContract(m_contractId, TrimBlanks(lblData(15)->text()).toUpper());
     return true;

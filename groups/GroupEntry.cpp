@@ -70,7 +70,7 @@ const QList<Rule> &GroupRules::rules()
          QStringLiteral("Select a Trip Type.  "), QStringLiteral("cboBox(6)")},
         {[](const GroupEntry &e) { return e.arrivalDay.size() < 3; },
          QStringLiteral("Select Preferred Arrival Day.  "), QStringLiteral("cboBox(7)")},
-        {[](const GroupEntry &e) { return !TrimBlanks(e.miles).isEmpty() && !EntryForm::isNumeric(e.miles); },
+        {[](const GroupEntry &e) { return !TrimBlanks(e.miles).isEmpty() && !EntryForm::isAmount(e.miles); },
          QStringLiteral("Enter approximate miles traveled 1-way \nor zero if you don't know.  "),
          QStringLiteral("txtBox(8)")},
         {[](const GroupEntry &e) { return !e.miles.isEmpty() && !EntryForm::isWholeNumber(e.miles); },

@@ -27,6 +27,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
@@ -406,6 +407,51 @@ constexpr const char *kValueLabel = "valueLabel";
 
 // The property that keeps a one-line box's designed limit in characters.
 constexpr const char *kCharacterLimit = "characterLimit";
+// The property that keeps a notes box's limit in characters.
+constexpr const char *kNotesLimit = "notesLimit";
+
+// Tells whether a notes box's text is changing under the user's keys, a
+// drop or a middle click (a paste of the selection): from such an event
+// until the event loop comes round again.
+class NotesInput : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool typing() const { return m_typing; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+        case QEvent::MouseButtonRelease:
+            if (!m_typing) {
+                m_typing = true;
+                QTimer::singleShot(0, this, [this] { m_typing = false; });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_typing = false;
+};
+
+// The characters of a text, a pair of surrogates counting once.
+int characters(const QString &text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()))
+            ++count;
+    return count;
+}
 
 // The text without its blanks and its currency sign: the dollar sign,
 // which the office's amounts are in whatever the locale, or the locale's own
@@ -724,6 +770,18 @@ void EntryForm::nameBoxesByCaptions(QWidget *window)
     window->installEventFilter(new CaptionNamer(window));
 }
 
+QString EntryForm::nameOf(const QWidget *box)
+{
+    if (qobject_cast<const QComboBox *>(box->parentWidget()))
+        box = box->parentWidget();
+    if (!box->accessibleName().isEmpty())
+        return box->accessibleName();
+    if (const QLabel *caption = captionOf(box); caption && !captionText(caption).isEmpty())
+        return captionText(caption);
+    const QString tip = box->toolTip().simplified();
+    return tip.isEmpty() ? box->objectName() : tip;
+}
+
 bool EntryForm::isNumeric(const QString &text)
 {
     return readNumber(text).has_value();
@@ -757,9 +815,13 @@ int EntryForm::wholeNumber(const QString &text)
 void EntryForm::limitNotes(QTextEdit *box, int limit)
 {
     box->setAcceptRichText(false);
-    QObject::connect(box, &QTextEdit::textChanged, box, [box, limit] {
+    box->setProperty(kNotesLimit, limit);
+    auto *input = new NotesInput(box);
+    box->installEventFilter(input);
+    box->viewport()->installEventFilter(input);
+    QObject::connect(box, &QTextEdit::textChanged, box, [box, limit, input] {
         const QString text = box->toPlainText();
-        if (text.size() <= limit)
+        if (text.size() <= limit || !input->typing())
             return;
         QTextCursor cursor = box->textCursor();
         const int position = std::min<int>(cursor.position(), limit);
@@ -772,6 +834,44 @@ void EntryForm::limitNotes(QTextEdit *box, int limit)
         cursor.setPosition(std::min<int>(position, kept.size()));
         box->setTextCursor(cursor);
     });
+}
+
+int EntryForm::notesLimit(const QTextEdit *box)
+{
+    return box->property(kNotesLimit).toInt();
+}
+
+QString EntryForm::textFault(const QWidget *box)
+{
+    if (!box->isEnabled())
+        return QString();
+    if (const auto *line = qobject_cast<const QLineEdit *>(box)) {
+        const QVariant limit = line->property(kCharacterLimit);
+        if (!limit.isValid() || line->isReadOnly())
+            return QString();
+        const QString text = line->text();
+        const int count = characters(text);
+        if (limit.toInt() > 0 && count > limit.toInt())
+            return QStringLiteral("The %1 box holds %2 characters, more than the %3 it takes.  \nShorten its text.  ")
+                .arg(nameOf(box))
+                .arg(count)
+                .arg(limit.toInt());
+        if (oneLine(text, 0) != text)
+            return QStringLiteral("The %1 box holds a line break, a tab or another control character.  \n"
+                                  "Keep its text on one line.  ")
+                .arg(nameOf(box));
+        return QString();
+    }
+    if (const auto *notes = qobject_cast<const QTextEdit *>(box)) {
+        const int limit = notesLimit(notes);
+        const int count = characters(notesText(notes));
+        if (limit > 0 && !notes->isReadOnly() && count > limit)
+            return QStringLiteral("The %1 box holds %2 characters, more than the %3 it takes.  \nShorten its text.  ")
+                .arg(nameOf(box))
+                .arg(count)
+                .arg(limit);
+    }
+    return QString();
 }
 
 QString EntryForm::notesText(const QTextEdit *box)
@@ -820,6 +920,17 @@ int EntryForm::countOf(const QString &text)
     if (!(whole >= -32768.0 && whole <= 32767.0))
         throw AppError(OverflowError, QStringLiteral("Overflow"));
     return int(whole);
+}
+
+bool EntryForm::isAmount(const QString &text)
+{
+    const std::optional<double> value = readNumber(text);
+    return value && *value >= 0;
+}
+
+bool EntryForm::isCount(const QString &text)
+{
+    return isAmount(text) && isWholeNumber(text);
 }
 
 void EntryForm::setUp(QWidget *window, const Setup &setup)
@@ -949,13 +1060,13 @@ void EntryForm::oneLineBoxes(QWidget *window)
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
         if (!box->inputMask().isEmpty() || qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
             continue;
-        // The box's own limit counts UTF-16 units; twice the characters
-        // leave room for any character, and the filter below keeps the count.
+        // The box's own limit would cut a text given from code; the filter
+        // below keeps what is typed or pasted within the limit, counted in
+        // characters, and the save refuses any other text beyond it.
         const int limit = box->maxLength() < 32767 ? box->maxLength() : 0;
         box->setProperty(kCharacterLimit, limit);
-        if (limit > 0)
-            box->setMaxLength(qMin(32767, 2 * limit));
-        QObject::connect(box, &QLineEdit::textChanged, box, [box, limit](const QString &text) {
+        box->setMaxLength(32767);
+        QObject::connect(box, &QLineEdit::textEdited, box, [box, limit](const QString &text) {
             const QString kept = oneLine(text, limit);
             if (kept == text)
                 return;

@@ -130,8 +130,10 @@ QString oneLine(const QString &text, int limit);
 // too long for its box is refused instead of cut.
 int characterLimit(const QLineEdit *box);
 // Every unmasked line edit of the window (those of editable combo boxes
-// too) keeps only what oneLine keeps of what is typed, pasted or set, its
-// designed maximum length counted in characters.
+// too) keeps only what oneLine keeps of what is typed or pasted, its
+// designed maximum length counted in characters. A text given otherwise (by
+// the program or a screen reader) stays whole, and the save refuses it
+// when it breaks these rules (textFault).
 void oneLineBoxes(QWidget *window);
 
 // ---- Long texts in short boxes ----
@@ -151,12 +153,23 @@ void fitDropDowns(QWidget *window);
 
 // ---- Notes boxes ----
 
-// A notes box of the reference windows: plain text only, at most `limit`
-// characters whether typed or pasted (what goes beyond is cut, the cursor
-// kept at the end of what was inserted). Read it with notesText.
+// A notes box: plain text only, at most `limit` characters typed, pasted
+// with the keys or dropped (what goes beyond is cut, the cursor kept at the
+// end of what was inserted). A text given otherwise stays whole, and the
+// save refuses it when it is longer (textFault). Read it with notesText.
 void limitNotes(QTextEdit *box, int limit = 254);
+// The characters a notes box takes (limitNotes), 0 when it has no limit.
+int notesLimit(const QTextEdit *box);
 // The box's text as it is stored: carriage returns taken out.
 QString notesText(const QTextEdit *box);
+
+// ---- Texts at the save ----
+
+// What the save refuses in a box the user can write in, whatever put its
+// text there: a one-line box holding more characters than its limit or a
+// control character, a notes box more than its limit. The refusal names the
+// box (nameOf) and what to fix; "" when the text may be stored.
+QString textFault(const QWidget *box);
 
 // ---- Names a screen reader announces ----
 
@@ -182,6 +195,10 @@ QLabel *captionOf(const QWidget *box);
 // drop-down list takes the list's name. Captions are found once the window
 // is first shown, when every control has its place.
 void nameBoxesByCaptions(QWidget *window);
+// The name a box is known by: its accessible name, else the text of its
+// caption, else its tool tip, else its object name (the drop-down list's for
+// the line edit inside one).
+QString nameOf(const QWidget *box);
 
 // ---- Numbers from texts ----
 
@@ -221,6 +238,12 @@ double valueOf(const QString &text);
 // valueOf as a 16-bit count, halves going to the even neighbour. Throws
 // AppError(OverflowError) outside -32768..32767.
 int countOf(const QString &text);
+// Whether the text is an amount no less than nothing: a number (isNumeric)
+// of 0 or more. Empty text is none; each rule says what an empty box means.
+bool isAmount(const QString &text);
+// Whether the text is a count: a number (isNumeric) of 0 or more that
+// wholeNumber takes.
+bool isCount(const QString &text);
 
 // ---- The set-up of a window ----
 

@@ -1,7 +1,9 @@
 #include "shell/EntryRules.h"
 
 #include "platform/System.h"
+#include "shell/EntryForm.h"
 
+#include <QComboBox>
 #include <QWidget>
 
 bool EntryRules::answer(QWidget *window, const Refusal &refusal, bool *saidYes)
@@ -26,4 +28,21 @@ bool EntryRules::answer(QWidget *window, const Refusal &refusal, bool *saidYes)
     if (QWidget *target = window ? window->findChild<QWidget *>(refusal.control) : nullptr)
         target->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+bool EntryRules::textsFit(QWidget *window)
+{
+    for (QWidget *box : window->findChildren<QWidget *>()) {
+        if (!box->isVisibleTo(window))
+            continue;
+        const QString fault = EntryForm::textFault(box);
+        if (fault.isEmpty())
+            continue;
+        answer(window, {.message = fault, .control = QString(), .asks = false, .icon = MsgBox::Icon::Exclamation,
+                        .title = QString(), .beeps = false, .keepsFocus = true});
+        auto *combo = qobject_cast<QComboBox *>(box->parentWidget());
+        (combo ? static_cast<QWidget *>(combo) : box)->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }

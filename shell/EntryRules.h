@@ -77,6 +77,12 @@ int firstBroken(const QList<Rule<Input>> &rules, const Input &input, int from = 
 // saidYes, when given, tells whether a question was answered Yes.
 bool answer(QWidget *window, const Refusal &refusal, bool *saidYes = nullptr);
 
+// The check of the texts before a save's rules: the first box of the window
+// that the user can see and write in whose text breaks its box's limit or
+// rules (EntryForm::textFault), whatever put it there, is refused with the
+// exclamation box and gets the focus. True when every text may be stored.
+bool textsFit(QWidget *window);
+
 // The window's check: the hourglass while the rules run, and at the first
 // rule that fails its message and focus (see answer). True when every rule
 // holds or every failing question was answered Yes.

@@ -2,6 +2,7 @@
 
 #include "platform/Cursor.h"
 #include "shell/DateTyping.h"
+#include "shell/EntryRules.h"
 #include "shell/WindowRegistry.h"
 
 #include <QWidget>
@@ -54,6 +55,10 @@ EntrySave::Result EntrySave::run(const Pattern &save, const QWidget *window)
         return Result::NotConfirmed;
     if (save.confirmBeforeValidation && !confirmed(save.confirm))
         return Result::NotConfirmed;
+    // A text beyond its box's limit or rules, whatever put it there, stops
+    // the save before the window's own rules.
+    if (window && !EntryRules::textsFit(const_cast<QWidget *>(window)))
+        return Result::NotValid;
     if (save.validate && !save.validate())
         return Result::NotValid;
     if (!save.confirmBeforeValidation && !confirmed(save.confirm))

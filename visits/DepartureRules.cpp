@@ -1,9 +1,9 @@
 #include "visits/DepartureRules.h"
 
 #include "shell/EntryForm.h"
+#include "visits/VisitBooking.h"
 #include "zelvo/Money.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -39,6 +39,24 @@ QString shown(const QString &text)
     return n ? QString::number(*n) : text;
 }
 
+// A box that may stay empty but holds no number, or one below 0.
+bool badCount(const QString &text)
+{
+    return !text.isEmpty() && !EntryForm::isCount(text);
+}
+
+bool badAmount(const QString &text)
+{
+    return !text.isEmpty() && !EntryForm::isAmount(text);
+}
+
+// The visit's total commission as the booking's box shows it.
+QString totalCommission(const Input &in)
+{
+    const double total = VisitCalc::totalCommission(count(in.guests).value_or(0), amount(in.commission).value_or(0));
+    return VisitCalc::amountText(total);
+}
+
 const QString Required = QStringLiteral("One or more required fields are empty.\n"
                                         "The cursor will be located in the field requiring input.  ");
 const QString NotNumbers = QStringLiteral("Coin In and Hours Stay fields must contain numbers.  ");
@@ -61,7 +79,9 @@ QList<Rule<Input>> DepartureRules::rules(const Input &input)
         {[](const Input &in) { return !EntryForm::isNumeric(in.hours); }, NotNumbers, QStringLiteral("txtBox(2)")},
         // The group's coin-in is never below nothing.
         {[](const Input &in) { return amount(in.coinIn).value_or(0) < 0; }, NegativeCoinIn, QStringLiteral("txtBox(1)")},
-        {[](const Input &in) { return !amount(in.nights); }, QStringLiteral("Enter a valid number of Nights in Hotel.  "),
+        {[](const Input &in) { return amount(in.hours).value_or(0) < 0; },
+         QStringLiteral("Enter zero or more for the Hours Stay.  "), QStringLiteral("txtBox(2)")},
+        {[](const Input &in) { return badCount(in.nights); }, QStringLiteral("Enter a valid number of Nights in Hotel.  "),
          QStringLiteral("txtBox(3)")},
         {[](const Input &in) { return in.hotel && count(in.nights).value_or(0) == 0; },
          QStringLiteral("Hotel Stay is checked but Nights in Hotel = 0  "), QStringLiteral("txtBox(3)")},
@@ -71,8 +91,24 @@ QList<Rule<Input>> DepartureRules::rules(const Input &input)
          QStringLiteral("Hotel Stay is not checked but Nights in Hotel = ") + shown(input.nights), QStringLiteral("txtBox(3)")},
         {[](const Input &in) { return !in.hotel && count(in.rooms) != 0; },
          QStringLiteral("Hotel Stay is not checked but Rooms = ") + shown(input.rooms), QStringLiteral("txtBox(4)")},
+        {[](const Input &in) { return badCount(in.rooms); },
+         QStringLiteral("Enter a valid number of Paid Rooms (0 or more).  "), QStringLiteral("txtBox(4)")},
+        {[](const Input &in) { return badCount(in.compRooms); },
+         QStringLiteral("Enter a valid number of Comp'd Rooms (0 or more).  "), QStringLiteral("txtBox(5)")},
         {[](const Input &in) { return count(in.rooms).value_or(0) != 0 && amount(in.rate).value_or(0) == 0; },
          QStringLiteral("You have Rooms = %1 but Room Rate = 0.00 ").arg(shown(input.rooms)), QStringLiteral("txtBox(6)")},
+        // Every other figure is a number of 0 or more as the locale writes
+        // it, or empty; the total commission fits the booking's box.
+        {[](const Input &in) { return badAmount(in.rate); },
+         QStringLiteral("Enter a valid Room Rate amount (0.00 or more).  "), QStringLiteral("txtBox(6)")},
+        {[](const Input &in) { return badAmount(in.commission); },
+         QStringLiteral("Enter a valid Commission amount (0.00 or more).  "), QStringLiteral("txtBox(7)")},
+        {[](const Input &in) { return totalCommission(in).size() > VisitCalc::TotalCommissionWidth; },
+         VisitCalc::totalTooLarge(totalCommission(input)), QStringLiteral("txtBox(7)")},
+        {[](const Input &in) { return badCount(in.buses); },
+         QStringLiteral("Enter a valid number of Total Buses (0 or more).  "), QStringLiteral("txtBox(8)")},
+        {[](const Input &in) { return badAmount(in.luggageFee); },
+         QStringLiteral("Enter a valid Luggage Fee amount (0.00 or more).  "), QStringLiteral("txtBagFee")},
         {[](const Input &in) { return in.departDate == in.arriveDate && in.departTime == in.arriveTime; },
          QStringLiteral("Arrive Date & Time are the same as Depart Date & Time!  "), QString(), false,
          MsgBox::Icon::Exclamation, QString(), false, true},
@@ -100,13 +136,13 @@ DepartureRules::Figures DepartureRules::figures(const Input &in)
     f.nights = in.hotel ? count(in.nights).value_or(0) : 0;
     f.coinIn = Money::roundToCents(amount(in.coinIn).value_or(0));
     // The luggage fee and the commission are the numbers their texts read
-    // as ("$2.50" is 2.50); anything else, and a negative commission, is 0.
+    // as ("$2.50" is 2.50), 0 when empty.
     f.luggageFee = Money::roundToCents(amount(in.luggageFee).value_or(0));
     f.totalLuggage = Money::roundToCents(f.patrons * f.luggageFee);
     f.stayLength = count(in.hours).value_or(0);
     f.avgCoinIn = f.patrons != 0 && f.coinIn != 0 ? Money::roundToCents(f.coinIn / f.patrons) : 0.0;
     f.buses = in.buses.isEmpty() ? 1 : count(in.buses).value_or(1);
     f.busNo = in.busNo.isEmpty() ? QStringLiteral("---") : in.busNo;
-    f.paidPerHead = std::max(0.0, Money::roundToCents(amount(in.commission).value_or(0)));
+    f.paidPerHead = Money::roundToCents(amount(in.commission).value_or(0));
     return f;
 }

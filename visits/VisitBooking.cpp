@@ -15,9 +15,10 @@ using Rule = EntryRules::Rule<VisitEntry>;
 using EntryForm::isNumeric;
 using EntryForm::valueOf;
 
-bool notNumeric(const QString &text)
+// Not empty, and no number of 0 or more: no figure of a booking is below nothing.
+bool notAmount(const QString &text)
 {
-    return !text.isEmpty() && !isNumeric(text);
+    return !text.isEmpty() && !EntryForm::isAmount(text);
 }
 
 // The card guard: a card type shown and something typed into the expiry.
@@ -91,23 +92,25 @@ QList<Rule> VisitRules::rules(const VisitEntry &in, const Actions &actions)
         expired,
         {[](const VisitEntry &e) { return valueOf(e.guests) <= 0 || !isNumeric(e.guests); },
          QStringLiteral("Enter number of Guests expected!  "), QStringLiteral("txtBox(1)")},
-        {[](const VisitEntry &e) { return notNumeric(e.nights); }, QStringLiteral("Enter number of Nights in Hotel!  "),
+        {[](const VisitEntry &e) { return notAmount(e.nights); }, QStringLiteral("Enter number of Nights in Hotel!  "),
          QStringLiteral("txtBox(2)")},
-        {[](const VisitEntry &e) { return notNumeric(e.paidRooms); },
+        {[](const VisitEntry &e) { return notAmount(e.paidRooms); },
          QStringLiteral("Enter number of Paid Rooms Required in Hotel!  "), QStringLiteral("txtBox(5)")},
-        {[](const VisitEntry &e) { return notNumeric(e.compRooms); }, QStringLiteral("Enter number of Comp'd Rooms!  "),
+        {[](const VisitEntry &e) { return notAmount(e.compRooms); }, QStringLiteral("Enter number of Comp'd Rooms!  "),
          QStringLiteral("txtBox(6)")},
         {[](const VisitEntry &e) { return valueOf(e.compRooms) > valueOf(e.paidRooms); },
          QStringLiteral("Number of Comp'd Rooms exceed Rooms Required!  "), QStringLiteral("txtBox(6)")},
-        {[](const VisitEntry &e) { return notNumeric(e.roomRate); }, QStringLiteral("Enter a valid Room Rate amount $.  "),
+        {[](const VisitEntry &e) { return notAmount(e.roomRate); }, QStringLiteral("Enter a valid Room Rate amount $.  "),
          QStringLiteral("txtBox(4)")},
         addTax,
-        {[](const VisitEntry &e) { return notNumeric(e.commission); },
+        {[](const VisitEntry &e) { return notAmount(e.commission); },
          QStringLiteral("Enter a valid Commission Fee amount!   "), QStringLiteral("txtBox(8)")},
         totalFee,
+        {[](const VisitEntry &e) { return notAmount(e.totalFee); },
+         QStringLiteral("Enter a valid Total Commission amount (0.00 or more).  "), QStringLiteral("txtBox(9)")},
         {[](const VisitEntry &e) { return TrimBlanks(e.hours).isEmpty(); },
          QStringLiteral("Enter the Hours to Stay number!   "), QStringLiteral("txtBox(12)")},
-        {[](const VisitEntry &e) { return notNumeric(e.hours); }, QStringLiteral("Enter a valid Hours to Stay number!   "),
+        {[](const VisitEntry &e) { return notAmount(e.hours); }, QStringLiteral("Enter a valid Hours to Stay number!   "),
          QStringLiteral("txtBox(12)")},
         {[](const VisitEntry &e) { return e.deposit && valueOf(e.depositAmt) == 0; },
          QStringLiteral("Deposit Required is checked but no Deposit amount entered!  "), QStringLiteral("txtBox(7)")},
@@ -115,14 +118,14 @@ QList<Rule> VisitRules::rules(const VisitEntry &in, const Actions &actions)
          QStringLiteral("Deposit Required is not checked but\nyou entered a Deposit amount of $") + in.depositAmt
              + QStringLiteral("  "),
          QStringLiteral("txtBox(7)")},
-        {[](const VisitEntry &e) { return notNumeric(e.depositAmt); },
+        {[](const VisitEntry &e) { return notAmount(e.depositAmt); },
          QStringLiteral("Enter zero or a valid Deposit amount!  "), QStringLiteral("txtBox(7)")},
         {[](const VisitEntry &e) { return e.hotel && e.nights.isEmpty(); },
          QStringLiteral("Hotel Stay is checked but \nno Nights in Hotel are listed. "), QStringLiteral("txtBox(2)")},
         {[](const VisitEntry &e) { return !e.hotel && !e.nights.isEmpty(); },
          QStringLiteral("Hotel Stay is not checked but \nNights in Hotel is showing ") + in.nights,
          QStringLiteral("txtBox(2)")},
-        {[](const VisitEntry &e) { return (e.luggage && e.luggageFee.isEmpty()) || notNumeric(e.luggageFee); },
+        {[](const VisitEntry &e) { return (e.luggage && e.luggageFee.isEmpty()) || notAmount(e.luggageFee); },
          QStringLiteral("Luggage Assistance is checked but \nno Luggage Fee Amount is listed or \n"
                         "the amount is not a valid number. "),
          QStringLiteral("txtBox(3)")},

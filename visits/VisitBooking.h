@@ -59,7 +59,9 @@ inline const QString InsuranceExpiredTitle = QStringLiteral("INSURANCE EXPIRED")
 // questions and the two calculators that fill in a missing figure; the
 // payment heading turns red just before the payment refusal.
 // Messages that name what was typed are those of the input.
-QList<EntryRules::Rule<VisitEntry>> rules(const VisitEntry &input, const Actions &actions = {});
+// (The default is spelled Actions(): with "= {}" GCC 12 leaves the
+// constructor of std::function undefined in the files that include this.)
+QList<EntryRules::Rule<VisitEntry>> rules(const VisitEntry &input, const Actions &actions = Actions());
 
 // The note a Yes to an insurance question puts at the head of the notes.
 QString pastVisitNote(const QDate &visitDate);
@@ -83,6 +85,9 @@ QString amountText(double amount);
 // The refusal of a total commission (as amountText wrote it) that does not
 // fit its box.
 QString totalTooLarge(const QString &total);
+// The characters of the booking's Total Commission box, which a departure's
+// total commission fits as well.
+inline constexpr int TotalCommissionWidth = 8;
 
 // A card number as it is kept: blanks, periods, hyphens and commas taken
 // out, then trimmed.

@@ -57,7 +57,9 @@ frmAddVisit::frmAddVisit(QWidget *parent) : QWidget(parent), ui(std::make_unique
     // The date picker: the system's short date with a four-digit year.
     datPik(0)->setDisplayFormat(ReportFormat::shortDateFormat());
     datPik(1)->setDisplayFormat(QStringLiteral("h:mm AP"));
-    ui->rtBox->setAcceptRichText(false);
+    // The notes take what their tool tip promises; the insurance notes the
+    // save puts at their head come on top.
+    EntryForm::limitNotes(ui->rtBox, 250);
     cboBox(3)->addItems({QStringLiteral("Visa"), QStringLiteral("Master Card"), QStringLiteral("Am Express"),
                          QStringLiteral("Discover"), QStringLiteral("Diners Club")});
     for (int index = 0; index <= 11; ++index)

@@ -19,7 +19,7 @@
 //   took nothing) has nothing to find.
 // - A box that holds only a number, a date, a phone number or a card number
 //   (kind Number) may refuse any text, or read it as the number its window's
-//   rules make of it (a departure's bus count that is no number reads as 1);
+//   rules make of it (test_amountBoxes holds each amount box to its reading);
 //   it fails when an error is logged or the text it showed is stored cut.
 // - Never cut: no stored text (of two characters or more) is the beginning
 //   of what the box showed.
@@ -40,6 +40,7 @@
 #include "shared/ErrorLog.h"
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
+#include "support/LocaleForms.h"
 #include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
@@ -289,7 +290,7 @@ QList<Window> windows()
              [](QWidget *w) {
                  selectLine(w, QStringLiteral("6.72"));
                  txtBox(w, 1)->setText(QStringLiteral("1000"));
-                 txtBox(w, 7)->setText(QStringLiteral("2.50"));
+                 txtBox(w, 7)->setText(LocaleForms::typed(2.5));
              },
          .boxes = all({"txtBox(9)", "rtBox", "cboBox(0)", "cboBox(1)"},
                       {"txtBox(0)", "txtBox(1)", "txtBox(2)", "txtBox(3)", "txtBox(4)", "txtBox(5)", "txtBox(6)",
@@ -311,8 +312,8 @@ QList<Window> windows()
                  txtBox(w, 0)->setText(QStringLiteral("4111 1111 1111 1234"));
                  txtBox(w, 11)->setText(QStringLiteral("Pat Jones"));
                  child<QLineEdit>(w, QStringLiteral("mskBox"))->setText(QStringLiteral("06/%1").arg(T.year() + 1));
-                 txtBox(w, 8)->setText(QStringLiteral("200.00"));
-                 txtBox(w, 9)->setText(QStringLiteral("3.00"));
+                 txtBox(w, 8)->setText(LocaleForms::typed(200));
+                 txtBox(w, 9)->setText(LocaleForms::typed(3));
                  child<QDateTimeEdit>(w, QStringLiteral("datBox(3)"))->setTime(QTime(16, 0));
              },
          .boxes = all({"txtBox(11)", "rtBox"},

@@ -373,12 +373,16 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<double>("stored");
         QTest::addColumn<double>("roomAfterTax");
-        QTest::newRow("room rate 100abc") << 14 << "100abc" << "RoomRate" << 0.0 << 0.0;
-        QTest::newRow("room rate 100") << 14 << "100" << "RoomRate" << 100.0 << 108.0;
+        QTest::addColumn<QString>("refusal");
+        // A text that is no number as a whole is refused, never stored as 0.
+        QTest::newRow("room rate 100abc") << 14 << "100abc" << "RoomRate" << 0.0 << 0.0
+                                          << "Enter the Hotel Room Rate!   ";
+        QTest::newRow("room rate 100") << 14 << "100" << "RoomRate" << 100.0 << 108.0 << "";
         QTest::newRow("room rate in the locale's form")
-            << 14 << QLocale().toString(79.5, 'f', 2) << "RoomRate" << 79.5 << 85.86;
-        QTest::newRow("menu amount 12abc") << 23 << "12abc" << "MenuTotal" << 0.0 << 0.0;
-        QTest::newRow("menu amount 12") << 23 << "12" << "MenuTotal" << 12.0 << 0.0;
+            << 14 << QLocale().toString(79.5, 'f', 2) << "RoomRate" << 79.5 << 85.86 << "";
+        QTest::newRow("menu amount 12abc") << 23 << "12abc" << "MenuTotal" << 0.0 << 0.0
+                                           << "Enter Menu Amount or 0.00 for No-Charge!   ";
+        QTest::newRow("menu amount 12") << 23 << "12" << "MenuTotal" << 12.0 << 0.0 << "";
     }
     void amountsFromTexts()
     {
@@ -394,6 +398,14 @@ private slots:
             win.txt(index)->setText(QStringLiteral("0"));
         win.txt(14)->clear();
         win.txt(box)->setText(text);
+        QFETCH(QString, refusal);
+        if (!refusal.isEmpty()) {
+            MsgBox::Script::answer(MsgBox::Answer::Ok);
+            win->cmdSave_Click();
+            QCOMPARE(texts(MsgBox::Script::shown()), QStringList{refusal});
+            QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
+            return;
+        }
         win.saveWithoutPrint();
         QCOMPARE(MsgBox::Script::shown().size(), 3);
         const QVariantMap row = eventRow(file, QStringLiteral("8.1"));
@@ -435,8 +447,9 @@ private slots:
         QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 1);
     }
 
-    // 40000 guests: logged, the box naming cmdSave, nothing stored, no question.
-    void overflowEndsTheSave()
+    // 40000 guests, beyond a count's 16 bits: refused by the guests' rule,
+    // nothing stored, nothing logged, no question.
+    void tooManyGuestsAreRefused()
     {
         TestEnv env;
         const QString file = emptyDatabase(env.dataDir());
@@ -446,9 +459,8 @@ private slots:
         MsgBox::Script::answer(MsgBox::Answer::Ok);
         win->cmdSave_Click();
         QCOMPARE(MsgBox::Script::shown().size(), 1);
-        QCOMPARE(MsgBox::Script::last().icon, MsgBox::Icon::Critical);
-        QVERIFY(MsgBox::Script::last().text.endsWith(QLatin1String("Procedure: cmdSave")));
-        QVERIFY(logText().contains(QLatin1String("Add Event-Function Procedure")));
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Enter the number of guests expected!   "));
+        QCOMPARE(logText(), QString());
         QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
     }
 };

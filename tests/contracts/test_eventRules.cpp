@@ -106,6 +106,26 @@ private slots:
             "Enter Menu Amount or 0.00 for No-Charge!   ", "txtBox(23)");
         row("menu amount of letters", [](EventEntry &e) { e.menuAmount = QStringLiteral("abc"); },
             "Enter Menu Amount or 0.00 for No-Charge!   ", "txtBox(23)");
+        // A figure is stored as the number it reads as, or refused: without
+        // the hotel, the menu or a fee too, and never below 0 or beyond 16 bits.
+        row("negative amount, no menu items", [](EventEntry &e) {
+            e.menuAmount = QStringLiteral("-5");
+            e.notes[2].clear();
+        }, "Enter Menu Amount or 0.00 for No-Charge!   ", "txtBox(23)");
+        row("no hotel, rate 100abc", [](EventEntry &e) {
+            e.hotel = false;
+            e.roomRate = QStringLiteral("100abc");
+        }, "Enter the Hotel Room Rate!   ", "txtBox(14)");
+        row("40000 guests", [](EventEntry &e) { e.guests = QStringLiteral("40000"); },
+            "Enter the number of guests expected!   ", "txtBox(18)");
+        row("guests -5", [](EventEntry &e) { e.guests = QStringLiteral("-5"); },
+            "Enter the number of guests expected!   ", "txtBox(18)");
+        row("comp'd rooms of letters", [](EventEntry &e) { e.compRooms = QStringLiteral("one"); },
+            "Enter the number of Comp'd Rooms (0 or more)!   ", "txtBox(13)");
+        row("no fee, percent of letters", [](EventEntry &e) {
+            e.barFee = false;
+            e.barPercent = QStringLiteral("abc");
+        }, "Select the Beverage Service Fee Percent!   ", "cboBox(1)");
     }
 
     // Each rule fails alone, with its message and control.
@@ -113,7 +133,7 @@ private slots:
     {
         QFETCH(Change, change);
         const auto &rules = EventRules::rules();
-        QCOMPARE(rules.size(), 20);
+        QCOMPARE(rules.size(), 21);
         EventEntry e = valid();
         QCOMPARE(EntryRules::firstBroken(rules, e), -1);
         change(e);
@@ -130,22 +150,17 @@ private slots:
         QTest::newRow("bartender needed with 0") << Change([](EventEntry &e) { e.bartenders = QStringLiteral("0"); });
         QTest::newRow("empty charge") << Change([](EventEntry &e) { e.eventRate.clear(); });
         QTest::newRow("menu items, no amount") << Change([](EventEntry &e) { e.menuAmount.clear(); });
-        QTest::newRow("negative amount, no menu items") << Change([](EventEntry &e) {
-            e.menuAmount = QStringLiteral("-5");
-            e.notes[2].clear();
-        });
         QTest::newRow("percent 15") << Change([](EventEntry &e) { e.barPercent = QStringLiteral("15"); });
         QTest::newRow("percent 30%") << Change([](EventEntry &e) { e.foodPercent = QStringLiteral("30%"); });
         QTest::newRow("no hotel, no rate") << Change([](EventEntry &e) {
             e.hotel = false;
-            e.roomRate = QStringLiteral("100abc");
+            e.roomRate.clear();
             e.nights = QStringLiteral("0");
         });
         QTest::newRow("no fee, no percent") << Change([](EventEntry &e) {
             e.barFee = false;
             e.barPercent = QStringLiteral("0.5");
         });
-        QTest::newRow("40000 guests") << Change([](EventEntry &e) { e.guests = QStringLiteral("40000"); });
     }
 
     void passes()

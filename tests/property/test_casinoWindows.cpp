@@ -187,7 +187,7 @@ private slots:
                                           << "Please enter a valid Deposit Amt (0.00 or more). " << "txtBox(25)";
         QTest::newRow("deposit 1e308") << update << set(25, "1e308")
                                        << "Please enter a valid Deposit Amt (0.00 or more). " << "txtBox(25)";
-        QTest::newRow("baggage fee letters") << update << set(24, "5 dollars")
+        QTest::newRow("baggage fee letters") << update << set(24, "5 USD")
                                              << "Please enter a valid Baggage Fee (0.00 or more). " << "txtBox(24)";
         QTest::newRow("first entry, no name")
             << "frmAddCasino" << Setup([](QWidget *w) { fillRequired(w); txtBox(w, 0)->clear(); })

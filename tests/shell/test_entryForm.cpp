@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -396,18 +398,59 @@ private slots:
         QLocale::setDefault(before);
     }
 
+    // A notes box cuts what is typed or pasted at its limit; a text given
+    // otherwise (the program, a screen reader) stays whole, and the save's
+    // check names the box and its limit.
     void notesKeepTheirLimit()
     {
         QTextEdit box;
+        box.setAccessibleName(QStringLiteral("Notes"));
         EntryForm::limitNotes(&box, 10);
+        QCOMPARE(EntryForm::notesLimit(&box), 10);
         box.setFocus();
         QTest::keyClicks(&box, QStringLiteral("abcdefghijKLM"));
         QCOMPARE(box.toPlainText(), QStringLiteral("abcdefghij"));
         box.clear();
-        box.insertPlainText(QStringLiteral("line one\r\nline two"));
+        QApplication::clipboard()->setText(QStringLiteral("line one\r\nline two"));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box.toPlainText().size(), 10);
+        QCOMPARE(EntryForm::textFault(&box), QString());
+        QCoreApplication::processEvents();
+        box.setPlainText(QString(20, QLatin1Char('x')));
+        QCOMPARE(box.toPlainText().size(), 20);
+        QCOMPARE(EntryForm::textFault(&box),
+                 QStringLiteral("The Notes box holds 20 characters, more than the 10 it takes.  \nShorten its text.  "));
         box.setPlainText(QStringLiteral("a\r\nb"));
         QCOMPARE(EntryForm::notesText(&box), QStringLiteral("a\nb"));
+        QCOMPARE(EntryForm::textFault(&box), QString());
+    }
+
+    // A one-line box keeps what is typed or pasted on one line within its
+    // limit; a text set from code stays whole, and the save's check names
+    // the box and what is wrong.
+    void oneLineBoxesCutOnlyWhatIsTyped()
+    {
+        QWidget window;
+        auto *box = new QLineEdit(&window);
+        box->setMaxLength(5);
+        box->setAccessibleName(QStringLiteral("Bus No."));
+        EntryForm::oneLineBoxes(&window);
+        QCOMPARE(EntryForm::characterLimit(box), 5);
+        QTest::keyClicks(box, QStringLiteral("abcdefgh"));
+        QCOMPARE(box->text(), QStringLiteral("abcde"));
+        box->clear();
+        box->insert(QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c\nd"));
+        QCOMPARE(box->text(), QStringLiteral("a bc "));
+        QCOMPARE(EntryForm::textFault(box), QString());
+        box->setText(QStringLiteral("abcdefgh"));
+        QCOMPARE(box->text(), QStringLiteral("abcdefgh"));
+        QCOMPARE(EntryForm::textFault(box),
+                 QStringLiteral("The Bus No. box holds 8 characters, more than the 5 it takes.  \nShorten its text.  "));
+        box->setText(QStringLiteral("a\u0001b"));
+        QCOMPARE(EntryForm::textFault(box), QStringLiteral("The Bus No. box holds a line break, a tab or another "
+                                                           "control character.  \nKeep its text on one line.  "));
+        box->setReadOnly(true);
+        QCOMPARE(EntryForm::textFault(box), QString());
     }
 
     void rulesFindTheFirstBroken()
@@ -511,6 +554,48 @@ class TestEntrySave : public QObject
     };
 
 private slots:
+    // A text a screen reader put in a box beyond its limit stops the save
+    // before the rules: the box named, the focus on it, nothing written.
+    void textsBeyondTheirBoxStopTheSave()
+    {
+        TestEnv env;
+        QWidget window;
+        auto *notes = new QTextEdit(&window);
+        notes->setAccessibleName(QStringLiteral("Notes"));
+        EntryForm::limitNotes(notes, 254);
+        auto *name = new QLineEdit(&window);
+        name->setMaxLength(35);
+        name->setAccessibleName(QStringLiteral("Name"));
+        EntryForm::oneLineBoxes(&window);
+        const auto say = [](QWidget *box, const QString &text) {
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(spoken && spoken->editableTextInterface());
+            spoken->editableTextInterface()->insertText(0, text);
+        };
+        say(notes, QString(10000, QLatin1Char('w')) + QStringLiteral("\u0007\u0001"));
+        QCOMPARE(notes->toPlainText().size(), 10002);
+        Steps s;
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        QCOMPARE(EntrySave::run(s.pattern(), &window), EntrySave::Result::NotValid);
+        QCOMPARE(s.writes, 0);
+        QCOMPARE(MsgBox::Script::last().text,
+                 QStringLiteral("The Notes box holds 10002 characters, more than the 254 it takes.  \nShorten its text.  "));
+        QCOMPARE(window.focusWidget(), notes);
+
+        notes->setPlainText(QStringLiteral("Window seats, please."));
+        say(name, QStringLiteral("Pat\u0001Jones"));
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        QCOMPARE(EntrySave::run(s.pattern(), &window), EntrySave::Result::NotValid);
+        QCOMPARE(s.writes, 0);
+        QVERIFY(MsgBox::Script::last().text.startsWith(QLatin1String("The Name box holds a line break")));
+        QCOMPARE(window.focusWidget(), name);
+
+        name->setText(QStringLiteral("Pat Jones"));
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::No, MsgBox::Answer::No});
+        QCOMPARE(EntrySave::run(s.pattern(), &window), EntrySave::Result::Stored);
+        QCOMPARE(s.writes, 1);
+    }
+
     void notValidAsksNothing()
     {
         TestEnv env;

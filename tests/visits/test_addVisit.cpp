@@ -26,6 +26,7 @@
 #include "zelvo/testing/Fixture.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QMdiSubWindow>
@@ -52,6 +53,7 @@ struct Window
     {
         DataComponent::setDatabaseFile(file);
         w = std::make_unique<frmAddVisit>();
+        EntryForm::nameBoxesByCaptions(w.get()); // as the registry names every window it builds
         showActive(w.get());
     }
     frmAddVisit *operator->() const { return w.get(); }
@@ -727,6 +729,57 @@ private slots:
         QVERIFY(MsgBox::Script::last().text.startsWith(QStringLiteral("The Total Commission of ") + typed(3999960)));
         QCOMPARE(txtBox(win.get(), 9)->text(), QString());
         QCOMPARE(focusName(), QStringLiteral("txtBox(8)"));
+        QVERIFY(visits(file).isEmpty());
+    }
+
+    // Texts a screen reader puts in through the window's own accessibility
+    // interface, whatever typing would keep: a box beyond its limit or a
+    // one-line box with a control character is refused at the save, naming
+    // the box, with nothing stored; an ordinary note is stored.
+    void textsAScreenReaderGives_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal"); // its start; "" when the visit is stored
+        const QString controls = QStringLiteral("\u0001\u0007\u001b");
+        QTest::newRow("notes of 10,000 characters")
+            << "rtBox" << QString(9997, QLatin1Char('n')) + controls << "The Notes box holds 10000 characters, more than the 250";
+        QTest::newRow("hours of 10,000 characters")
+            << "txtBox(12)" << QString(10000, QLatin1Char('6')) << "The Hours to Stay box holds 10000 characters, more than the 3";
+        QTest::newRow("name on card with control characters")
+            << "txtBox(11)" << QStringLiteral("Pat") + controls + QStringLiteral("Jones")
+            << "The Name on Card box holds a line break, a tab or another control character.";
+        QTest::newRow("ordinary notes") << "rtBox" << QStringLiteral("Window seats, please.") << "";
+    }
+    void textsAScreenReaderGives()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        TestEnv env;
+        const QString file = bookingDatabase(env.dataDir());
+        Window win(file);
+        fillBooking(win);
+        QWidget *target = child(win.get(), box);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(target);
+        QVERIFY(spoken && spoken->editableTextInterface() && spoken->textInterface());
+        spoken->editableTextInterface()->deleteText(0, spoken->textInterface()->characterCount());
+        spoken->editableTextInterface()->insertText(0, text);
+        MsgBox::Script::respond([](const MsgBox::Box &b) {
+            if (b.buttons != MsgBox::Buttons::YesNo)
+                return MsgBox::Answer::Ok;
+            const bool offer = b.text.contains(QLatin1String("print"), Qt::CaseInsensitive)
+                               || b.text.contains(QLatin1String("another"), Qt::CaseInsensitive);
+            return offer ? MsgBox::Answer::No : MsgBox::Answer::Yes;
+        });
+        win->cmdSave_Click();
+        if (refusal.isEmpty()) {
+            QCOMPARE(visits(file).size(), 1);
+            QCOMPARE(visits(file).constFirst().value(QStringLiteral("Notes")).toString(), text);
+            return;
+        }
+        QVERIFY2(MsgBox::Script::last().text.startsWith(refusal), qPrintable(MsgBox::Script::last().text));
+        QCOMPARE(focusName(), box);
         QVERIFY(visits(file).isEmpty());
     }
 

@@ -94,6 +94,21 @@ private slots:
                                             << "";
         QTest::newRow("a day before arrival") << "depart=-1" << "Depart Date & Time are earlier than Arrive Date & Time!  "
                                               << "datBox(1)";
+        // Figures that no rule of the Part checked: a number of the locale,
+        // not below 0, and a total commission that fits the booking's box.
+        QTest::newRow("luggage fee 1e308") << "bag=1e308" << "Enter a valid Luggage Fee amount (0.00 or more).  "
+                                           << "txtBagFee";
+        QTest::newRow("commission -5") << "commission=-5" << "Enter a valid Commission amount (0.00 or more).  "
+                                       << "txtBox(7)";
+        QTest::newRow("commission too large for 40 guests")
+            << "commission=999999"
+            << "The Total Commission of " + typed(39999960) + " does not fit its box.  \n"
+                   "Check the number of Guests and the Commission fee amount.  "
+            << "txtBox(7)";
+        QTest::newRow("comp'd rooms abc") << "comp=abc" << "Enter a valid number of Comp'd Rooms (0 or more).  "
+                                          << "txtBox(5)";
+        QTest::newRow("buses abc") << "buses=abc" << "Enter a valid number of Total Buses (0 or more).  " << "txtBox(8)";
+        QTest::newRow("hours below 0") << "hours=-1" << "Enter zero or more for the Hours Stay.  " << "txtBox(2)";
         QTest::newRow("typed package") << "package=none" << "Select a Comp Offer Package.  " << "cboBox(0)";
         QTest::newRow("typed agent") << "agent=none" << "Select a Sales Agent.  " << "cboBox(1)";
     }
@@ -115,6 +130,10 @@ private slots:
             else if (name == QLatin1String("nights")) in.nights = value;
             else if (name == QLatin1String("rooms")) in.rooms = value;
             else if (name == QLatin1String("rate")) in.rate = value;
+            else if (name == QLatin1String("comp")) in.compRooms = value;
+            else if (name == QLatin1String("bag")) in.luggageFee = value;
+            else if (name == QLatin1String("commission")) in.commission = value;
+            else if (name == QLatin1String("buses")) in.buses = value;
             else if (name == QLatin1String("depart")) in.departDate = T.addDays(value.toInt());
             else if (name == QLatin1String("13:00")) in.departTime = QTime::fromString(value, QStringLiteral("hh:mm"));
             else if (name == QLatin1String("package")) in.packagePicked = false;
@@ -139,8 +158,7 @@ private slots:
         QTest::newRow("40 guests, $2.50") << "bag=$" + typed(2.5) << "fee 2.50 luggage 100.00";
         QTest::newRow("coin-in with digit groups") << "coin=" + LocaleForms::shown(1000.5, QStringLiteral("#,##0.00"))
                                                    << "coin 1000.50 avg 25.01";
-        QTest::newRow("luggage fee 1e308") << "bag=1e308" << "fee 0.00 luggage 0.00";
-        QTest::newRow("commission -5") << "commission=-5" << "paid 0.00";
+        QTest::newRow("no luggage fee, no commission") << "bag= commission=" << "fee 0.00 luggage 0.00 paid 0.00";
         QTest::newRow("empty buses, bus number, comp'd") << "buses= busno= comp=" << "buses 1 busno --- comp 0";
     }
 

@@ -1,0 +1,463 @@
+// Every amount box of every window, under the locale the test runs in
+// (en_US, en_GB, de_DE), with texts a user may type: "2.50", "2,50",
+// "$2.50", "2.5.0", "abc", "-5" and a figure wider than the box. Each window
+// is filled so that its save passes, the box takes the text as typed, and the
+// window saves (questions answered Yes, offers to print or to go on No).
+//
+// Each text is either
+// - stored as the number it reads as in the locale (a count as its whole
+//   number, an amount to the cent, a percent as a fraction), never below 0,
+//   or
+// - refused: a message, nothing stored, and the focus on the box, as the
+//   rule that names it puts it there.
+// Nothing is logged: no text reaches the error box either.
+#include "app/Modules.h"
+#include "contracts/ContractTestKit.h"
+#include "contracts/frmPrintContract.h"
+#include "groups/GroupTestKit.h"
+#include "platform/MessageBox.h"
+#include "platform/Printing.h"
+#include "property/frmSelectTax.h"
+#include "reports/engine/DataReport.h"
+#include "shell/EntryForm.h"
+#include "shell/ListViewFill.h"
+#include "shell/WindowRegistry.h"
+#include "support/DbProbe.h"
+#include "support/LocaleForms.h"
+#include "support/WindowTestKit.h"
+#include "visits/VisitBooking.h"
+#include "zelvo/DataComponent.h"
+#include "zelvo/Schema.h"
+#include "zelvo/testing/Fixture.h"
+
+#include <QDateEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <optional>
+
+using namespace WindowTestKit;
+using LocaleForms::typed;
+
+namespace {
+
+// How a box reads a number.
+enum class Reading {
+    Amount,  // to the cent
+    Count,   // the whole number, halves to the even one, within 16 bits
+    Percent, // a number from 0 to 100, also with "." (the list's ".15"), a "%" allowed; 1 to 100 as a percent
+    Rate,    // a fraction below 1, with "." or the locale's separator
+};
+
+struct Box
+{
+    QString name;
+    QString column;  // where the window stores it
+    Reading reading = Reading::Amount;
+    std::function<void(QWidget *)> before = nullptr; // what the box needs around it
+};
+
+struct Window
+{
+    QString name;                                    // as registered
+    QString save = QStringLiteral("cmdSave");
+    std::function<void(QWidget *)> fill;             // a record that saves
+    QString stored;                                  // counts the record once it is stored
+    QString value;                                   // the stored record's column %1
+    QList<Box> boxes;
+    std::function<QWidget *()> open = nullptr;       // when the window must be told what to show
+};
+
+const QStringList Texts = {QStringLiteral("2.50"), QStringLiteral("2,50"), QStringLiteral("$2.50"),
+                           QStringLiteral("2.5.0"), QStringLiteral("abc"), QStringLiteral("-5"),
+                           QStringLiteral("1234567890123456789")};
+
+// The number a text reads as in the locale: its sign, digit groups and
+// decimal separator, a dollar sign; no exponent.
+std::optional<double> localeNumber(const QString &text)
+{
+    QString t = text.trimmed();
+    const bool minus = t.startsWith(QLatin1Char('-'));
+    if (minus)
+        t = t.mid(1);
+    if (t.startsWith(QLatin1Char('$')))
+        t = t.mid(1);
+    if (t.isEmpty() || t.contains(QLatin1Char('e'), Qt::CaseInsensitive) || t.startsWith(QLatin1Char('-'))
+        || t.startsWith(QLatin1Char('+')))
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale().toDouble(t, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return minus ? -value : value;
+}
+
+// What a box of that reading must store for the text, or nothing when it
+// must refuse it.
+std::optional<double> expected(Reading reading, const QString &text)
+{
+    static const QRegularExpression periodDecimal(QStringLiteral("^\\d*\\.?\\d+$"));
+    std::optional<double> value;
+    switch (reading) {
+    case Reading::Amount:
+        value = localeNumber(text);
+        if (value && *value >= 0)
+            return std::round(*value * 100) / 100;
+        return std::nullopt;
+    case Reading::Count:
+        value = localeNumber(text);
+        if (value && *value >= 0 && std::nearbyint(*value) <= 32767)
+            return std::nearbyint(*value);
+        return std::nullopt;
+    case Reading::Percent: {
+        QString t = text.trimmed();
+        if (t.endsWith(QLatin1Char('%')))
+            t = t.chopped(1).trimmed();
+        value = localeNumber(t);
+        if (!value && periodDecimal.match(t).hasMatch())
+            value = t.toDouble();
+        if (!value || *value < 0 || *value > 100)
+            return std::nullopt;
+        return *value >= 1 ? *value / 100 : *value;
+    }
+    case Reading::Rate: {
+        QString t = text.trimmed();
+        t.replace(QLocale().decimalPoint(), QStringLiteral("."));
+        if (!periodDecimal.match(t).hasMatch())
+            return std::nullopt;
+        value = t.toDouble();
+        return *value < 1 ? value : std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+void selectLine(QWidget *w, const QString &key)
+{
+    for (QTreeWidget *list : w->findChildren<QTreeWidget *>())
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *line = list->topLevelItem(i);
+            if (ListViewFill::keyOf(line) == key || line->text(0) == key) {
+                list->setCurrentItem(line);
+                emit list->itemClicked(line, 0);
+                return;
+            }
+        }
+    qFatal("no line %s", qPrintable(key));
+}
+
+void option(QWidget *w, int i)
+{
+    auto *button = w->findChild<QRadioButton *>(QStringLiteral("optbutton(%1)").arg(i));
+    (button ? button : child<QRadioButton>(w, QStringLiteral("optButton(%1)").arg(i)))->setChecked(true);
+}
+
+std::function<void(QWidget *)> tick(int box)
+{
+    return [box](QWidget *w) { chkBox(w, box)->setChecked(true); };
+}
+
+// The departure's hotel stay: two nights in one room at 50.
+void departureHotel(QWidget *w)
+{
+    child<QCheckBox>(w, QStringLiteral("chkBox"))->setChecked(true);
+    txtBox(w, 3)->setText(QStringLiteral("2"));
+    txtBox(w, 4)->setText(QStringLiteral("1"));
+    txtBox(w, 6)->setText(typed(50));
+}
+
+// The line edit a text is typed into: the box, or that of a drop-down list.
+QLineEdit *lineOf(QWidget *box)
+{
+    auto *combo = qobject_cast<QComboBox *>(box);
+    return combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(box);
+}
+
+MsgBox::Answer respond(const MsgBox::Box &box)
+{
+    if (box.buttons != MsgBox::Buttons::YesNo && box.buttons != MsgBox::Buttons::YesNoCancel)
+        return MsgBox::Answer::Ok;
+    const QString text = box.text.toLower();
+    const bool offer = text.contains(QLatin1String("print")) || text.contains(QLatin1String("another"));
+    return offer ? MsgBox::Answer::No : MsgBox::Answer::Yes;
+}
+
+// The casino's record (the fixture's is empty).
+void casino(QWidget *w)
+{
+    txtBox(w, 0)->setText(QStringLiteral("Amount Probe Casino"));
+    txtBox(w, 1)->setText(QStringLiteral("Group Sales"));
+    txtBox(w, 2)->setText(QStringLiteral("1 Star Way"));
+    txtBox(w, 3)->setText(QStringLiteral("Reno"));
+    pick(cboBox(w, 0), QStringLiteral("NV - Nevada"));
+    txtBox(w, 4)->setText(QStringLiteral("89501"));
+    txtBox(w, 5)->setText(QStringLiteral("800-555-0300"));
+}
+
+QList<Window> windows()
+{
+    using R = Reading;
+    return {
+        {.name = QStringLiteral("frmAddVisit"),
+         .fill =
+             [](QWidget *w) {
+                 selectLine(w, QStringLiteral("B2.67"));
+                 pick(cboBox(w, 1), QStringLiteral("GOLD PLAY"));
+                 txtBox(w, 0)->setText(QStringLiteral("2"));
+                 txtBox(w, 1)->setText(QStringLiteral("40"));
+                 txtBox(w, 12)->setText(QStringLiteral("6"));
+                 child<QDateEdit>(w, QStringLiteral("datPik(0)"))->setDate(T.addDays(3));
+                 option(w, 1);
+                 chkBox(w, 0)->setChecked(true); // the casino's deposit comes with the group
+             },
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblNewVisits"),
+         .value = QStringLiteral("SELECT %1 FROM tblNewVisits ORDER BY rowid DESC LIMIT 1"),
+         .boxes = {{QStringLiteral("txtBox(0)"), QStringLiteral("Buses"), R::Count},
+                   {QStringLiteral("txtBox(1)"), QStringLiteral("Patrons"), R::Count},
+                   {QStringLiteral("txtBox(2)"), QStringLiteral("Nights"), R::Count, tick(2)},
+                   {QStringLiteral("txtBox(3)"), QStringLiteral("LuggageFee"), R::Amount, tick(3)},
+                   {QStringLiteral("txtBox(4)"), QStringLiteral("CompRate"), R::Amount},
+                   {QStringLiteral("txtBox(5)"), QStringLiteral("Rooms"), R::Count},
+                   {QStringLiteral("txtBox(6)"), QStringLiteral("CompRooms"), R::Count,
+                    [](QWidget *w) { txtBox(w, 5)->setText(QStringLiteral("999")); }},
+                   {QStringLiteral("txtBox(7)"), QStringLiteral("DepAmt"), R::Amount},
+                   {QStringLiteral("txtBox(8)"), QStringLiteral("PaidPerHead"), R::Amount},
+                   {QStringLiteral("txtBox(9)"), QStringLiteral("TripPerHead"), R::Amount},
+                   {QStringLiteral("txtBox(12)"), QStringLiteral("StayLength"), R::Count}}},
+        {.name = QStringLiteral("frmUpdateDepartures"),
+         .fill =
+             [](QWidget *w) {
+                 selectLine(w, QStringLiteral("6.72"));
+                 txtBox(w, 1)->setText(typed(1000));
+                 txtBox(w, 7)->setText(typed(2.5));
+                 child<QLineEdit>(w, QStringLiteral("txtBagFee"))->setText(typed(1));
+             },
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblDepartures WHERE ConfNo = '6.72'"),
+         .value = QStringLiteral("SELECT %1 FROM tblNewVisits WHERE ConfNo = '6.72'"),
+         .boxes = {{QStringLiteral("txtBox(0)"), QStringLiteral("Patrons"), R::Count},
+                   {QStringLiteral("txtBox(1)"), QStringLiteral("CoinIn"), R::Amount},
+                   {QStringLiteral("txtBox(2)"), QStringLiteral("StayLength"), R::Count},
+                   {QStringLiteral("txtBox(3)"), QStringLiteral("Nights"), R::Count, departureHotel},
+                   {QStringLiteral("txtBox(4)"), QStringLiteral("Rooms"), R::Count, departureHotel},
+                   {QStringLiteral("txtBox(5)"), QStringLiteral("CompRooms"), R::Count, departureHotel},
+                   {QStringLiteral("txtBox(6)"), QStringLiteral("CompRate"), R::Amount, departureHotel},
+                   {QStringLiteral("txtBox(7)"), QStringLiteral("PaidPerHead"), R::Amount},
+                   {QStringLiteral("txtBox(8)"), QStringLiteral("Buses"), R::Count},
+                   {QStringLiteral("txtBagFee"), QStringLiteral("LuggageFee"), R::Amount}}},
+        {.name = QStringLiteral("frmAddContract"),
+         .fill =
+             [](QWidget *w) {
+                 selectLine(w, Fixture::Ids::LakesideChurch);
+                 option(w, 2);
+                 pick(cboBox(w, 3), QStringLiteral("Visa"));
+                 txtBox(w, 0)->setText(QStringLiteral("4111 1111 1111 1234"));
+                 txtBox(w, 11)->setText(QStringLiteral("Pat Jones"));
+                 child<QLineEdit>(w, QStringLiteral("mskBox"))->setText(QStringLiteral("06/%1").arg(T.year() + 1));
+                 txtBox(w, 8)->setText(typed(200));
+                 txtBox(w, 9)->setText(typed(3));
+                 child<QDateTimeEdit>(w, QStringLiteral("datBox(3)"))->setTime(QTime(16, 0));
+             },
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblContract WHERE ConfNo = '11.76'"),
+         .value = QStringLiteral("SELECT %1 FROM tblContract WHERE ConfNo = '11.76'"),
+         .boxes = {{QStringLiteral("txtBox(3)"), QStringLiteral("Patrons"), R::Count},
+                   {QStringLiteral("txtBox(4)"), QStringLiteral("Buses"), R::Count},
+                   {QStringLiteral("txtBox(5)"), QStringLiteral("Rooms"), R::Count},
+                   {QStringLiteral("txtBox(6)"), QStringLiteral("CompRooms"), R::Count},
+                   {QStringLiteral("txtBox(7)"), QStringLiteral("RoomRate"), R::Amount},
+                   {QStringLiteral("txtBox(8)"), QStringLiteral("DepositAmt"), R::Amount},
+                   {QStringLiteral("txtBox(9)"), QStringLiteral("BagFee"), R::Amount},
+                   {QStringLiteral("txtBox(10)"), QStringLiteral("Nights"), R::Count},
+                   {QStringLiteral("txtBox(12)"), QStringLiteral("StayLength"), R::Count}}},
+        // The worksheet shown after a booking: its one figure the user types.
+        {.name = QStringLiteral("frmPrintContract"),
+         .save = QStringLiteral("cmdPrint"),
+         .fill = [](QWidget *) {},
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblContract WHERE ConfNo = '15.12'"),
+         .value = QStringLiteral("SELECT %1 FROM tblContract WHERE ConfNo = '15.12'"),
+         .boxes = {{QStringLiteral("txtBox(12)"), QStringLiteral("StayLength"), R::Count}},
+         .open = [] {
+             return new frmPrintContract({{QStringLiteral("GroupID"), Fixture::Ids::NorthernLights},
+                                          {QStringLiteral("ConfNo"), QStringLiteral("15.12")}});
+         }},
+        {.name = QStringLiteral("frmAddEvent"),
+         .fill = [](QWidget *w) { ContractTestKit::fillExampleStay(w); },
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblEvents"),
+         .value = QStringLiteral("SELECT %1 FROM tblEvents ORDER BY rowid DESC LIMIT 1"),
+         .boxes = {{QStringLiteral("txtBox(18)"), QStringLiteral("Guests"), R::Count},
+                   {QStringLiteral("txtBox(19)"), QStringLiteral("EventRate"), R::Amount},
+                   {QStringLiteral("txtBox(12)"), QStringLiteral("PaidRooms"), R::Count},
+                   {QStringLiteral("txtBox(13)"), QStringLiteral("CompRooms"), R::Count},
+                   {QStringLiteral("txtBox(14)"), QStringLiteral("RoomRate"), R::Amount},
+                   {QStringLiteral("txtBox(15)"), QStringLiteral("NightsInHotel"), R::Count},
+                   {QStringLiteral("txtBox(21)"), QStringLiteral("NoOfBarTenders"), R::Count},
+                   {QStringLiteral("txtBox(23)"), QStringLiteral("MenuTotal"), R::Amount},
+                   {QStringLiteral("cboBox(1)"), QStringLiteral("BevTipPercent"), R::Percent},
+                   {QStringLiteral("cboBox(2)"), QStringLiteral("FoodTipPercent"), R::Percent}}},
+        {.name = QStringLiteral("frmAddNewGroup"),
+         .fill = [](QWidget *w) { GroupTestKit::fillValidGroup(w); },
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE GroupName = 'Highland Bridge Club'"),
+         .value = QStringLiteral("SELECT %1 FROM tblMain WHERE GroupName = 'Highland Bridge Club'"),
+         .boxes = {{QStringLiteral("txtBox(8)"), QStringLiteral("Miles"), R::Count}}},
+        {.name = QStringLiteral("frmUpdateGroup"),
+         .fill =
+             [](QWidget *w) {
+                 selectLine(w, QStringLiteral("B2.67"));
+                 txtBox(w, 1)->setText(QStringLiteral("Amount Probe"));
+             },
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE Contact = 'Amount Probe'"),
+         .value = QStringLiteral("SELECT %1 FROM tblMain WHERE GroupID = 'B2.67'"),
+         .boxes = {{QStringLiteral("txtBox(11)"), QStringLiteral("Miles"), R::Count}}},
+        {.name = QStringLiteral("frmAddPackage"),
+         .fill =
+             [](QWidget *w) {
+                 txtBox(w, 0)->setText(QStringLiteral("fall fest"));
+                 txtBox(w, 1)->setText(QStringLiteral("ff-1"));
+                 child<QDateEdit>(w, QStringLiteral("datPik(0)"))->setDate(T.addDays(-5));
+                 child<QDateEdit>(w, QStringLiteral("datPik(1)"))->setDate(T.addDays(30));
+             },
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblPackages WHERE Package = 'FALL FEST'"),
+         .value = QStringLiteral("SELECT %1 FROM tblPackages WHERE Package = 'FALL FEST'"),
+         .boxes = {{QStringLiteral("txtBox(2)"), QStringLiteral("PackageValue"), R::Amount}}},
+        {.name = QStringLiteral("frmUpdatePackage"),
+         .fill =
+             [](QWidget *w) {
+                 selectLine(w, QStringLiteral("P3.2"));
+                 txtBox(w, 0)->setText(QStringLiteral("AMOUNT PROBE"));
+             },
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblPackages WHERE Package = 'AMOUNT PROBE'"),
+         .value = QStringLiteral("SELECT %1 FROM tblPackages WHERE PackageID = 'P3.2'"),
+         .boxes = {{QStringLiteral("txtBox(1)"), QStringLiteral("PackageValue"), R::Amount}}},
+        {.name = QStringLiteral("frmAddCasino"),
+         .fill = casino,
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblCasino WHERE CasinoName = 'Amount Probe Casino'"),
+         .value = QStringLiteral("SELECT %1 FROM tblCasino"),
+         .boxes = {{QStringLiteral("txtBox(24)"), QStringLiteral("BagFee"), R::Amount},
+                   {QStringLiteral("txtBox(25)"), QStringLiteral("DepAmt"), R::Amount}}},
+        {.name = QStringLiteral("frmUpdateCasino"),
+         .fill = casino,
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblCasino WHERE CasinoName = 'Amount Probe Casino'"),
+         .value = QStringLiteral("SELECT %1 FROM tblCasino"),
+         .boxes = {{QStringLiteral("txtBox(24)"), QStringLiteral("BagFee"), R::Amount},
+                   {QStringLiteral("txtBox(25)"), QStringLiteral("DepAmt"), R::Amount}}},
+        {.name = QStringLiteral("frmSelectTax"),
+         .fill = [](QWidget *) {},
+         .stored = QStringLiteral("SELECT COUNT(*) FROM tblTaxRate WHERE TaxRate <> %1"),
+         .value = QStringLiteral("SELECT %1 FROM tblTaxRate"),
+         .boxes = {{QStringLiteral("cboBox"), QStringLiteral("TaxRate"), R::Rate}},
+         .open = [] { return new frmSelectTax; }},
+    };
+}
+
+} // namespace
+
+class TestAmountBoxes : public QObject
+{
+    Q_OBJECT
+
+    QString m_fixture; // copied for each case
+
+private slots:
+    void initTestCase()
+    {
+        registerModules();
+        static QTemporaryDir store;
+        TestEnv env;
+        m_fixture = GroupTestKit::fixtureWithPostalData(store.path());
+    }
+
+    void cleanup()
+    {
+        WindowRegistry::unloadAll();
+        DataAccess.reset();
+        DataReport::release();
+    }
+
+    void amountBox_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        const QList<Window> all = windows();
+        for (int w = 0; w < all.size(); ++w)
+            for (int b = 0; b < all.at(w).boxes.size(); ++b)
+                for (const QString &text : Texts)
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1 %2 %3").arg(all.at(w).name, all.at(w).boxes.at(b).name, text)))
+                        << w << b << text;
+    }
+
+    void amountBox()
+    {
+        QFETCH(int, window);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        const Window row = windows().at(window);
+        const Box target = row.boxes.at(box);
+
+        TestEnv env;
+        const QString file = Schema::filePath(env.dataDir());
+        QVERIFY(QFile::copy(m_fixture, file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        DataComponent::setDatabaseFile(file);
+        MsgBox::Script::respond(respond);
+        Printing::Script::divertTo(env.printDir());
+        // The tax window's record counts once its rate differs from the fixture's.
+        const QString stored = row.stored.contains(QLatin1String("%1"))
+                                   ? row.stored.arg(DbProbe::value(file, row.value.arg(target.column)).toString())
+                                   : row.stored;
+
+        QPointer<QWidget> own = row.open ? row.open() : nullptr;
+        const auto release = qScopeGuard([&own] { delete own.data(); });
+        QWidget *w = own ? own.data() : WindowRegistry::load(row.name);
+        QVERIFY(w);
+        w->show();
+        row.fill(w);
+        if (target.before)
+            target.before(w);
+        QWidget *input = child(w, target.name);
+        QLineEdit *line = lineOf(input);
+        QVERIFY(line);
+        line->clear();
+        line->insert(text); // as typed: a box with a limit stops the typing there
+        const QString shown = line->text().trimmed();
+        const std::optional<double> reading = expected(target.reading, shown);
+        const int before = DbProbe::count(file, stored);
+        MsgBox::Script::clearShown();
+        click(w, row.save);
+
+        QCOMPARE(logText(), QString());
+        if (DbProbe::count(file, stored) == before) {
+            QVERIFY2(!MsgBox::Script::shown().isEmpty(), "nothing stored and nothing said");
+            const QWidget *focus = w->focusWidget();
+            QVERIFY2(focus == input || focus == line,
+                     qPrintable(QStringLiteral("refused \"%1\" with the focus on %2 (%3)")
+                                    .arg(shown, focus ? focus->objectName() : QStringLiteral("nothing"),
+                                         MsgBox::Script::shown().constLast().text)));
+            return;
+        }
+        QVERIFY2(reading,
+                 qPrintable(QStringLiteral("stored \"%1\", which reads as no figure of 0 or more here").arg(shown)));
+        const double value = DbProbe::value(file, row.value.arg(target.column)).toDouble();
+        QVERIFY2(std::abs(value - *reading) < 0.0001,
+                 qPrintable(QStringLiteral("\"%1\" stored as %2, not %3").arg(shown).arg(value).arg(*reading)));
+    }
+
+    // A departure's total commission fits the box the booking shows it in.
+    void totalCommissionBoxes()
+    {
+        TestEnv env;
+        const QString file = Schema::filePath(env.dataDir());
+        QVERIFY(QFile::copy(m_fixture, file));
+        DataComponent::setDatabaseFile(file);
+        QWidget *w = WindowRegistry::load(QStringLiteral("frmAddVisit"));
+        QCOMPARE(EntryForm::characterLimit(txtBox(w, 9)), VisitCalc::TotalCommissionWidth);
+    }
+};
+
+QTEST_MAIN(TestAmountBoxes)
+#include "test_amountBoxes.moc"

@@ -553,6 +553,13 @@ int Schema::loadZipCodes(SqlConnection &db, const QString &file)
         flush(false);
         ++count;
     }
+    // A file without a single place (empty, or its header line alone) would
+    // leave the look-ups empty for good, as a missing one would.
+    if (count == 0)
+        throw AppError(ErrorNumber::DatabaseError,
+                       QStringLiteral("The postal data file \"%1\" holds no places: "
+                                      "a line holds a five-digit ZIP code, a city and a two-letter state, separated by tabs.")
+                           .arg(file));
     flush(true);
     for (const QString &statement : std::as_const(indexes))
         db.exec(statement, {}, op);

@@ -74,8 +74,9 @@ QString createDatabase(const QString &folder, const QString &zipCodesFile);
 QString zipCodesFile();
 // Adds the places of such a file to tblZipCodes and returns their number. A
 // missing file adds nothing (the ZIP lookup then finds nothing); a file that
-// cannot be read or holds a line of another form throws AppError and adds
-// nothing. Runs inside the caller's transaction.
+// cannot be read, holds a line of another form or holds no place at all
+// (empty, or its header line alone) throws AppError and adds nothing. Runs
+// inside the caller's transaction.
 int loadZipCodes(SqlConnection &connection, const QString &file);
 
 // Brings an open database of an older layout version up to CurrentVersion in

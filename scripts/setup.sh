@@ -18,9 +18,12 @@ done
 
 packages=(cmake g++ make ninja-build qt6-base-dev libqt6sql6-sqlite qt6-charts-dev qt6-multimedia-dev
           libgl-dev fonts-liberation sqlite3 libsqlite3-dev poppler-utils)
+# One question to dpkg for all of them: a start with nothing to install or
+# compile takes well under a second.
+installed=$'\n'"$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)"$'\n'
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ "$installed" == *$'\n'"$p install ok installed"$'\n'* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then
@@ -57,12 +60,15 @@ elif [ ${#absent[@]} -gt 0 ]; then
   locale-gen
 fi
 
-# A new build folder is made for Ninja, which finds in a moment that nothing
-# needs compiling; one made before keeps its generator and its options
-# (the addresses of the Help menu's web pages, say).
-if [ -f build/CMakeCache.txt ]; then
-  cmake -S . -B build >/dev/null
-else
+# Only a new build folder is configured, for Ninja. One made before keeps its
+# generator and its options (the addresses of the Help menu's web pages, say)
+# and is not configured here again: its build tool does that by itself when a
+# CMake file or a shipped file changed, so a build with nothing to compile
+# ends in a moment. A folder whose configuration never finished is configured
+# again with the options it has.
+if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+elif [ ! -f build/build.ninja ] && [ ! -f build/Makefile ]; then
+  cmake -S . -B build >/dev/null
 fi
 cmake --build build -j"$(nproc)" ${targets[@]+--target "${targets[@]}"}

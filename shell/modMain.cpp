@@ -16,6 +16,7 @@
 #include "shell/frmSplash.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
+#include "zelvo/Schema.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,6 +94,40 @@ bool runLocator()
     }
     g_databaseFolder = locator.folder();
     return true;
+}
+
+// Whether the file or folder may be read: by the user running the program,
+// and by someone at all as the file manager shows its permissions.
+bool readable(const QFileInfo &info)
+{
+    return info.isReadable() && (info.permissions() & (QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+}
+
+// The database file in the folder, when it is there and may be read.
+QString readableDatabaseIn(const QString &folder)
+{
+    const QString file = DatabaseFileIn(folder);
+    return !file.isEmpty() && readable(QFileInfo(file)) ? file : QString();
+}
+
+// Why the configured folder gave no database: the path looked for and what
+// is wrong with it. "" when no folder is configured.
+QString notFoundReason(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    const QFileInfo dir(folder);
+    const QString path = QDir::cleanPath(dir.absoluteFilePath());
+    if (!dir.exists())
+        return QStringLiteral("The database folder %1 is missing.").arg(path);
+    if (!dir.isDir())
+        return QStringLiteral("The database folder %1 is not a folder.").arg(path);
+    if (!readable(dir) || !dir.isExecutable())
+        return QStringLiteral("The database folder %1 cannot be read.").arg(path);
+    const QString file = DatabaseFileIn(folder);
+    if (file.isEmpty())
+        return QStringLiteral("The database file %1 is missing.").arg(QDir(path).filePath(Schema::fileName()));
+    return QStringLiteral("The database file %1 cannot be read.").arg(file);
 }
 
 // A configured folder the program accepts: an absolute path to an
@@ -181,7 +216,7 @@ bool LocateDatabase()
         const QString configured = SettingsFile::databaseFolder();
         const QString folder = configured.isEmpty() ? QString() : QDir(ProgramFolder()).absoluteFilePath(configured);
         g_databaseFolder.clear();
-        if (!DatabaseFileIn(folder).isEmpty()) {
+        if (!readableDatabaseIn(folder).isEmpty()) {
             if (!acceptedFolder(configured)) {
                 SettingsFile::remove();
                 Cursor::reset();
@@ -196,10 +231,12 @@ bool LocateDatabase()
         } else {
             passOver(QStringLiteral("Locate Database Procedure"), [] { QDir::setCurrent(ProgramFolder()); });
             Cursor::reset();
-            const MsgBox::Answer answer = MsgBox::ask(
-                QStringLiteral("Orvanta needs to know where the database is located. \n"
-                               "Please select the server and database folder at the next screen. "),
-                MsgBox::Buttons::OkCancel, MsgBox::Icon::Exclamation, 1);
+            QString question = QStringLiteral("Orvanta needs to know where the database is located. \n"
+                                              "Please select the server and database folder at the next screen. ");
+            if (const QString reason = notFoundReason(folder); !reason.isEmpty())
+                question += QStringLiteral("\n\n") + reason;
+            const MsgBox::Answer answer =
+                MsgBox::ask(question, MsgBox::Buttons::OkCancel, MsgBox::Icon::Exclamation, 1);
             if (answer == MsgBox::Answer::Cancel) {
                 ShutDown();
                 return false;

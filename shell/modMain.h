@@ -43,7 +43,8 @@ void ShutDown();
 void setShutDownHook(std::function<void()> hook);
 
 // Finds the database through the settings file, asks the user and shows
-// the locator where needed. True when the database is located (its file is
+// the locator where needed: a database file that is missing or cannot be
+// read is not found, and the question names the path looked for and why. True when the database is located (its file is
 // then DataComponent::databaseFile()). The program ends when the user
 // declines, when the settings file names a refused folder, or when the
 // locator is left without a database.

@@ -1,7 +1,7 @@
 // zelvo-createdb: creates a fresh database.
 //   zelvo-createdb <folder>    creates <folder>/Zelvo.mdb with the shipped postal
 //                              data; refuses when it exists or the postal data
-//                              file is missing
+//                              file is missing, damaged or holds no place
 //   zelvo-createdb --first-run when no settings file exists: creates the database
 //                              in the default data folder (unless one is there)
 //                              and a settings file naming that folder
@@ -53,7 +53,7 @@ int create(const QString &folder)
         out() << "Created " << path << "\n";
         return Ok;
     } catch (const AppError &e) {
-        err() << "zelvo-createdb: " << e.description() << "\n";
+        err() << "zelvo-createdb: " << e.description() << " No database was created.\n";
         return Failed;
     }
 }

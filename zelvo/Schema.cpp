@@ -256,12 +256,20 @@ const char *const Indexes[] = {
     // Layout version 4: every visit by the group's schedule, so that the
     // list by schedule shows its first page without sorting every visit.
     "CREATE INDEX ixVisitsSchedule ON tblNewVisits (Schedule, GroupName, NextVisit)",
+    // Layout version 6: the visits whose manifest is still to come, by date,
+    // holding every column the manifest list shows or selects by, so that
+    // the list and each of its orders read the index's few pages for the
+    // list's two months alone instead of a visit row scattered somewhere in
+    // the table for each line.
+    "CREATE INDEX ixVisitsManifestDue ON tblNewVisits (NextVisit, GroupName, GroupID, City, State, ConfNo, Contact, "
+    "TransCo, Agent, Manifest, Cancel) WHERE Manifest = 'NO' AND Cancel = 'NO'",
 };
 
 // The indexes each layout version adds to the one before.
 const QStringList IndexesOfVersion2 = {"ixVisitsArrival", "ixDeparturesOrder", "ixMainGroupNameID"};
 const QStringList IndexesOfVersion3 = {"ixVisitsOpenByGroup", "ixVisitsOpenByDate"};
 const QStringList IndexesOfVersion4 = {"ixVisitsSchedule"};
+const QStringList IndexesOfVersion6 = {"ixVisitsManifestDue"};
 
 // The tables whose rows carry a RowVersion, and the columns a change of
 // which moves it on: every column but the version itself and, in tblMain,
@@ -553,6 +561,13 @@ int Schema::loadZipCodes(SqlConnection &db, const QString &file)
         flush(false);
         ++count;
     }
+    // A file without a single place (empty, or its header line alone) would
+    // leave the look-ups empty for good, as a missing one would.
+    if (count == 0)
+        throw AppError(ErrorNumber::DatabaseError,
+                       QStringLiteral("The postal data file \"%1\" holds no places: "
+                                      "a line holds a five-digit ZIP code, a city and a two-letter state, separated by tabs.")
+                           .arg(file));
     flush(true);
     for (const QString &statement : std::as_const(indexes))
         db.exec(statement, {}, op);
@@ -699,6 +714,9 @@ void Schema::upgrade(SqlConnection &connection, int fromVersion)
             break;
         case 5: // row versions
             upgradeTo5(connection, op);
+            break;
+        case 6: // the manifest list's columns
+            createIndexes(connection, IndexesOfVersion6, op);
             break;
         default:
             break;

@@ -18,7 +18,7 @@ namespace Schema {
 
 // The layout version this program writes and reads. A database of an older
 // version is brought up to date when it is opened (see upgrade()).
-inline constexpr int CurrentVersion = 5;
+inline constexpr int CurrentVersion = 6;
 // Marks a file as one of ours (PRAGMA application_id): "ORVN".
 inline constexpr int ApplicationId = 0x4F52564E;
 
@@ -74,8 +74,9 @@ QString createDatabase(const QString &folder, const QString &zipCodesFile);
 QString zipCodesFile();
 // Adds the places of such a file to tblZipCodes and returns their number. A
 // missing file adds nothing (the ZIP lookup then finds nothing); a file that
-// cannot be read or holds a line of another form throws AppError and adds
-// nothing. Runs inside the caller's transaction.
+// cannot be read, holds a line of another form or holds no place at all
+// (empty, or its header line alone) throws AppError and adds nothing. Runs
+// inside the caller's transaction.
 int loadZipCodes(SqlConnection &connection, const QString &file);
 
 // Brings an open database of an older layout version up to CurrentVersion in

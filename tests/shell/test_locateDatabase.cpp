@@ -345,31 +345,61 @@ private slots:
         QVERIFY(DataComponent::databaseFile().isEmpty());
     }
 
+    // The question names the path the settings file gave and why no
+    // database was found there; with no settings file there is none to name.
     void notFoundAndDeclined_data()
     {
-        QTest::addColumn<bool>("withSettings");
-        QTest::newRow("no settings file") << false;
-        QTest::newRow("database gone from its folder") << true;
+        QTest::addColumn<QString>("settings");  // the folder written, "" for no settings file
+        QTest::addColumn<QString>("make");      // what lies there
+        QTest::addColumn<QString>("reason");    // the line after the question (%1: the data folder), "" for none
+        QTest::newRow("no settings file") << "" << "" << "";
+        QTest::newRow("database gone from its folder") << "data" << "" << "The database file %1/Zelvo.mdb is missing.";
+        QTest::newRow("folder gone") << "data/gone" << "" << "The database folder %1/gone is missing.";
+        QTest::newRow("folder is a file") << "data/Zelvo.mdb" << "file" << "The database folder %1/Zelvo.mdb is not a folder.";
+        QTest::newRow("database unreadable") << "data" << "unreadable file" << "The database file %1/Zelvo.mdb cannot be read.";
+        QTest::newRow("folder unreadable") << "data/locked" << "unreadable folder"
+                                           << "The database folder %1/locked cannot be read.";
     }
 
     void notFoundAndDeclined()
     {
-        QFETCH(bool, withSettings);
+        QFETCH(QString, settings);
+        QFETCH(QString, make);
+        QFETCH(QString, reason);
         TestEnv env;
-        if (withSettings)
-            writeSettingsPath(env.dataDir());
+        const QString data = QDir::cleanPath(env.dataDir());
+        const QString database = QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
+        const QString locked = QDir(env.dataDir()).filePath(QStringLiteral("locked"));
+        if (make == QLatin1String("file")) {
+            touch(database);
+        } else if (make == QLatin1String("unreadable file")) {
+            touch(database);
+            QVERIFY(QFile::setPermissions(database, QFileDevice::Permissions()));
+        } else if (make == QLatin1String("unreadable folder")) {
+            QVERIFY(QDir().mkpath(locked));
+            QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        }
+        if (!settings.isEmpty())
+            writeSettingsPath(QDir(env.root()).filePath(settings));
         MsgBox::Script::answer(MsgBox::Answer::Cancel);
 
         QVERIFY(!LocateDatabase());
+        const QFileDevice::Permissions left = QFileInfo(database).permissions();
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(m_shutDowns, 1);
         QCOMPARE(MsgBox::Script::shown().size(), 1);
         const MsgBox::Box box = MsgBox::Script::last();
-        QCOMPARE(box.text, kWhereIsIt);
+        QCOMPARE(box.text, reason.isEmpty() ? kWhereIsIt : kWhereIsIt + QStringLiteral("\n\n") + reason.arg(data));
         QCOMPARE(box.title, QStringLiteral("Orvanta"));
         QCOMPARE(box.icon, MsgBox::Icon::Exclamation);
         QCOMPARE(box.buttons, MsgBox::Buttons::OkCancel);
         QCOMPARE(box.defaultButton, 1);
-        QCOMPARE(QFile::exists(Paths::settingsFile()), withSettings);
+        QCOMPARE(QFile::exists(Paths::settingsFile()), !settings.isEmpty());
+        QVERIFY(DataComponent::databaseFile().isEmpty());
+        if (make == QLatin1String("unreadable file")) // the file is left as it was
+            QCOMPARE(left & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup),
+                     QFileDevice::Permissions());
     }
 
     void notFoundThenLocated()

@@ -156,6 +156,7 @@ private slots:
     void freshDatabaseHoldsEveryColumn();
     void freshDatabaseHoldsTheStartingRows();
     void secondRunRefusesAndChangesNothing();
+    void refusesWithoutThePostalData_data();
     void refusesWithoutThePostalData();
     void firstRunPreparesAFirstStart();
     void firstRunKeepsAnExistingDatabase();
@@ -253,21 +254,40 @@ void TestCreateDb::secondRunRefusesAndChangesNothing()
     QCOMPARE(QDir(env.dataDir()).entryList(QDir::Files | QDir::Hidden), filesBefore);
 }
 
-// An installation without the postal data file: nothing is created, and the
-// missing file is named (a database without places would never find one).
+// An installation whose postal data file is missing, empty or damaged:
+// nothing is created, the file is named with what is wrong with it, and the
+// tool fails (a database without places would never find one).
+void TestCreateDb::refusesWithoutThePostalData_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: no file at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << "is missing";
+    QTest::newRow("empty") << QByteArray("") << "holds no places";
+    QTest::newRow("header line alone") << QByteArray("ZipCode\tCity\tState\n") << "holds no places";
+    QTest::newRow("damaged") << QByteArray("ZipCode\tCity\tState\n89101\tLas Vegas\n") << "damaged at line 2";
+}
+
 void TestCreateDb::refusesWithoutThePostalData()
 {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     TestEnv env;
-    // The tool beside a share folder of its own that lacks the file.
+    // The tool beside a share folder of its own.
     const QString bin = QDir(env.root()).filePath(QStringLiteral("bin"));
-    QVERIFY(QDir().mkpath(QDir(bin).filePath(QStringLiteral("share/help"))));
+    QVERIFY(QDir().mkpath(QDir(bin).filePath(QStringLiteral("share/data"))));
     const QString tool = QDir(bin).filePath(QStringLiteral("zelvo-createdb"));
     QVERIFY(QFile::copy(QStringLiteral(ZELVO_CREATEDB), tool));
+    const QString places = QDir(bin).filePath(QStringLiteral("share/data/zipcodes.txt"));
+    if (!content.isNull()) {
+        QFile file(places);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
     const QString folder = QDir(env.dataDir()).filePath(QStringLiteral("office"));
     const Run run = runTool({folder}, QString(), tool);
-    QVERIFY2(run.exitCode != 0 && run.exitCode != -1, qPrintable(run.out));
-    const QString missing = QDir(bin).filePath(QStringLiteral("share/data/zipcodes.txt"));
-    QVERIFY2(run.out.contains(missing) && run.out.contains(QLatin1String("missing")), qPrintable(run.out));
+    QVERIFY2(run.exitCode == 3, qPrintable(run.out)); // the tool's failure, whatever is wrong with the file
+    QVERIFY2(run.out.contains(places) && run.out.contains(reason), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QLatin1String("no database was created"), Qt::CaseInsensitive), qPrintable(run.out));
     QVERIFY2(!run.out.contains(QLatin1String("Created")), qPrintable(run.out));
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Zelvo.mdb"))));
     QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());

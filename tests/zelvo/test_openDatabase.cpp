@@ -32,6 +32,7 @@ private slots:
     void bringsAnOlderLayoutUpToDate();
     void bringsAVersion2FileUpToDate();
     void bringsAVersion4FileUpToDate();
+    void bringsAVersion5FileUpToDate();
     void eachInstanceHasItsOwnConnection();
     void defaultFileIsTheLocatedOne();
 
@@ -364,6 +365,38 @@ void TestOpenDatabase::bringsAVersion4FileUpToDate()
         QVERIFY(!dc.UpdateAgent(QStringLiteral("A4"), QStringLiteral("Tom Becker"), QString(), QString(), 0));
     }
     QCOMPARE(DbProbe::rowVersion(file, QStringLiteral("tblAgents"), QStringLiteral("AgentID"), QStringLiteral("A4")).toInt(), 1);
+}
+
+// A file of layout version 5 has no index of the manifest list. Opened, it
+// has the one a new file has, and the list reads as before.
+void TestOpenDatabase::bringsAVersion5FileUpToDate()
+{
+    TestEnv env;
+    const QString file = Fixture::build(env.dataDir(), T);
+    const QString index = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ixVisitsManifestDue'");
+    const auto indexAsIs = [&] { return DbProbe::column(file, index, {}, DbProbe::Open::AsIs); };
+    const QStringList made = indexAsIs();
+    QCOMPARE(made.size(), 1);
+    QVERIFY(made.first().contains(QLatin1String("WHERE Manifest = 'NO' AND Cancel = 'NO'")));
+    const auto manifestList = [&file] {
+        DataComponent dc(file);
+        RowSet rows = dc.GetManifestPendingVisits();
+        QStringList lines;
+        for (; !rows.eof(); rows.moveNext())
+            lines << rows.text(QStringLiteral("ConfNo")) + QLatin1Char(' ') + rows.text(QStringLiteral("NextVisit"));
+        return lines;
+    };
+    const QStringList listed = manifestList();
+    QVERIFY(!listed.isEmpty());
+    {
+        Fixture::Writer w(file);
+        w.exec(QStringLiteral("DROP INDEX ixVisitsManifestDue"));
+        w.exec(QStringLiteral("PRAGMA user_version = 5"));
+    }
+    QCOMPARE(indexAsIs(), QStringList());
+    QCOMPARE(manifestList(), listed);
+    QCOMPARE(DbProbe::count(file, QStringLiteral("PRAGMA user_version")), Schema::CurrentVersion);
+    QCOMPARE(indexAsIs(), made);
 }
 
 void TestOpenDatabase::eachInstanceHasItsOwnConnection()

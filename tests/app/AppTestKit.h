@@ -2,8 +2,11 @@
 // What the tests over every window of the program share: opening a
 // registered window as its menu entry opens it, looking at it while it
 // is shown, and what its controls show.
+#include "reports/engine/DataReport.h"
+#include "shared/modShared.h"
 #include "shell/MenuEntry.h"
 #include "shell/WindowRegistry.h"
+#include "zelvo/DataComponent.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -21,6 +24,18 @@
 #include <functional>
 
 namespace AppTestKit {
+
+// What a test over the windows leaves behind, released after each case: the
+// open windows (deleted at once), the data component their loads made, the
+// report environment and the database file named.
+inline void releaseWindows()
+{
+    WindowRegistry::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DataAccess.reset();
+    DataReport::release();
+    DataComponent::setDatabaseFile(QString());
+}
 
 // Opens the registered window as its menu entry does (or told what to show,
 // as another window opens it) and runs `look` on it while it is shown: a

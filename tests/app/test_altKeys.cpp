@@ -129,10 +129,7 @@ private slots:
 
     void cleanup()
     {
-        WindowRegistry::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DataAccess.reset();
-        DataComponent::setDatabaseFile(QString());
+        AppTestKit::releaseWindows();
     }
 
     void pressesTheButtonOnly_data()

@@ -11,6 +11,7 @@
 // - refused: a message, nothing stored, and the focus on the box, as the
 //   rule that names it puts it there.
 // Nothing is logged: no text reaches the error box either.
+#include "AppTestKit.h"
 #include "app/Modules.h"
 #include "contracts/ContractTestKit.h"
 #include "contracts/frmPrintContract.h"
@@ -372,9 +373,7 @@ private slots:
 
     void cleanup()
     {
-        WindowRegistry::unloadAll();
-        DataAccess.reset();
-        DataReport::release();
+        AppTestKit::releaseWindows();
     }
 
     void amountBox_data()

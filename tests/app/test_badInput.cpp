@@ -28,6 +28,7 @@
 //
 // Every registered window is looked at: one with a text box that has no row
 // in the table fails the test, so a new window or box cannot be missed.
+#include "AppTestKit.h"
 #include "app/Modules.h"
 #include "contracts/ContractTestKit.h"
 #include "groups/GroupTestKit.h"
@@ -406,9 +407,7 @@ private slots:
 
     void cleanup()
     {
-        WindowRegistry::unloadAll();
-        DataAccess.reset();
-        DataReport::release();
+        AppTestKit::releaseWindows();
     }
 
     // Every registered window with a text box has its row, and every text

@@ -330,10 +330,7 @@ private slots:
 
     void cleanup()
     {
-        WindowRegistry::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DataAccess.reset();
-        DataReport::release();
+        AppTestKit::releaseWindows();
     }
 
     void closedUnderItsFirstBox_data()

@@ -185,10 +185,7 @@ private slots:
     void cleanup()
     {
         MsgBox::Script::end();
-        WindowRegistry::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DataAccess.reset();
-        DataComponent::setDatabaseFile(QString());
+        AppTestKit::releaseWindows();
     }
 
     void reading_data()

@@ -109,11 +109,7 @@ private slots:
 
     void cleanup()
     {
-        WindowRegistry::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DataAccess.reset();
-        DataReport::release();
-        DataComponent::setDatabaseFile(QString());
+        AppTestKit::releaseWindows();
     }
 
     void escClosesThePopupOnly_data()

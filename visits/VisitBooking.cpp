@@ -164,6 +164,13 @@ QString VisitRules::expiredNote()
     return QStringLiteral(" INSURANCE HAS EXPIRED. ");
 }
 
+int VisitRules::storedNotesLimit()
+{
+    // Both insurance notes, the visit note naming the longest short date, a
+    // line each.
+    return NotesLimit + int(pastVisitNote(QDate(2000, 12, 28)).size() + expiredNote().size()) + 2;
+}
+
 QString VisitRules::withNote(const QString &notes, const QString &note)
 {
     // The insurance notes stand one a line at the head of the notes (a

@@ -71,6 +71,11 @@ QString expiredNote();
 // Save adds nothing.
 QString withNote(const QString &notes, const QString &note);
 
+// What a user types into the booking's notes, and the longest notes a
+// booking stores: those and the insurance notes its save puts at their head.
+inline constexpr int NotesLimit = 250;
+int storedNotesLimit();
+
 } // namespace VisitRules
 
 namespace VisitCalc {

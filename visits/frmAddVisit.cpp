@@ -59,7 +59,7 @@ frmAddVisit::frmAddVisit(QWidget *parent) : QWidget(parent), ui(std::make_unique
     datPik(1)->setDisplayFormat(QStringLiteral("h:mm AP"));
     // The notes take what their tool tip promises; the insurance notes the
     // save puts at their head come on top.
-    EntryForm::limitNotes(ui->rtBox, 250);
+    EntryForm::limitNotes(ui->rtBox, VisitRules::NotesLimit);
     cboBox(3)->addItems({QStringLiteral("Visa"), QStringLiteral("Master Card"), QStringLiteral("Am Express"),
                          QStringLiteral("Discover"), QStringLiteral("Diners Club")});
     for (int index = 0; index <= 11; ++index)

@@ -17,6 +17,7 @@
 #include "shell/ListViewFill.h"
 #include "shell/WindowRegistry.h"
 #include "visits/DepartureRules.h"
+#include "visits/VisitBooking.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Keys.h"
 
@@ -75,7 +76,8 @@ frmUpdateDepartures::frmUpdateDepartures(QWidget *parent)
         tim(i)->setDisplayFormat(QStringLiteral("h:mm AP"));
     }
     cbo(1)->setInsertPolicy(QComboBox::InsertAlphabetically);
-    EntryForm::limitNotes(ui->rtBox, 250);
+    // The booking's notes as it stored them, insurance notes and all.
+    EntryForm::limitNotes(ui->rtBox, VisitRules::storedNotesLimit());
 
     const QList<QPushButton *> buttons = {ui->cmdSave, ui->cmdClear, ui->cmdExit};
     const auto blue = [&](QWidget *label) { return EntryForm::Highlight{.label = label, .labelColour = FocusColours::Blue}; };

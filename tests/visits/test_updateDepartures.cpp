@@ -13,6 +13,7 @@
 #include "support/LocaleForms.h"
 #include "VisitTestKit.h"
 #include "visits/DepartureRules.h"
+#include "visits/VisitBooking.h"
 #include "visits/frmUpdateDepartures.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/SqlConnection.h"
@@ -373,6 +374,32 @@ private slots:
         QVERIFY(pdfText(printed.first()).contains(QStringLiteral("Valley Bingo Friends")));
         QCOMPARE(keys(w.list()->list()), QStringList{"8.4"});
         QCOMPARE(labelText(&w, QStringLiteral("lblBusCo")), QString());
+        Printing::Script::end();
+    }
+
+    // A booking's notes as its save stored them, the user's 250 characters
+    // with both insurance notes at their head, leave the departure free to
+    // be saved; they are stored as they were.
+    void bookingNotesWithInsuranceNotes()
+    {
+        TestEnv env;
+        const QString file = Fixture::build(env.dataDir(), T);
+        const QString notes = VisitRules::withNote(
+            VisitRules::withNote(QString(VisitRules::NotesLimit, QLatin1Char('n')), VisitRules::expiredNote()),
+            VisitRules::pastVisitNote(QDate(2026, 12, 28)));
+        Fixture::Writer(file).exec(QStringLiteral("UPDATE tblNewVisits SET Notes = ? WHERE ConfNo = '6.72'"), {notes});
+        DataComponent::setDatabaseFile(file);
+        Printing::Script::divertTo(env.printDir());
+        frmUpdateDepartures w;
+        showActive(&w);
+        clickLine(w.list()->list(), QStringLiteral("6.72"));
+        txtBox(&w, 1)->setText(QStringLiteral("1000"));
+        MsgBox::Script::answers({MsgBox::Answer::Yes, MsgBox::Answer::Yes});
+        w.cmdSave_Click();
+        QVERIFY2(MsgBox::Script::last().text.startsWith(QStringLiteral("Valley Bingo Friends has been updated!")),
+                 qPrintable(MsgBox::Script::last().text));
+        QCOMPARE(scalar(file, QStringLiteral("SELECT Notes FROM tblNewVisits WHERE ConfNo = '6.72'")), notes.trimmed());
+        Printing::finishPrinting();
         Printing::Script::end();
     }
 

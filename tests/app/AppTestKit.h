@@ -4,8 +4,10 @@
 // is shown, and what its controls show.
 #include "reports/engine/DataReport.h"
 #include "shared/modShared.h"
+#include "shell/ListViewFill.h"
 #include "shell/MenuEntry.h"
 #include "shell/WindowRegistry.h"
+#include "support/WindowTestKit.h"
 #include "zelvo/DataComponent.h"
 
 #include <QAbstractButton>
@@ -16,8 +18,10 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVariantMap>
 #include <QtTest>
 
@@ -35,6 +39,42 @@ inline void releaseWindows()
     DataAccess.reset();
     DataReport::release();
     DataComponent::setDatabaseFile(QString());
+}
+
+// Clicks the list line of that key (its kept key, or its first cell) in
+// whichever list of the window holds it.
+inline void selectLine(QWidget *w, const QString &key)
+{
+    for (QTreeWidget *list : w->findChildren<QTreeWidget *>())
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *line = list->topLevelItem(i);
+            if (ListViewFill::keyOf(line) == key || line->text(0) == key) {
+                list->setCurrentItem(line);
+                emit list->itemClicked(line, 0);
+                return;
+            }
+        }
+    qFatal("no line %s", qPrintable(key));
+}
+
+// Chooses option button i (the windows spell it optbutton or optButton).
+inline void option(QWidget *w, int i)
+{
+    auto *button = w->findChild<QRadioButton *>(QStringLiteral("optbutton(%1)").arg(i));
+    (button ? button : WindowTestKit::child<QRadioButton>(w, QStringLiteral("optButton(%1)").arg(i)))->setChecked(true);
+}
+
+// The casino's required inputs, under the name given.
+inline void fillCasino(QWidget *w, const QString &name)
+{
+    using namespace WindowTestKit;
+    txtBox(w, 0)->setText(name);
+    txtBox(w, 1)->setText(QStringLiteral("Group Sales"));
+    txtBox(w, 2)->setText(QStringLiteral("1 Star Way"));
+    txtBox(w, 3)->setText(QStringLiteral("Reno"));
+    pick(cboBox(w, 0), QStringLiteral("NV - Nevada"));
+    txtBox(w, 4)->setText(QStringLiteral("89501"));
+    txtBox(w, 5)->setText(QStringLiteral("800-555-0300"));
 }
 
 // Opens the registered window as its menu entry does (or told what to show,
@@ -79,13 +119,15 @@ inline QMap<QString, QString> contents(const QWidget *window)
         for (const QWidget *w = control; w && w != window; w = w->parentWidget()) {
             const QString name = w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
             int twin = 0;
-            if (const QWidget *parent = w->parentWidget())
-                for (const QObject *sibling : parent->children())
+            if (const QWidget *parent = w->parentWidget()) {
+                for (const QObject *sibling : parent->children()) {
                     if (sibling == w)
                         break;
-                    else if (sibling->objectName() == w->objectName()
-                             && (!w->objectName().isEmpty() || sibling->metaObject() == w->metaObject()))
+                    if (sibling->objectName() == w->objectName()
+                        && (!w->objectName().isEmpty() || sibling->metaObject() == w->metaObject()))
                         ++twin;
+                }
+            }
             path.prepend(twin ? name + QLatin1Char('#') + QString::number(twin) : name);
         }
         return path.join(QLatin1Char('/'));

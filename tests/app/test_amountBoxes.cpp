@@ -43,6 +43,8 @@
 #include <optional>
 
 using namespace WindowTestKit;
+using AppTestKit::option;
+using AppTestKit::selectLine;
 using LocaleForms::typed;
 
 namespace {
@@ -138,26 +140,6 @@ std::optional<double> expected(Reading reading, const QString &text)
     return std::nullopt;
 }
 
-void selectLine(QWidget *w, const QString &key)
-{
-    for (QTreeWidget *list : w->findChildren<QTreeWidget *>())
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *line = list->topLevelItem(i);
-            if (ListViewFill::keyOf(line) == key || line->text(0) == key) {
-                list->setCurrentItem(line);
-                emit list->itemClicked(line, 0);
-                return;
-            }
-        }
-    qFatal("no line %s", qPrintable(key));
-}
-
-void option(QWidget *w, int i)
-{
-    auto *button = w->findChild<QRadioButton *>(QStringLiteral("optbutton(%1)").arg(i));
-    (button ? button : child<QRadioButton>(w, QStringLiteral("optButton(%1)").arg(i)))->setChecked(true);
-}
-
 std::function<void(QWidget *)> tick(int box)
 {
     return [box](QWidget *w) { chkBox(w, box)->setChecked(true); };
@@ -191,13 +173,7 @@ MsgBox::Answer respond(const MsgBox::Box &box)
 // The casino's record (the fixture's is empty).
 void casino(QWidget *w)
 {
-    txtBox(w, 0)->setText(QStringLiteral("Amount Probe Casino"));
-    txtBox(w, 1)->setText(QStringLiteral("Group Sales"));
-    txtBox(w, 2)->setText(QStringLiteral("1 Star Way"));
-    txtBox(w, 3)->setText(QStringLiteral("Reno"));
-    pick(cboBox(w, 0), QStringLiteral("NV - Nevada"));
-    txtBox(w, 4)->setText(QStringLiteral("89501"));
-    txtBox(w, 5)->setText(QStringLiteral("800-555-0300"));
+    AppTestKit::fillCasino(w, QStringLiteral("Amount Probe Casino"));
 }
 
 QList<Window> windows()

@@ -58,6 +58,8 @@
 #include <QTreeWidget>
 
 using namespace WindowTestKit;
+using AppTestKit::option;
+using AppTestKit::selectLine;
 
 namespace {
 
@@ -97,28 +99,6 @@ QString valueName(int index)
 {
     static const char *names[] = {"quotes and wildcards", "300 characters", "accents, CJK, emoji", "only blanks"};
     return QString::fromLatin1(names[index]);
-}
-
-// Clicks the list line of that key (its kept key, or its first cell).
-void selectLine(QWidget *w, const QString &key)
-{
-    for (QTreeWidget *list : w->findChildren<QTreeWidget *>())
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *line = list->topLevelItem(i);
-            if (ListViewFill::keyOf(line) == key || line->text(0) == key) {
-                list->setCurrentItem(line);
-                emit list->itemClicked(line, 0);
-                return;
-            }
-        }
-    qFatal("no line %s", qPrintable(key));
-}
-
-// Chooses option button i (the windows spell it optbutton or optButton).
-void option(QWidget *w, int i)
-{
-    auto *button = w->findChild<QRadioButton *>(QStringLiteral("optbutton(%1)").arg(i));
-    (button ? button : child<QRadioButton>(w, QStringLiteral("optButton(%1)").arg(i)))->setChecked(true);
 }
 
 void setBox(QWidget *w, const QString &name, const QString &text)
@@ -364,16 +344,7 @@ QList<Window> windows()
                       {"txtBox(4)", "mskBox(0)", "mskBox(1)"})},
         {.name = QStringLiteral("frmUpdateCasino"), .boxes = casinoBoxes(), .before = ownTimes()},
         {.name = QStringLiteral("frmAddCasino"),
-         .fill =
-             [](QWidget *w) {
-                 txtBox(w, 0)->setText(QStringLiteral("Lucky Star Casino"));
-                 txtBox(w, 1)->setText(QStringLiteral("Group Sales"));
-                 txtBox(w, 2)->setText(QStringLiteral("1 Star Way"));
-                 txtBox(w, 3)->setText(QStringLiteral("Reno"));
-                 pick(cboBox(w, 0), QStringLiteral("NV - Nevada"));
-                 txtBox(w, 4)->setText(QStringLiteral("89501"));
-                 txtBox(w, 5)->setText(QStringLiteral("800-555-0300"));
-             },
+         .fill = [](QWidget *w) { AppTestKit::fillCasino(w, QStringLiteral("Lucky Star Casino")); },
          .boxes = casinoBoxes(),
          .before = ownTimes()},
         {.name = QStringLiteral("frmSelectTax"), .boxes = all({}, {"cboBox"}), .open = [] { return new frmSelectTax; }},

@@ -65,13 +65,7 @@ QString count(const char *table, const char *where)
 // The casino's required inputs.
 void fillCasino(QWidget *w)
 {
-    txtBox(w, 0)->setText(QStringLiteral("Lucky Star Casino"));
-    txtBox(w, 1)->setText(QStringLiteral("Group Sales"));
-    txtBox(w, 2)->setText(QStringLiteral("1 Star Way"));
-    txtBox(w, 3)->setText(QStringLiteral("Reno"));
-    pick(cboBox(w, 0), QStringLiteral("NV - Nevada"));
-    txtBox(w, 4)->setText(QStringLiteral("89501"));
-    txtBox(w, 5)->setText(QStringLiteral("800-555-0300"));
+    AppTestKit::fillCasino(w, QStringLiteral("Lucky Star Casino"));
 }
 
 QList<Row> rows()

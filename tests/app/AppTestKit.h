@@ -7,13 +7,17 @@
 #include "shell/ListViewFill.h"
 #include "shell/MenuEntry.h"
 #include "shell/WindowRegistry.h"
+#include "support/LocaleForms.h"
 #include "support/WindowTestKit.h"
+#include "zelvo/testing/Fixture.h"
 #include "zelvo/DataComponent.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -62,6 +66,56 @@ inline void option(QWidget *w, int i)
 {
     auto *button = w->findChild<QRadioButton *>(QStringLiteral("optbutton(%1)").arg(i));
     (button ? button : WindowTestKit::child<QRadioButton>(w, QStringLiteral("optButton(%1)").arg(i)))->setChecked(true);
+}
+
+// Inputs that pass every rule of the windows the table tests fill: a day
+// trip of Sunset Seniors Club paid by check, a tour-operator contract for
+// Lakeside Church Group paid by card, a package (its value left to the
+// test) and a coach company.
+inline void fillBooking(QWidget *w)
+{
+    using namespace WindowTestKit;
+    selectLine(w, Fixture::Ids::SunsetSeniors);
+    pick(cboBox(w, 1), QStringLiteral("GOLD PLAY"));
+    txtBox(w, 0)->setText(QStringLiteral("2"));
+    txtBox(w, 1)->setText(QStringLiteral("40"));
+    txtBox(w, 12)->setText(QStringLiteral("6"));
+    child<QDateEdit>(w, QStringLiteral("datPik(0)"))->setDate(T.addDays(3));
+    option(w, 1);
+}
+inline void fillTourContract(QWidget *w)
+{
+    using namespace WindowTestKit;
+    selectLine(w, Fixture::Ids::LakesideChurch);
+    option(w, 2);
+    pick(cboBox(w, 3), QStringLiteral("Visa"));
+    txtBox(w, 0)->setText(QStringLiteral("4111 1111 1111 1234"));
+    txtBox(w, 11)->setText(QStringLiteral("Pat Jones"));
+    child<QLineEdit>(w, QStringLiteral("mskBox"))->setText(QStringLiteral("06/%1").arg(T.year() + 1));
+    txtBox(w, 8)->setText(LocaleForms::typed(200));
+    txtBox(w, 9)->setText(LocaleForms::typed(3));
+    child<QDateTimeEdit>(w, QStringLiteral("datBox(3)"))->setTime(QTime(16, 0));
+}
+inline void fillPackage(QWidget *w)
+{
+    using namespace WindowTestKit;
+    txtBox(w, 0)->setText(QStringLiteral("fall fest"));
+    txtBox(w, 1)->setText(QStringLiteral("ff-1"));
+    child<QDateEdit>(w, QStringLiteral("datPik(0)"))->setDate(T.addDays(-5));
+    child<QDateEdit>(w, QStringLiteral("datPik(1)"))->setDate(T.addDays(30));
+}
+inline void fillTransport(QWidget *w)
+{
+    using namespace WindowTestKit;
+    txtBox(w, 0)->setText(QStringLiteral("Mesa Motorcoach"));
+    txtBox(w, 1)->setText(QStringLiteral("1 Depot Road"));
+    txtBox(w, 3)->setText(QStringLiteral("Mesa"));
+    pick(child<QComboBox>(w, QStringLiteral("cboBox")), QStringLiteral("AZ"));
+    txtBox(w, 4)->setText(QStringLiteral("85201"));
+    txtBox(w, 5)->setText(QStringLiteral("Al Reyes"));
+    txtBox(w, 6)->setText(QStringLiteral("dispatch@mesa.example"));
+    mskBox(w, 0)->setText(QStringLiteral("5551234567"));
+    child<QDateEdit>(w, QStringLiteral("datBox(1)"))->setDate(T.addDays(1));
 }
 
 // The casino's required inputs, under the name given.

@@ -183,13 +183,7 @@ QList<Window> windows()
         {.name = QStringLiteral("frmAddVisit"),
          .fill =
              [](QWidget *w) {
-                 selectLine(w, QStringLiteral("B2.67"));
-                 pick(cboBox(w, 1), QStringLiteral("GOLD PLAY"));
-                 txtBox(w, 0)->setText(QStringLiteral("2"));
-                 txtBox(w, 1)->setText(QStringLiteral("40"));
-                 txtBox(w, 12)->setText(QStringLiteral("6"));
-                 child<QDateEdit>(w, QStringLiteral("datPik(0)"))->setDate(T.addDays(3));
-                 option(w, 1);
+                 AppTestKit::fillBooking(w);
                  chkBox(w, 0)->setChecked(true); // the casino's deposit comes with the group
              },
          .stored = QStringLiteral("SELECT COUNT(*) FROM tblNewVisits"),
@@ -227,18 +221,7 @@ QList<Window> windows()
                    {QStringLiteral("txtBox(8)"), QStringLiteral("Buses"), R::Count},
                    {QStringLiteral("txtBagFee"), QStringLiteral("LuggageFee"), R::Amount}}},
         {.name = QStringLiteral("frmAddContract"),
-         .fill =
-             [](QWidget *w) {
-                 selectLine(w, Fixture::Ids::LakesideChurch);
-                 option(w, 2);
-                 pick(cboBox(w, 3), QStringLiteral("Visa"));
-                 txtBox(w, 0)->setText(QStringLiteral("4111 1111 1111 1234"));
-                 txtBox(w, 11)->setText(QStringLiteral("Pat Jones"));
-                 child<QLineEdit>(w, QStringLiteral("mskBox"))->setText(QStringLiteral("06/%1").arg(T.year() + 1));
-                 txtBox(w, 8)->setText(typed(200));
-                 txtBox(w, 9)->setText(typed(3));
-                 child<QDateTimeEdit>(w, QStringLiteral("datBox(3)"))->setTime(QTime(16, 0));
-             },
+         .fill = AppTestKit::fillTourContract,
          .stored = QStringLiteral("SELECT COUNT(*) FROM tblContract WHERE ConfNo = '11.76'"),
          .value = QStringLiteral("SELECT %1 FROM tblContract WHERE ConfNo = '11.76'"),
          .boxes = {{QStringLiteral("txtBox(3)"), QStringLiteral("Patrons"), R::Count},
@@ -290,13 +273,7 @@ QList<Window> windows()
          .value = QStringLiteral("SELECT %1 FROM tblMain WHERE GroupID = 'B2.67'"),
          .boxes = {{QStringLiteral("txtBox(11)"), QStringLiteral("Miles"), R::Count}}},
         {.name = QStringLiteral("frmAddPackage"),
-         .fill =
-             [](QWidget *w) {
-                 txtBox(w, 0)->setText(QStringLiteral("fall fest"));
-                 txtBox(w, 1)->setText(QStringLiteral("ff-1"));
-                 child<QDateEdit>(w, QStringLiteral("datPik(0)"))->setDate(T.addDays(-5));
-                 child<QDateEdit>(w, QStringLiteral("datPik(1)"))->setDate(T.addDays(30));
-             },
+         .fill = AppTestKit::fillPackage,
          .stored = QStringLiteral("SELECT COUNT(*) FROM tblPackages WHERE Package = 'FALL FEST'"),
          .value = QStringLiteral("SELECT %1 FROM tblPackages WHERE Package = 'FALL FEST'"),
          .boxes = {{QStringLiteral("txtBox(2)"), QStringLiteral("PackageValue"), R::Amount}}},

@@ -251,16 +251,7 @@ QList<Window> windows()
                        "txtBox(10)", "rtBox"},
                       {"txtBox(5)", "txtBox(11)", "mskBox(0)", "mskBox(1)"})},
         {.name = QStringLiteral("frmAddVisit"),
-         .fill =
-             [](QWidget *w) {
-                 selectLine(w, QStringLiteral("B2.67"));
-                 pick(cboBox(w, 1), QStringLiteral("GOLD PLAY"));
-                 txtBox(w, 0)->setText(QStringLiteral("2"));
-                 txtBox(w, 1)->setText(QStringLiteral("40"));
-                 txtBox(w, 12)->setText(QStringLiteral("6"));
-                 child<QDateEdit>(w, QStringLiteral("datPik(0)"))->setDate(T.addDays(3));
-                 option(w, 1);
-             },
+         .fill = AppTestKit::fillBooking,
          .boxes = all({"txtBox(11)", "rtBox"},
                       {"txtBox(0)", "txtBox(1)", "txtBox(2)", "txtBox(3)", "txtBox(4)", "txtBox(5)", "txtBox(6)",
                        "txtBox(7)", "txtBox(8)", "txtBox(9)", "txtBox(10)", "txtBox(12)", "mskBox"}),
@@ -285,18 +276,7 @@ QList<Window> windows()
                        "txtBox(19)", "txtBox(21)", "txtBox(22)", "txtBox(23)", "mskBox(0)", "mskBox(1)", "cboBox(1)",
                        "cboBox(2)"})},
         {.name = QStringLiteral("frmAddContract"),
-         .fill =
-             [](QWidget *w) {
-                 selectLine(w, Fixture::Ids::LakesideChurch);
-                 option(w, 2);
-                 pick(cboBox(w, 3), QStringLiteral("Visa"));
-                 txtBox(w, 0)->setText(QStringLiteral("4111 1111 1111 1234"));
-                 txtBox(w, 11)->setText(QStringLiteral("Pat Jones"));
-                 child<QLineEdit>(w, QStringLiteral("mskBox"))->setText(QStringLiteral("06/%1").arg(T.year() + 1));
-                 txtBox(w, 8)->setText(LocaleForms::typed(200));
-                 txtBox(w, 9)->setText(LocaleForms::typed(3));
-                 child<QDateTimeEdit>(w, QStringLiteral("datBox(3)"))->setTime(QTime(16, 0));
-             },
+         .fill = AppTestKit::fillTourContract,
          .boxes = all({"txtBox(11)", "rtBox"},
                       {"txtBox(0)", "txtBox(1)", "txtBox(2)", "txtBox(3)", "txtBox(4)", "txtBox(5)", "txtBox(6)", "txtBox(7)",
                        "txtBox(8)", "txtBox(9)", "txtBox(10)", "txtBox(12)", "mskBox"})},
@@ -313,29 +293,15 @@ QList<Window> windows()
         {.name = QStringLiteral("frmAddPackage"),
          .fill =
              [](QWidget *w) {
-                 txtBox(w, 0)->setText(QStringLiteral("fall fest"));
-                 txtBox(w, 1)->setText(QStringLiteral("ff-1"));
-                 txtBox(w, 2)->setText(QStringLiteral("12345678"));
-                 child<QDateEdit>(w, QStringLiteral("datPik(0)"))->setDate(T.addDays(-5));
-                 child<QDateEdit>(w, QStringLiteral("datPik(1)"))->setDate(T.addDays(30));
+                 AppTestKit::fillPackage(w);
+                 WindowTestKit::txtBox(w, 2)->setText(QStringLiteral("12345678"));
              },
          .boxes = all({"txtBox(0)", "txtBox(1)", "rtBox"}, {"txtBox(2)"})},
         {.name = QStringLiteral("frmUpdatePackage"),
          .fill = [](QWidget *w) { selectLine(w, QStringLiteral("P3.2")); },
          .boxes = all({"txtBox(0)", "txtBox(2)", "rtBox"}, {"txtBox(1)"})},
         {.name = QStringLiteral("frmAddTransport"),
-         .fill =
-             [](QWidget *w) {
-                 txtBox(w, 0)->setText(QStringLiteral("Mesa Motorcoach"));
-                 txtBox(w, 1)->setText(QStringLiteral("1 Depot Road"));
-                 txtBox(w, 3)->setText(QStringLiteral("Mesa"));
-                 pick(child<QComboBox>(w, QStringLiteral("cboBox")), QStringLiteral("AZ"));
-                 txtBox(w, 4)->setText(QStringLiteral("85201"));
-                 txtBox(w, 5)->setText(QStringLiteral("Al Reyes"));
-                 txtBox(w, 6)->setText(QStringLiteral("dispatch@mesa.example"));
-                 mskBox(w, 0)->setText(QStringLiteral("5551234567"));
-                 child<QDateEdit>(w, QStringLiteral("datBox(1)"))->setDate(T.addDays(1));
-             },
+         .fill = AppTestKit::fillTransport,
          .boxes = all({"txtBox(0)", "txtBox(1)", "txtBox(2)", "txtBox(3)", "txtBox(5)", "txtBox(6)", "rtBox"},
                       {"txtBox(4)", "mskBox(0)", "mskBox(1)"})},
         {.name = QStringLiteral("frmUpdateTransCo"),

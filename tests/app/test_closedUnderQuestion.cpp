@@ -52,11 +52,6 @@ void line(QWidget *w, const char *list, const QString &key)
     GroupTestKit::clickLine(child<QTreeWidget>(w, QString::fromLatin1(list)), key);
 }
 
-void option(QWidget *w, const char *name)
-{
-    child<QRadioButton>(w, QString::fromLatin1(name))->setChecked(true);
-}
-
 QString count(const char *table, const char *where)
 {
     return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(table), QLatin1String(where));
@@ -95,14 +90,8 @@ QList<Row> rows()
         {.window = QStringLiteral("frmAddVisit"),
          .fill =
              [](QWidget *w) {
-                 line(w, "lvBusCo", Fixture::Ids::SunsetSeniors);
-                 pick(cboBox(w, 1), QStringLiteral("GOLD PLAY"));
-                 txtBox(w, 0)->setText(QStringLiteral("2"));
-                 txtBox(w, 1)->setText(QStringLiteral("40"));
-                 txtBox(w, 12)->setText(QStringLiteral("6"));
-                 child<QDateEdit>(w, QStringLiteral("datPik(0)"))->setDate(T.addDays(3));
+                 AppTestKit::fillBooking(w);
                  chkBox(w, 0)->setChecked(true);
-                 option(w, "optbutton(1)");
              },
          .probe = count("tblNewVisits", "GroupID = 'B2.67'"),
          .stored = QStringLiteral("5")},
@@ -125,18 +114,7 @@ QList<Row> rows()
          .probe = count("tblNewVisits", "ConfNo = '8.4' AND Manifest = 'YES'"),
          .stored = QStringLiteral("1")},
         {.window = QStringLiteral("frmAddContract"),
-         .fill =
-             [](QWidget *w) {
-                 clickRow(child<QTreeWidget>(w, QStringLiteral("lvBusCo")), LakesideChurch);
-                 option(w, "optButton(2)");
-                 pick(cboBox(w, 3), QStringLiteral("Visa"));
-                 txtBox(w, 0)->setText(QStringLiteral("4111 1111 1111 1234"));
-                 txtBox(w, 11)->setText(QStringLiteral("Pat Jones"));
-                 child<QLineEdit>(w, QStringLiteral("mskBox"))->setText(QStringLiteral("06/%1").arg(T.year() + 1));
-                 txtBox(w, 8)->setText(LocaleForms::typed(200));
-                 txtBox(w, 9)->setText(LocaleForms::typed(3));
-                 child<QDateTimeEdit>(w, QStringLiteral("datBox(3)"))->setTime(QTime(16, 0));
-             },
+         .fill = AppTestKit::fillTourContract,
          .probe = count("tblContract", "GroupID = 'B10.68'"),
          .stored = QStringLiteral("1")},
         // The worksheet shown after a booking, told the visit (registered
@@ -195,11 +173,8 @@ QList<Row> rows()
         {.window = QStringLiteral("frmAddPackage"),
          .fill =
              [](QWidget *w) {
-                 txtBox(w, 0)->setText(QStringLiteral("fall fest"));
-                 txtBox(w, 1)->setText(QStringLiteral("ff-1"));
-                 txtBox(w, 2)->setText(QStringLiteral("25"));
-                 child<QDateEdit>(w, QStringLiteral("datPik(0)"))->setDate(T.addDays(-5));
-                 child<QDateEdit>(w, QStringLiteral("datPik(1)"))->setDate(T.addDays(30));
+                 AppTestKit::fillPackage(w);
+                 WindowTestKit::txtBox(w, 2)->setText(QStringLiteral("25"));
              },
          .probe = count("tblPackages", "Package = 'fall fest' COLLATE NOCASE"),
          .stored = QStringLiteral("1")},
@@ -217,18 +192,7 @@ QList<Row> rows()
          .probe = count("tblPackages", "PackageID = 'P6.4'"),
          .stored = QStringLiteral("0")},
         {.window = QStringLiteral("frmAddTransport"),
-         .fill =
-             [](QWidget *w) {
-                 txtBox(w, 0)->setText(QStringLiteral("Mesa Motorcoach"));
-                 txtBox(w, 1)->setText(QStringLiteral("1 Depot Road"));
-                 txtBox(w, 3)->setText(QStringLiteral("Mesa"));
-                 pick(child<QComboBox>(w, QStringLiteral("cboBox")), QStringLiteral("AZ"));
-                 txtBox(w, 4)->setText(QStringLiteral("85201"));
-                 txtBox(w, 5)->setText(QStringLiteral("Al Reyes"));
-                 txtBox(w, 6)->setText(QStringLiteral("dispatch@mesa.example"));
-                 mskBox(w, 0)->setText(QStringLiteral("5551234567"));
-                 child<QDateEdit>(w, QStringLiteral("datBox(1)"))->setDate(T.addDays(1));
-             },
+         .fill = AppTestKit::fillTransport,
          .probe = count("tblTransCo", "TransCo = 'Mesa Motorcoach' COLLATE NOCASE"),
          .stored = QStringLiteral("1")},
         {.window = QStringLiteral("frmUpdateTransCo"),

@@ -50,6 +50,13 @@ const QList<Rule> &GroupRules::rules()
          QStringLiteral("Enter a valid Zip Code.  "), QStringLiteral("txtBox(4)")},
         {[](const GroupEntry &e) { return e.city.size() < 2; },
          QStringLiteral("Select a City.  "), QStringLiteral("cboBox(2)")},
+        // The city is stored without its state and postal code, and the
+        // group update shows it in a box of 35 characters.
+        {[](const GroupEntry &e) {
+             QString city = e.city;
+             return TextBeforeComma(city).size() > 35;
+         },
+         QStringLiteral("A City takes at most 35 characters.  \nShorten its name.  "), QStringLiteral("cboBox(2)")},
         {[](const GroupEntry &e) { return e.state.size() < 2; },
          QStringLiteral("Enter a State or Province.  "), QStringLiteral("cboBox(1)")},
         {[](const GroupEntry &e) { return e.areaCode.size() < 3 || !EntryForm::isNumeric(e.areaCode); },

@@ -87,6 +87,10 @@ CasinoWindow::CasinoWindow(const QString &firstMessage, QWidget *parent)
     for (qsizetype i = 0; i + 1 < stops.size(); ++i)
         setTabOrder(stops.at(i), stops.at(i + 1));
     ui->proBar->setFocusPolicy(Qt::NoFocus);
+    // The two amounts as the information window shows the stored record:
+    // a figure is taken only when that form fits its box.
+    EntryForm::amountForm(txtBox(24), QStringLiteral("#0.#0"));
+    EntryForm::amountForm(txtBox(25), QStringLiteral("###0.#0"));
 
     fill(this, QColor(0xC0, 0xC0, 0xC0));
     for (QLabel *label : findChildren<QLabel *>())

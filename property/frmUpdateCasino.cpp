@@ -2,7 +2,7 @@
 #include "ui_CasinoWindow.h"
 
 #include "platform/Cursor.h"
-#include "shared/Format.h"
+#include "shell/EntryForm.h"
 #include "shared/modShared.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
@@ -48,8 +48,8 @@ void frmUpdateCasino::LoadCasinoInfo()
             else
                 txtBox(box++)->setText(rows.text(field));
         }
-        txtBox(24)->setText(ReportFormat::format(rows.value(QStringLiteral("BagFee")), QStringLiteral("#0.#0")));
-        txtBox(25)->setText(ReportFormat::format(rows.value(QStringLiteral("DepAmt")), QStringLiteral("###0.#0")));
+        EntryForm::showAmount(txtBox(24), rows.value(QStringLiteral("BagFee")));
+        EntryForm::showAmount(txtBox(25), rows.value(QStringLiteral("DepAmt")));
         m_rowVersion = rows.value(QStringLiteral("RowVersion"));
     }
 }

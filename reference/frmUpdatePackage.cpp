@@ -41,6 +41,9 @@ frmUpdatePackage::frmUpdatePackage(QWidget *parent) : QWidget(parent), ui(std::m
         .buttonColour = QColor(),
     });
     EntryForm::limitNotes(ui->rtBox, 254);
+    // A value is taken only when the form the list click shows it in fits
+    // its box.
+    EntryForm::amountForm(txtBox(1), kValueFormat);
 
     using L = ListViewFill;
     const auto field = [](const char *name) { return QStringList{QString::fromLatin1(name)}; };
@@ -148,7 +151,7 @@ void frmUpdatePackage::lvPackages_Click()
     showDate(datPik(0), m_select->value(QStringLiteral("Starts")).toDate());
     showDate(datPik(1), m_select->value(QStringLiteral("Expires")).toDate());
     const QVariant value = m_select->value(QStringLiteral("PackageValue"));
-    txtBox(1)->setText(value.isValid() ? ReportFormat::format(value, kValueFormat) : QString());
+    EntryForm::showAmount(txtBox(1), value);
     txtBox(2)->setText(text("PackageCode"));
     ui->rtBox->setPlainText(text("Contents"));
     if (txtBox(0)->text().toUpper() == Schema::PlaceholderPackage

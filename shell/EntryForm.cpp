@@ -1,8 +1,10 @@
 #include "shell/EntryForm.h"
 
 #include "platform/Error.h"
+#include "shared/Format.h"
 #include "shared/modShared.h"
 #include "shell/DateTyping.h"
+#include "zelvo/Money.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -409,6 +411,8 @@ constexpr const char *kValueLabel = "valueLabel";
 constexpr const char *kCharacterLimit = "characterLimit";
 // The property that keeps a notes box's limit in characters.
 constexpr const char *kNotesLimit = "notesLimit";
+// The property that keeps the form a box shows its stored amount in.
+constexpr const char *kAmountForm = "amountForm";
 
 // Tells whether a notes box's text is changing under the user's keys, a
 // drop or a middle click (a paste of the selection): from such an event
@@ -819,8 +823,9 @@ void EntryForm::limitNotes(QTextEdit *box, int limit)
     auto *input = new NotesInput(box);
     box->installEventFilter(input);
     box->viewport()->installEventFilter(input);
-    QObject::connect(box, &QTextEdit::textChanged, box, [box, limit, input] {
+    QObject::connect(box, &QTextEdit::textChanged, box, [box, input] {
         const QString text = box->toPlainText();
+        const int limit = notesLimit(box);
         if (text.size() <= limit || !input->typing())
             return;
         QTextCursor cursor = box->textCursor();
@@ -839,6 +844,11 @@ void EntryForm::limitNotes(QTextEdit *box, int limit)
 int EntryForm::notesLimit(const QTextEdit *box)
 {
     return box->property(kNotesLimit).toInt();
+}
+
+void EntryForm::setNotesLimit(QTextEdit *box, int limit)
+{
+    box->setProperty(kNotesLimit, limit);
 }
 
 QString EntryForm::textFault(const QWidget *box)
@@ -860,6 +870,13 @@ QString EntryForm::textFault(const QWidget *box)
             return QStringLiteral("The %1 box holds a line break, a tab or another control character.  \n"
                                   "Keep its text on one line.  ")
                 .arg(nameOf(box));
+        const QString form = line->property(kAmountForm).toString();
+        if (!form.isEmpty() && limit.toInt() > 0 && isAmount(text)) {
+            const QString shown = ReportFormat::format(Money::roundToCents(valueOf(text)), form);
+            if (characters(shown) > limit.toInt())
+                return QStringLiteral("The %1 of %2 does not fit its box.  \nEnter a smaller amount.  ")
+                    .arg(nameOf(box), shown);
+        }
         return QString();
     }
     if (const auto *notes = qobject_cast<const QTextEdit *>(box)) {
@@ -1045,6 +1062,17 @@ QString EntryForm::oneLine(const QString &text, int limit)
         ++characters;
     }
     return line;
+}
+
+void EntryForm::amountForm(QLineEdit *box, const QString &pattern)
+{
+    box->setProperty(kAmountForm, pattern);
+}
+
+void EntryForm::showAmount(QLineEdit *box, const QVariant &value)
+{
+    box->setText(value.isNull() ? QString()
+                                : ReportFormat::format(value, box->property(kAmountForm).toString()));
 }
 
 int EntryForm::characterLimit(const QLineEdit *box)

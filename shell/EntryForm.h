@@ -136,6 +136,17 @@ int characterLimit(const QLineEdit *box);
 // when it breaks these rules (textFault).
 void oneLineBoxes(QWidget *window);
 
+// ---- Amounts a box shows again ----
+
+// The form in which the program writes a stored amount into this box (a
+// number pattern of ReportFormat::format, "####0.00" for one). The save
+// refuses a figure typed there whose form would be wider than the box
+// (textFault), so that what the box stores it can always show again.
+void amountForm(QLineEdit *box, const QString &pattern);
+// Writes the stored amount into the box in its amountForm; a null value
+// leaves it empty.
+void showAmount(QLineEdit *box, const QVariant &value);
+
 // ---- Long texts in short boxes ----
 
 // Every one-line box of the window that is given its text while the user
@@ -160,6 +171,9 @@ void fitDropDowns(QWidget *window);
 void limitNotes(QTextEdit *box, int limit = 254);
 // The characters a notes box takes (limitNotes), 0 when it has no limit.
 int notesLimit(const QTextEdit *box);
+// Changes the characters a notes box takes: what the program puts into
+// the notes may come on top of what the user may type.
+void setNotesLimit(QTextEdit *box, int limit);
 // The box's text as it is stored: carriage returns taken out.
 QString notesText(const QTextEdit *box);
 
@@ -167,7 +181,8 @@ QString notesText(const QTextEdit *box);
 
 // What the save refuses in a box the user can write in, whatever put its
 // text there: a one-line box holding more characters than its limit or a
-// control character, a notes box more than its limit. The refusal names the
+// control character, an amount whose form the box would not hold once it
+// is shown again (amountForm), a notes box more than its limit. The refusal names the
 // box (nameOf) and what to fix; "" when the text may be stored.
 QString textFault(const QWidget *box);
 

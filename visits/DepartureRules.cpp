@@ -72,7 +72,7 @@ QList<Rule<Input>> DepartureRules::rules(const Input &input)
         {[](const Input &in) { return in.hours.isEmpty(); }, Required, QStringLiteral("txtBox(2)")},
         {[](const Input &in) {
              const std::optional<int> guests = count(in.guests);
-             return !guests || *guests < 1 || *guests > 999;
+             return !guests || *guests < 1 || *guests > 9999;
          },
          QStringLiteral("Enter a valid number of Patrons.  "), QStringLiteral("txtBox(0)")},
         {[](const Input &in) { return !EntryForm::isNumeric(in.coinIn); }, NotNumbers, QStringLiteral("txtBox(1)")},

@@ -411,7 +411,10 @@ bool frmAddVisit::ValidateVisit()
 {
     const VisitEntry entry = readEntry();
     const auto note = [this](const QString &text) {
-        ui->rtBox->setPlainText(VisitRules::withNote(ui->rtBox->toPlainText(), text));
+        const QString notes = ui->rtBox->toPlainText();
+        const QString noted = VisitRules::withNote(notes, text);
+        EntryForm::setNotesLimit(ui->rtBox, EntryForm::notesLimit(ui->rtBox) + int(noted.size() - notes.size()));
+        ui->rtBox->setPlainText(noted);
         return true;
     };
     VisitRules::Actions actions;
@@ -616,6 +619,7 @@ void frmAddVisit::cmdClear_Click()
 {
     HourglassGuard hourglass;
     ClearForm(this);
+    EntryForm::setNotesLimit(ui->rtBox, VisitRules::NotesLimit);
     lblData(10)->hide();
     ui->lblID->hide();
     resetChoices();

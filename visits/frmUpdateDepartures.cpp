@@ -40,9 +40,11 @@ const QStringList KeptFields = {
 
 // An amount as the row click copies it into a box: two decimals in the
 // locale's form, as the rules and the save read it back.
+const QString AmountForm = QStringLiteral("####0.00");
+
 QString amountText(const QVariant &value)
 {
-    return value.isNull() ? QString() : ReportFormat::format(value, QStringLiteral("####0.00"));
+    return value.isNull() ? QString() : ReportFormat::format(value, AmountForm);
 }
 
 QString countText(const QVariant &value)
@@ -78,6 +80,10 @@ frmUpdateDepartures::frmUpdateDepartures(QWidget *parent)
     cbo(1)->setInsertPolicy(QComboBox::InsertAlphabetically);
     // The booking's notes as it stored them, insurance notes and all.
     EntryForm::limitNotes(ui->rtBox, VisitRules::storedNotesLimit());
+    // The amounts the row click copies in: each box holds the widest figure
+    // the booking or this window stores, in the form shown here.
+    for (QLineEdit *box : {txt(6), txt(7), ui->txtBagFee})
+        EntryForm::amountForm(box, AmountForm);
 
     const QList<QPushButton *> buttons = {ui->cmdSave, ui->cmdClear, ui->cmdExit};
     const auto blue = [&](QWidget *label) { return EntryForm::Highlight{.label = label, .labelColour = FocusColours::Blue}; };
@@ -231,17 +237,17 @@ void frmUpdateDepartures::lvGroup_Click(QTreeWidgetItem *row)
     ui->lblValue->setText(amountText(v("PackageValue")));
     txt(4)->setText(countText(v("Rooms")));
     txt(5)->setText(countText(v("CompRooms")));
-    txt(6)->setText(amountText(v("CompRate")));
+    EntryForm::showAmount(txt(6), v("CompRate"));
     ui->rtBox->setPlainText(v("Notes").toString());
     EntryForm::indexed<QComboBox>(this, "cboBox", 0)->setCurrentText(v("Package").toString());
     EntryForm::indexed<QComboBox>(this, "cboBox", 2)->setCurrentText(v("PackageID").toString());
     EntryForm::indexed<QDateEdit>(this, "datBox", 1)->setDate(v("NextVisit").toDate());
     ui->chkBox->setChecked(v("Hotel").toString() == QLatin1String("YES"));
-    txt(7)->setText(amountText(v("PaidPerHead")));
+    EntryForm::showAmount(txt(7), v("PaidPerHead"));
     txt(8)->setText(countText(v("Buses")));
     ui->lblJunket->setText(v("Junket").toString());
     ui->lblConfNo->setText(v("ConfNo").toString());
-    ui->txtBagFee->setText(amountText(v("LuggageFee")));
+    EntryForm::showAmount(ui->txtBagFee, v("LuggageFee"));
     EntryForm::indexed<QDateEdit>(this, "datBox", 0)->setFocus();
 }
 

@@ -2,6 +2,7 @@
 // What the tests over every window of the program share: opening a
 // registered window as its menu entry opens it, looking at it while it
 // is shown, and what its controls show.
+#include "platform/MessageBox.h"
 #include "reports/engine/DataReport.h"
 #include "shared/modShared.h"
 #include "shell/ListViewFill.h"
@@ -59,6 +60,26 @@ inline void selectLine(QWidget *w, const QString &key)
             }
         }
     qFatal("no line %s", qPrintable(key));
+}
+
+// The line edit a text is typed into: the box, or that of a drop-down list.
+inline QLineEdit *lineOf(QWidget *box)
+{
+    auto *combo = qobject_cast<QComboBox *>(box);
+    return combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(box);
+}
+
+// The answer a user gives who means to store what the window shows: Yes to
+// the questions, except the offers to print, to go on with another record
+// or to change an input; OK to the messages.
+inline MsgBox::Answer answerAsUser(const MsgBox::Box &box)
+{
+    if (box.buttons != MsgBox::Buttons::YesNo && box.buttons != MsgBox::Buttons::YesNoCancel)
+        return MsgBox::Answer::Ok;
+    const QString text = box.text.toLower();
+    const bool offer = text.contains(QLatin1String("print")) || text.contains(QLatin1String("another"))
+        || text.contains(QLatin1String("change"));
+    return offer ? MsgBox::Answer::No : MsgBox::Answer::Yes;
 }
 
 // Chooses option button i (the windows spell it optbutton or optButton).

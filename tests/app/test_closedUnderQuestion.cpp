@@ -223,18 +223,6 @@ QList<Row> rows()
     };
 }
 
-// The answer a user gives: Yes to the questions, except the offers to print,
-// to go on with another record or to change an input; OK to the messages.
-MsgBox::Answer answer(const MsgBox::Box &box)
-{
-    if (box.buttons != MsgBox::Buttons::YesNo && box.buttons != MsgBox::Buttons::YesNoCancel)
-        return MsgBox::Answer::Ok;
-    const QString text = box.text.toLower();
-    const bool offer = text.contains(QLatin1String("print")) || text.contains(QLatin1String("another"))
-        || text.contains(QLatin1String("change"));
-    return offer ? MsgBox::Answer::No : MsgBox::Answer::Yes;
-}
-
 // What happened to the window while its first box was open.
 struct Closing
 {
@@ -328,7 +316,7 @@ private slots:
                     closing.asked = true;
                     closeUnderTheBox(shown, &main, closing);
                 }
-                return answer(box);
+                return AppTestKit::answerAsUser(box);
             });
             click(w, row.act);
             // Once free again, the window closes at its eXit (unless its

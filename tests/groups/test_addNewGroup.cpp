@@ -291,6 +291,9 @@ private slots:
         QTest::newRow("ZIP of four") << text(4, "8910") << ok << "Enter a valid Zip Code.  " << "txtBox(4)";
         QTest::newRow("city") << Setup([](QWidget *w) { cboBox(w, 2)->setEditText(QStringLiteral("L")); }) << ok
                               << "Select a City.  " << "cboBox(2)";
+        QTest::newRow("city of 36 before its state")
+            << Setup([](QWidget *w) { cboBox(w, 2)->setEditText(QString(36, QLatin1Char('W')) + QStringLiteral(", NV")); })
+            << ok << "A City takes at most 35 characters.  \nShorten its name.  " << "cboBox(2)";
         QTest::newRow("no state") << unpick(1) << ok << "Enter a State or Province.  " << "cboBox(1)";
         QTest::newRow("area code of two")
             << Setup([](QWidget *w) { mskBox(w, 0)->setText(QStringLiteral("70")); }) << ok

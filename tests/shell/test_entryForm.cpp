@@ -9,6 +9,7 @@
 #include "shell/EntryRules.h"
 #include "shell/EntrySave.h"
 #include "shell/FocusColours.h"
+#include "support/LocaleForms.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -451,6 +452,62 @@ private slots:
                                                            "control character.  \nKeep its text on one line.  "));
         box->setReadOnly(true);
         QCOMPARE(EntryForm::textFault(box), QString());
+    }
+
+    // A box that shows its stored amount in a form of its own takes a figure
+    // only when that form fits the box, so the figure it stores it can show
+    // again; what is no amount is left to the window's rules.
+    void amountsFitTheFormTheyAreShownIn_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("typed");  // with "." for the locale's decimal separator
+        QTest::addColumn<double>("refused"); // the figure the refusal shows, 0: taken
+        const QString cents = QStringLiteral("####0.00");
+        QTest::newRow("the widest") << cents << QStringLiteral("99999.99") << 0.0;
+        QTest::newRow("a whole figure that grows by its cents") << cents << QStringLiteral("100000") << 100000.0;
+        QTest::newRow("rounded to cents") << cents << QStringLiteral("9999.999") << 0.0;
+        QTest::newRow("digit groups") << QStringLiteral("###,##0.00") << QStringLiteral("10000") << 10000.0;
+        QTest::newRow("digit groups that fit") << QStringLiteral("###,##0.00") << QStringLiteral("9999") << 0.0;
+        QTest::newRow("one decimal kept") << QStringLiteral("###0.#0") << QStringLiteral("999999") << 0.0;
+        QTest::newRow("one decimal too many") << QStringLiteral("###0.#0") << QStringLiteral("9999999") << 9999999.0;
+    }
+    void amountsFitTheFormTheyAreShownIn()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, typed);
+        QFETCH(double, refused);
+        QWidget window;
+        auto *box = new QLineEdit(&window);
+        box->setMaxLength(8);
+        box->setAccessibleName(QStringLiteral("Room Rate"));
+        EntryForm::oneLineBoxes(&window);
+        EntryForm::amountForm(box, pattern);
+        box->setText(typed.replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        const QString expected =
+            refused == 0 ? QString()
+                         : QStringLiteral("The Room Rate of %1 does not fit its box.  \nEnter a smaller amount.  ")
+                               .arg(LocaleForms::shown(refused, pattern));
+        QCOMPARE(EntryForm::textFault(box), expected);
+        box->setText(QStringLiteral("abc"));
+        QCOMPARE(EntryForm::textFault(box), QString());
+        EntryForm::showAmount(box, 2.5);
+        QCOMPARE(box->text(), LocaleForms::shown(2.5, pattern));
+        EntryForm::showAmount(box, QVariant());
+        QCOMPARE(box->text(), QString());
+    }
+
+    // A notes box's limit can change: typing then stops at the new one.
+    void notesLimitChanges()
+    {
+        QTextEdit box;
+        EntryForm::limitNotes(&box, 5);
+        box.setPlainText(QStringLiteral("NOTE\n"));
+        EntryForm::setNotesLimit(&box, 10);
+        box.moveCursor(QTextCursor::End);
+        box.setFocus();
+        QTest::keyClicks(&box, QStringLiteral("abcdefgh"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("NOTE\nabcde"));
+        QCOMPARE(EntryForm::textFault(&box), QString());
     }
 
     void rulesFindTheFirstBroken()

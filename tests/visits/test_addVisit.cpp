@@ -32,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTextEdit>
 
 using namespace WindowTestKit;
@@ -561,6 +562,52 @@ private slots:
         QCOMPARE(stop->message, message);
         QCOMPARE(stop->asks ? MsgBox::Icon::Question : stop->icon, icon);
         QCOMPARE(stop->control, focus);
+    }
+
+    // Notes typed to their limit take the insurance notes on top of them: a
+    // Save refused after the notes came, then one with the payment chosen,
+    // stores them all, and typing in between cuts nothing of them.
+    void notesAtTheLimitTakeTheInsuranceNotes()
+    {
+        TestEnv env;
+        Clock::setFixed(QDateTime(QDate(2026, 3, 1), QTime(10, 30)));
+        const QString file = bookingDatabase(env.dataDir());
+        Fixture::Writer(file).exec(QStringLiteral("UPDATE tblMain SET InsExpires = ?"), {QDate(2026, 2, 28)});
+        Printing::Script::divertTo(env.printDir());
+        Window win(file);
+        fillBooking(win);
+        win.option(1)->setAutoExclusive(false);
+        win.option(1)->setChecked(false);
+        win.option(1)->setAutoExclusive(true);
+        win.picker(0)->setDate(QDate(2026, 3, 15));
+        const QString typed(VisitRules::NotesLimit, QLatin1Char('n'));
+        win.notes()->setFocus();
+        QTest::keyClicks(win.notes(), typed + QStringLiteral("nnnnn"));
+        QCOMPARE(win.notes()->toPlainText(), typed);
+        using A = MsgBox::Answer;
+        MsgBox::Script::answers({A::Yes, A::Yes, A::Yes, A::Ok});
+        win->cmdSave_Click();
+        QCOMPARE(MsgBox::Script::last().text, QStringLiteral("Please select a Payment Type"));
+        const QString noted = win.notes()->toPlainText();
+        QCOMPARE(noted, VisitRules::expiredNote() + QLatin1Char('\n') + VisitRules::pastVisitNote(QDate(2026, 3, 15))
+                            + QLatin1Char('\n') + typed);
+        win.notes()->setFocus();
+        win.notes()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(win.notes(), QStringLiteral("x"));
+        QCOMPARE(win.notes()->toPlainText(), noted);
+
+        win.option(1)->setChecked(true);
+        MsgBox::Script::clearShown();
+        MsgBox::Script::respond([](const MsgBox::Box &box) {
+            const bool offer = box.text.contains(QLatin1String("print"), Qt::CaseInsensitive)
+                               || box.text.contains(QLatin1String("another"), Qt::CaseInsensitive);
+            return box.buttons == MsgBox::Buttons::Ok ? A::Ok : offer ? A::No : A::Yes;
+        });
+        win->cmdSave_Click();
+        for (const MsgBox::Box &box : MsgBox::Script::shown())
+            QVERIFY2(box.icon != MsgBox::Icon::Exclamation, qPrintable(box.text));
+        QCOMPARE(DbProbe::value(file, QStringLiteral("SELECT Notes FROM tblNewVisits ORDER BY rowid DESC LIMIT 1")),
+                 QVariant(TrimBlanks(noted)));
     }
 
     // Through the window: the expiry read as shown, the payment heading red

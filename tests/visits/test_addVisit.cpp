@@ -109,6 +109,27 @@ void fillBooking(const Window &win)
     win.option(1)->setChecked(true);
 }
 
+// The booking database on 2026-03-01, its group's insurance ended the day
+// before.
+QString uninsuredBookingDatabase(const QString &folder)
+{
+    Clock::setFixed(QDateTime(QDate(2026, 3, 1), QTime(10, 30)));
+    const QString file = bookingDatabase(folder);
+    Fixture::Writer(file).exec(QStringLiteral("UPDATE tblMain SET InsExpires = ?"), {QDate(2026, 2, 28)});
+    return file;
+}
+
+// A booking for 2026-03-15 that passes every rule but the payment: none is
+// chosen.
+void fillUnpaidBooking(const Window &win)
+{
+    fillBooking(win);
+    win.option(1)->setAutoExclusive(false);
+    win.option(1)->setChecked(false);
+    win.option(1)->setAutoExclusive(true);
+    win.picker(0)->setDate(QDate(2026, 3, 15));
+}
+
 void hotelStay(const Window &win, const QString &nights)
 {
     chkBox(win.get(), 2)->setChecked(true);
@@ -570,16 +591,10 @@ private slots:
     void notesAtTheLimitTakeTheInsuranceNotes()
     {
         TestEnv env;
-        Clock::setFixed(QDateTime(QDate(2026, 3, 1), QTime(10, 30)));
-        const QString file = bookingDatabase(env.dataDir());
-        Fixture::Writer(file).exec(QStringLiteral("UPDATE tblMain SET InsExpires = ?"), {QDate(2026, 2, 28)});
+        const QString file = uninsuredBookingDatabase(env.dataDir());
         Printing::Script::divertTo(env.printDir());
         Window win(file);
-        fillBooking(win);
-        win.option(1)->setAutoExclusive(false);
-        win.option(1)->setChecked(false);
-        win.option(1)->setAutoExclusive(true);
-        win.picker(0)->setDate(QDate(2026, 3, 15));
+        fillUnpaidBooking(win);
         const QString typed(VisitRules::NotesLimit, QLatin1Char('n'));
         win.notes()->setFocus();
         QTest::keyClicks(win.notes(), typed + QStringLiteral("nnnnn"));
@@ -616,15 +631,9 @@ private slots:
     void validationOnTheWindow()
     {
         TestEnv env;
-        Clock::setFixed(QDateTime(QDate(2026, 3, 1), QTime(10, 30)));
-        const QString file = bookingDatabase(env.dataDir());
-        Fixture::Writer(file).exec(QStringLiteral("UPDATE tblMain SET InsExpires = ?"), {QDate(2026, 2, 28)});
+        const QString file = uninsuredBookingDatabase(env.dataDir());
         Window win(file);
-        fillBooking(win);
-        win.option(1)->setAutoExclusive(false);
-        win.option(1)->setChecked(false);
-        win.option(1)->setAutoExclusive(true);
-        win.picker(0)->setDate(QDate(2026, 3, 15));
+        fillUnpaidBooking(win);
         win.notes()->setPlainText(QStringLiteral("Bring the banner"));
         const QString notes = VisitRules::expiredNote() + QLatin1Char('\n')
                               + VisitRules::pastVisitNote(QDate(2026, 3, 15)) + QStringLiteral("\nBring the banner");

@@ -80,7 +80,8 @@ const QList<Rule> &GroupRules::rules()
         {[](const GroupEntry &e) { return !TrimBlanks(e.miles).isEmpty() && !EntryForm::isAmount(e.miles); },
          QStringLiteral("Enter approximate miles traveled 1-way \nor zero if you don't know.  "),
          QStringLiteral("txtBox(8)")},
-        {[](const GroupEntry &e) { return !e.miles.isEmpty() && !EntryForm::isWholeNumber(e.miles); },
+        // Miles are a whole number within 16 bits: no fraction, nothing beyond 32767.
+        {[](const GroupEntry &e) { return !e.miles.isEmpty() && !EntryForm::isCount(e.miles); },
          QStringLiteral("1-Way Miles must be a number!  "), QStringLiteral("txtBox(8)")},
     };
     return table;

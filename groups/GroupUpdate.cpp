@@ -41,7 +41,7 @@ const QList<Rule> &GroupUpdateRules::rules()
         {[](const GroupUpdate &u) { return !u.miles.isEmpty() && !EntryForm::isNumeric(u.miles); },
          QStringLiteral("1-Way Miles must be a number!  "), QStringLiteral("txtBox(11)")},
         {[](const GroupUpdate &u) { return !u.miles.isEmpty() && !EntryForm::isCount(u.miles); },
-         QStringLiteral("Enter 1-Way Miles of zero or more.  "), QStringLiteral("txtBox(11)")},
+         QStringLiteral("Enter 1-Way Miles as a whole number of zero or more.  "), QStringLiteral("txtBox(11)")},
         {[](const GroupUpdate &u) { return u.state.size() < 2; },
          QStringLiteral("Enter a State or Province.  "), QStringLiteral("cboBox(0)")},
         // The line between the state and the province codes is no state.

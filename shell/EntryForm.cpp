@@ -947,7 +947,8 @@ bool EntryForm::isAmount(const QString &text)
 
 bool EntryForm::isCount(const QString &text)
 {
-    return isAmount(text) && isWholeNumber(text);
+    const std::optional<double> value = readNumber(text);
+    return value && *value >= 0 && *value <= 32767.0 && std::trunc(*value) == *value;
 }
 
 void EntryForm::setUp(QWidget *window, const Setup &setup)

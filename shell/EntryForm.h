@@ -256,8 +256,9 @@ int countOf(const QString &text);
 // Whether the text is an amount no less than nothing: a number (isNumeric)
 // of 0 or more. Empty text is none; each rule says what an empty box means.
 bool isAmount(const QString &text);
-// Whether the text is a count: a number (isNumeric) of 0 or more that
-// wholeNumber takes.
+// Whether the text is a count: a whole number (isNumeric) from 0 to 32767.
+// A fraction is none ("2.50", "2,50" under a comma-decimal locale), though
+// countOf would round it; "2.00" is 2.
 bool isCount(const QString &text);
 
 // ---- The set-up of a window ----

@@ -39,7 +39,7 @@ QString shown(const QString &text)
     return n ? QString::number(*n) : text;
 }
 
-// A box that may stay empty but holds no number, or one below 0.
+// A box that may stay empty but holds no whole number of 0 or more.
 bool badCount(const QString &text)
 {
     return !text.isEmpty() && !EntryForm::isCount(text);
@@ -72,15 +72,15 @@ QList<Rule<Input>> DepartureRules::rules(const Input &input)
         {[](const Input &in) { return in.hours.isEmpty(); }, Required, QStringLiteral("txtBox(2)")},
         {[](const Input &in) {
              const std::optional<int> guests = count(in.guests);
-             return !guests || *guests < 1 || *guests > 9999;
+             return !EntryForm::isCount(in.guests) || *guests < 1 || *guests > 9999;
          },
          QStringLiteral("Enter a valid number of Patrons.  "), QStringLiteral("txtBox(0)")},
         {[](const Input &in) { return !EntryForm::isNumeric(in.coinIn); }, NotNumbers, QStringLiteral("txtBox(1)")},
         {[](const Input &in) { return !EntryForm::isNumeric(in.hours); }, NotNumbers, QStringLiteral("txtBox(2)")},
         // The group's coin-in is never below nothing.
         {[](const Input &in) { return amount(in.coinIn).value_or(0) < 0; }, NegativeCoinIn, QStringLiteral("txtBox(1)")},
-        {[](const Input &in) { return amount(in.hours).value_or(0) < 0; },
-         QStringLiteral("Enter zero or more for the Hours Stay.  "), QStringLiteral("txtBox(2)")},
+        {[](const Input &in) { return badCount(in.hours); },
+         QStringLiteral("Enter a whole number of hours (0 or more) for the Hours Stay.  "), QStringLiteral("txtBox(2)")},
         {[](const Input &in) { return badCount(in.nights); }, QStringLiteral("Enter a valid number of Nights in Hotel.  "),
          QStringLiteral("txtBox(3)")},
         {[](const Input &in) { return in.hotel && count(in.nights).value_or(0) == 0; },

@@ -21,6 +21,13 @@ bool notAmount(const QString &text)
     return !text.isEmpty() && !EntryForm::isAmount(text);
 }
 
+// Not empty, and no whole number of 0 or more: buses, guests, nights, rooms
+// and hours are never a fraction.
+bool notCount(const QString &text)
+{
+    return !text.isEmpty() && !EntryForm::isCount(text);
+}
+
 // The card guard: a card type shown and something typed into the expiry.
 bool cardGiven(const VisitEntry &e)
 {
@@ -86,17 +93,17 @@ QList<Rule> VisitRules::rules(const VisitEntry &in, const Actions &actions)
          QStringLiteral("cboBox(0)")},
         {[](const VisitEntry &e) { return e.package.isEmpty(); }, QStringLiteral("Select a Comp Offer Package.  "),
          QStringLiteral("cboBox(1)")},
-        {[](const VisitEntry &e) { return valueOf(e.buses) <= 0 || !isNumeric(e.buses); },
+        {[](const VisitEntry &e) { return !EntryForm::isCount(e.buses) || valueOf(e.buses) == 0; },
          QStringLiteral("Enter number of buses expected for this visit.  "), QStringLiteral("txtBox(0)")},
         pastVisit,
         expired,
-        {[](const VisitEntry &e) { return valueOf(e.guests) <= 0 || !isNumeric(e.guests); },
+        {[](const VisitEntry &e) { return !EntryForm::isCount(e.guests) || valueOf(e.guests) == 0; },
          QStringLiteral("Enter number of Guests expected!  "), QStringLiteral("txtBox(1)")},
-        {[](const VisitEntry &e) { return notAmount(e.nights); }, QStringLiteral("Enter number of Nights in Hotel!  "),
+        {[](const VisitEntry &e) { return notCount(e.nights); }, QStringLiteral("Enter number of Nights in Hotel!  "),
          QStringLiteral("txtBox(2)")},
-        {[](const VisitEntry &e) { return notAmount(e.paidRooms); },
+        {[](const VisitEntry &e) { return notCount(e.paidRooms); },
          QStringLiteral("Enter number of Paid Rooms Required in Hotel!  "), QStringLiteral("txtBox(5)")},
-        {[](const VisitEntry &e) { return notAmount(e.compRooms); }, QStringLiteral("Enter number of Comp'd Rooms!  "),
+        {[](const VisitEntry &e) { return notCount(e.compRooms); }, QStringLiteral("Enter number of Comp'd Rooms!  "),
          QStringLiteral("txtBox(6)")},
         {[](const VisitEntry &e) { return valueOf(e.compRooms) > valueOf(e.paidRooms); },
          QStringLiteral("Number of Comp'd Rooms exceed Rooms Required!  "), QStringLiteral("txtBox(6)")},
@@ -110,7 +117,7 @@ QList<Rule> VisitRules::rules(const VisitEntry &in, const Actions &actions)
          QStringLiteral("Enter a valid Total Commission amount (0.00 or more).  "), QStringLiteral("txtBox(9)")},
         {[](const VisitEntry &e) { return TrimBlanks(e.hours).isEmpty(); },
          QStringLiteral("Enter the Hours to Stay number!   "), QStringLiteral("txtBox(12)")},
-        {[](const VisitEntry &e) { return notAmount(e.hours); }, QStringLiteral("Enter a valid Hours to Stay number!   "),
+        {[](const VisitEntry &e) { return notCount(e.hours); }, QStringLiteral("Enter a valid Hours to Stay number!   "),
          QStringLiteral("txtBox(12)")},
         {[](const VisitEntry &e) { return e.deposit && valueOf(e.depositAmt) == 0; },
          QStringLiteral("Deposit Required is checked but no Deposit amount entered!  "), QStringLiteral("txtBox(7)")},

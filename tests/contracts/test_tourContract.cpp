@@ -184,6 +184,9 @@ private slots:
                                               << "datBox(1)";
         QTest::newRow("no guests") << Change([](Worksheet &w) { w.guests = "0"; })
                                    << "Enter number of Guests expected.   " << warning << "txtBox(3)";
+        // A count is a whole number: a fraction is refused, never rounded.
+        QTest::newRow("2.50 guests") << Change([](Worksheet &w) { w.guests = typed(2.5); })
+                                     << "Enter a valid number of Guests.   " << warning << "txtBox(3)";
         QTest::newRow("no buses") << Change([](Worksheet &w) { w.buses.clear(); })
                                   << "Enter number of Buses expected.   " << warning << "txtBox(4)";
         QTest::newRow("hotel, no nights") << Change([](Worksheet &w) { w.nights = "0"; })

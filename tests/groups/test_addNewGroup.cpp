@@ -14,6 +14,7 @@
 #include "shell/FocusColours.h"
 #include "shell/frmMain.h"
 #include "shell/WindowRegistry.h"
+#include "support/LocaleForms.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -645,8 +646,9 @@ private slots:
         QCOMPARE(txtBox(win.get(), 0)->text(), QStringLiteral("Highland Bridge Club"));
     }
 
-    // Miles that are no 16-bit whole number ("inf", "nan", beyond 32767) are
-    // refused by the rule like any other bad miles value: nothing stored.
+    // Miles that are no 16-bit whole number ("inf", "nan", beyond 32767, a
+    // fraction) are refused by the rule like any other bad miles value:
+    // nothing stored.
     void milesOutOfRange_data()
     {
         QTest::addColumn<QString>("miles");
@@ -655,6 +657,7 @@ private slots:
         const QString noMiles = QStringLiteral("Enter approximate miles traveled 1-way \nor zero if you don't know.  ");
         QTest::newRow("beyond 16 bits") << "99999" << notANumber;
         QTest::newRow("just beyond") << "32768" << notANumber;
+        QTest::newRow("a fraction") << LocaleForms::typed(2.5) << notANumber;
         QTest::newRow("inf") << "inf" << noMiles;
         QTest::newRow("nan") << "nan" << noMiles;
         QTest::newRow("letters") << "12a" << noMiles;

@@ -15,6 +15,7 @@
 #include "shell/EntryForm.h"
 #include "shell/frmMain.h"
 #include "shell/WindowRegistry.h"
+#include "support/LocaleForms.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -242,8 +243,8 @@ private slots:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        const auto text = [](int i, const char *value) {
-            return Setup([i, value](QWidget *w) { txtBox(w, i)->setText(QString::fromLatin1(value)); });
+        const auto text = [](int i, const QString &value) {
+            return Setup([i, value](QWidget *w) { txtBox(w, i)->setText(value); });
         };
         QTest::newRow("name of two letters in blanks") << text(0, "  ab  ") << "Enter a valid Group Name.  " << "txtBox(0)";
         QTest::newRow("contact") << text(1, "Al") << "Enter the Group Contact's name." << "txtBox(1)";
@@ -255,6 +256,8 @@ private slots:
                })
             << "You have checked Tax Form On File but Tax No. shows \"NO TAX NUMBER\"  " << "txtBox(10)";
         QTest::newRow("miles 12a") << text(11, "12a") << "1-Way Miles must be a number!  " << "txtBox(11)";
+        QTest::newRow("miles 2.50") << text(11, LocaleForms::typed(2.5))
+                                    << "Enter 1-Way Miles as a whole number of zero or more.  " << "txtBox(11)";
         QTest::newRow("-Canada-") << Setup([](QWidget *w) { pick(cboBox(w, 0), QStringLiteral("-Canada-")); })
                                   << "Please reselect the State or Province" << "cboBox(0)";
         QTest::newRow("no schedule") << Setup([](QWidget *w) { cboBox(w, 6)->setCurrentIndex(-1); })

@@ -356,6 +356,37 @@ private slots:
         QLocale::setDefault(before);
     }
 
+    // A count is a whole number from 0 to 32767 as the locale writes it;
+    // a fraction is none, though countOf would round it.
+    void counts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("count");
+        QTest::newRow("whole") << "en_US" << "2" << true;
+        QTest::newRow("whole with cents") << "en_GB" << "2.00" << true;
+        QTest::newRow("whole with a comma's cents") << "de_DE" << "2,00" << true;
+        QTest::newRow("digit groups") << "en_US" << "1,000" << true;
+        QTest::newRow("a fraction") << "en_US" << "2.50" << false;
+        QTest::newRow("dollars and cents") << "en_GB" << "$2.50" << false;
+        QTest::newRow("a comma's fraction") << "de_DE" << "2,50" << false;
+        QTest::newRow("below 0") << "en_US" << "-1" << false;
+        QTest::newRow("16 bits") << "en_US" << "32767" << true;
+        QTest::newRow("beyond 16 bits") << "en_US" << "32768" << false;
+        QTest::newRow("letters") << "de_DE" << "abc" << false;
+    }
+
+    void counts()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, count);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(EntryForm::isCount(text), count);
+        QLocale::setDefault(before);
+    }
+
     void valueReadings_data()
     {
         QTest::addColumn<QString>("locale");

@@ -514,6 +514,9 @@ private slots:
             "Enter number of buses expected for this visit.  ", "txtBox(0)");
         row("3 buses -1", [](VisitEntry &e) { e.buses = "-1"; }, "Enter number of buses expected for this visit.  ",
             "txtBox(0)");
+        // A count is a whole number: a fraction is refused, never rounded.
+        row("3 buses 2.50", [](VisitEntry &e) { e.buses = typed(2.5); }, "Enter number of buses expected for this visit.  ",
+            "txtBox(0)");
         row("4 insured until before the visit", [](VisitEntry &e) { e.insExpires = QDate(2026, 3, 10); },
             VisitRules::InsuranceBeforeVisit, "cmdClear", I::Question);
         row("4 no insurance date asks", [](VisitEntry &e) { e.insExpires = {}; }, VisitRules::InsuranceBeforeVisit,
@@ -523,6 +526,8 @@ private slots:
         row("8 paid rooms", [](VisitEntry &e) { e.paidRooms = "x"; }, "Enter number of Paid Rooms Required in Hotel!  ",
             "txtBox(5)");
         row("9 comp rooms", [](VisitEntry &e) { e.compRooms = "x"; }, "Enter number of Comp'd Rooms!  ", "txtBox(6)");
+        row("9 comp rooms $2.50", [](VisitEntry &e) { e.compRooms = "$" + typed(2.5); }, "Enter number of Comp'd Rooms!  ",
+            "txtBox(6)");
         row("10 comp 2, paid empty", [](VisitEntry &e) { e.compRooms = "2"; },
             "Number of Comp'd Rooms exceed Rooms Required!  ", "txtBox(6)");
         row("11 room rate", [](VisitEntry &e) { e.roomRate = "x"; }, "Enter a valid Room Rate amount $.  ", "txtBox(4)");

@@ -95,8 +95,8 @@ private slots:
                                             << "";
         QTest::newRow("a day before arrival") << "depart=-1" << "Depart Date & Time are earlier than Arrive Date & Time!  "
                                               << "datBox(1)";
-        // Figures that no rule of the Part checked: a number of the locale,
-        // not below 0, and a total commission that fits the booking's box.
+        // Every figure is a number of the locale, not below 0, a count a whole
+        // number, and the total commission fits the booking's box.
         QTest::newRow("luggage fee 1e308") << "bag=1e308" << "Enter a valid Luggage Fee amount (0.00 or more).  "
                                            << "txtBagFee";
         QTest::newRow("commission -5") << "commission=-5" << "Enter a valid Commission amount (0.00 or more).  "
@@ -109,7 +109,17 @@ private slots:
         QTest::newRow("comp'd rooms abc") << "comp=abc" << "Enter a valid number of Comp'd Rooms (0 or more).  "
                                           << "txtBox(5)";
         QTest::newRow("buses abc") << "buses=abc" << "Enter a valid number of Total Buses (0 or more).  " << "txtBox(8)";
-        QTest::newRow("hours below 0") << "hours=-1" << "Enter zero or more for the Hours Stay.  " << "txtBox(2)";
+        QTest::newRow("hours below 0") << "hours=-1" << "Enter a whole number of hours (0 or more) for the Hours Stay.  "
+                                       << "txtBox(2)";
+        // A count is a whole number: a fraction is refused, never rounded.
+        QTest::newRow("patrons 2.50") << "guests=" + typed(2.5) << "Enter a valid number of Patrons.  " << "txtBox(0)";
+        QTest::newRow("hours 2.50") << "hours=" + typed(2.5)
+                                    << "Enter a whole number of hours (0 or more) for the Hours Stay.  " << "txtBox(2)";
+        QTest::newRow("comp'd rooms 2.50") << "comp=" + typed(2.5) << "Enter a valid number of Comp'd Rooms (0 or more).  "
+                                           << "txtBox(5)";
+        QTest::newRow("buses $2.50") << "buses=$" + typed(2.5) << "Enter a valid number of Total Buses (0 or more).  "
+                                     << "txtBox(8)";
+        QTest::newRow("buses 2.00 passes") << "buses=" + typed(2) << "" << "";
         QTest::newRow("typed package") << "package=none" << "Select a Comp Offer Package.  " << "cboBox(0)";
         QTest::newRow("typed agent") << "agent=none" << "Select a Sales Agent.  " << "cboBox(1)";
     }

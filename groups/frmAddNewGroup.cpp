@@ -80,6 +80,9 @@ frmAddNewGroup::frmAddNewGroup(QWidget *parent) : QWidget(parent), ui(std::make_
         },
         .escape = [this] { cmdClear_Click(); },
     });
+    // The e-mail and web addresses are stored in small letters.
+    EntryForm::storedIn(txtBox(6), EntryForm::StoredCase::SmallLetters);
+    EntryForm::storedIn(txtBox(7), EntryForm::StoredCase::SmallLetters);
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmAddNewGroup::cmdSave_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmAddNewGroup::cmdClear_Click);

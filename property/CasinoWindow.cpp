@@ -83,6 +83,9 @@ CasinoWindow::CasinoWindow(const QString &firstMessage, QWidget *parent)
         .buttonColour = QColor(),
         .enterChain = chain,
     });
+    // The two e-mail addresses are stored in small letters.
+    EntryForm::storedIn(txtBox(11), EntryForm::StoredCase::SmallLetters);
+    EntryForm::storedIn(txtBox(23), EntryForm::StoredCase::SmallLetters);
     stops << ui->cmdClear << ui->cmdExit;
     for (qsizetype i = 0; i + 1 < stops.size(); ++i)
         setTabOrder(stops.at(i), stops.at(i + 1));

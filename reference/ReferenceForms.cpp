@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineEdit>
 #include <QPushButton>
 
 void ReferenceForms::setUpDeletionWindow(QWidget *window, QLabel *heading, const QList<QPushButton *> &buttons)
@@ -100,6 +101,9 @@ EntryForm::Setup TransCoForm::setup(QWidget *window, const QList<QPushButton *> 
     const auto box = [&](int index) { return control(window, "txtBox", index); };
     s.enterChain = {{box(0), box(1)}, {box(1), box(2)}, {box(2), box(3)}, {box(3), control(window, "cboBox")},
                     {box(4), box(5)}, {box(5), box(6)}, {box(6), control(window, "mskBox", 0)}};
+    // The ZIP code is stored in capitals, the e-mail address in small letters.
+    EntryForm::storedIn(EntryForm::indexed<QLineEdit>(window, "txtBox", 4), EntryForm::StoredCase::Capitals);
+    EntryForm::storedIn(EntryForm::indexed<QLineEdit>(window, "txtBox", 6), EntryForm::StoredCase::SmallLetters);
     return s;
 }
 

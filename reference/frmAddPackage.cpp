@@ -33,6 +33,8 @@ frmAddPackage::frmAddPackage(QWidget *parent) : QWidget(parent), ui(std::make_un
         .highlights = {blue(txtBox(0), ui->lblOffer), blue(txtBox(1), ui->lblCode), blue(txtBox(2), ui->lblValue),
                        blue(datPik(0), ui->lblStarts), blue(datPik(1), ui->lblEnds)},
     });
+    // The offer's name is stored in capitals.
+    EntryForm::storedIn(txtBox(0), EntryForm::StoredCase::Capitals);
     EntryForm::limitNotes(ui->rtBox, 254);
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmAddPackage::cmdSave_Click);

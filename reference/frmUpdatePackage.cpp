@@ -40,6 +40,8 @@ frmUpdatePackage::frmUpdatePackage(QWidget *parent) : QWidget(parent), ui(std::m
         .buttons = {ui->cmdSave, ui->cmdClear, ui->cmdExit},
         .buttonColour = QColor(),
     });
+    // The offer's name is stored in capitals.
+    EntryForm::storedIn(txtBox(0), EntryForm::StoredCase::Capitals);
     EntryForm::limitNotes(ui->rtBox, 254);
     // A value is taken only when the form the list click shows it in fits
     // its box.

@@ -413,6 +413,8 @@ constexpr const char *kCharacterLimit = "characterLimit";
 constexpr const char *kNotesLimit = "notesLimit";
 // The property that keeps the form a box shows its stored amount in.
 constexpr const char *kAmountForm = "amountForm";
+// The property that says a box's text is stored in capitals or small letters.
+constexpr const char *kStoredCase = "storedCase";
 
 // Tells whether a notes box's text is changing under the user's keys, a
 // drop or a middle click (a paste of the selection): from such an event
@@ -870,6 +872,18 @@ QString EntryForm::textFault(const QWidget *box)
             return QStringLiteral("The %1 box holds a line break, a tab or another control character.  \n"
                                   "Keep its text on one line.  ")
                 .arg(nameOf(box));
+        const QVariant storedCase = line->property(kStoredCase);
+        if (storedCase.isValid() && limit.toInt() > 0) {
+            const bool capitals = storedCase.toInt() == int(StoredCase::Capitals);
+            const int stored = characters(capitals ? text.toUpper() : text.toLower());
+            if (stored > limit.toInt())
+                return QStringLiteral("The %1 box holds %2 characters once in %3, more than the %4 it takes.  \n"
+                                      "Shorten its text.  ")
+                    .arg(nameOf(box))
+                    .arg(stored)
+                    .arg(capitals ? QStringLiteral("capitals") : QStringLiteral("small letters"))
+                    .arg(limit.toInt());
+        }
         const QString form = line->property(kAmountForm).toString();
         if (!form.isEmpty() && limit.toInt() > 0 && isAmount(text)) {
             const QString shown = ReportFormat::format(Money::roundToCents(valueOf(text)), form);
@@ -1063,6 +1077,11 @@ QString EntryForm::oneLine(const QString &text, int limit)
         ++characters;
     }
     return line;
+}
+
+void EntryForm::storedIn(QLineEdit *box, StoredCase storedCase)
+{
+    box->setProperty(kStoredCase, int(storedCase));
 }
 
 void EntryForm::amountForm(QLineEdit *box, const QString &pattern)

@@ -147,6 +147,15 @@ void amountForm(QLineEdit *box, const QString &pattern);
 // leaves it empty.
 void showAmount(QLineEdit *box, const QVariant &value);
 
+// ---- Texts stored in capitals or small letters ----
+
+enum class StoredCase { Capitals, SmallLetters };
+// The box's text is stored in capitals (or small letters). A letter can
+// grow in the change ("ß" becomes "SS"): the save refuses a text that the
+// change makes longer than the box (textFault), so the box shows what it
+// stored again.
+void storedIn(QLineEdit *box, StoredCase storedCase);
+
 // ---- Long texts in short boxes ----
 
 // Every one-line box of the window that is given its text while the user

@@ -103,6 +103,8 @@ frmAddVisit::frmAddVisit(QWidget *parent) : QWidget(parent), ui(std::make_unique
             {txtBox(11), ui->mskBox},
         },
     });
+    // The name on the card is stored in capitals.
+    EntryForm::storedIn(txtBox(11), EntryForm::StoredCase::Capitals);
 
     using L = ListViewFill;
     const auto column = [](const char *caption, int width, Qt::Alignment alignment, QStringList fields,

@@ -527,6 +527,39 @@ private slots:
         QCOMPARE(box->text(), QString());
     }
 
+    // A box whose text is stored in capitals or small letters takes a text
+    // only when the change leaves it within the box.
+    void casesStoredWithinTheBox_data()
+    {
+        QTest::addColumn<bool>("capitals");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refused"); // the refusal, "" : taken
+        QTest::newRow("capitals of the same length") << true << QStringLiteral("street") << QString();
+        QTest::newRow("a letter that grows in capitals")
+            << true << QStringLiteral("straße")
+            << QStringLiteral("The City box holds 7 characters once in capitals, more than the 6 it takes.  \n"
+                              "Shorten its text.  ");
+        QTest::newRow("shorter than the box after growing") << true << QStringLiteral("straß") << QString();
+        QTest::newRow("a letter that grows in small letters")
+            << false << QStringLiteral("İSTANB")
+            << QStringLiteral("The City box holds 7 characters once in small letters, more than the 6 it takes.  \n"
+                              "Shorten its text.  ");
+    }
+    void casesStoredWithinTheBox()
+    {
+        QFETCH(bool, capitals);
+        QFETCH(QString, text);
+        QFETCH(QString, refused);
+        QWidget window;
+        auto *box = new QLineEdit(&window);
+        box->setMaxLength(6);
+        box->setAccessibleName(QStringLiteral("City"));
+        EntryForm::oneLineBoxes(&window);
+        EntryForm::storedIn(box, capitals ? EntryForm::StoredCase::Capitals : EntryForm::StoredCase::SmallLetters);
+        box->setText(text);
+        QCOMPARE(EntryForm::textFault(box), refused);
+    }
+
     // A notes box's limit can change: typing then stops at the new one.
     void notesLimitChanges()
     {

@@ -29,6 +29,16 @@
 
 namespace {
 
+// A one-line box of the window, of that limit and name, set up as windows set theirs.
+QLineEdit *limitedBox(QWidget *window, int limit, const QString &name)
+{
+    auto *box = new QLineEdit(window);
+    box->setMaxLength(limit);
+    box->setAccessibleName(name);
+    EntryForm::oneLineBoxes(window);
+    return box;
+}
+
 struct Input
 {
     QString name;
@@ -508,10 +518,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(double, refused);
         QWidget window;
-        auto *box = new QLineEdit(&window);
-        box->setMaxLength(8);
-        box->setAccessibleName(QStringLiteral("Room Rate"));
-        EntryForm::oneLineBoxes(&window);
+        QLineEdit *box = limitedBox(&window, 8, QStringLiteral("Room Rate"));
         EntryForm::amountForm(box, pattern);
         box->setText(typed.replace(QLatin1Char('.'), QLocale().decimalPoint()));
         const QString expected =
@@ -551,10 +558,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, refused);
         QWidget window;
-        auto *box = new QLineEdit(&window);
-        box->setMaxLength(6);
-        box->setAccessibleName(QStringLiteral("City"));
-        EntryForm::oneLineBoxes(&window);
+        QLineEdit *box = limitedBox(&window, 6, QStringLiteral("City"));
         EntryForm::storedIn(box, capitals ? EntryForm::StoredCase::Capitals : EntryForm::StoredCase::SmallLetters);
         box->setText(text);
         QCOMPARE(EntryForm::textFault(box), refused);

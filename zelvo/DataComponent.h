@@ -191,6 +191,9 @@ public:
     RowSet GetGroupPrefTimes() const;
     // LastVisit of every departed visit on or after since.
     RowSet GetLastVisitsSince(const QDate &since, Read read = Read::All) const;
+    // The same visits one row a day, by day: LastVisit and Visits (the
+    // number of them departed that day).
+    RowSet GetLastVisitDaysSince(const QDate &since) const;
     // Each group record with visits, one row each, by the group's name, with
     // the values of its latest visit: GroupID, GroupName, Contact, ConfNo,
     // Patrons, Buses, NextVisit.

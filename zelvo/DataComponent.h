@@ -97,6 +97,10 @@ public:
     // The database every instance made without a file name opens.
     static void setDatabaseFile(const QString &absolutePath);
     static QString databaseFile();
+    // Whether the first instance to open the file brings it up to date
+    // first: a database of an older layout version. False when that cannot
+    // be told (the opening then says what is wrong).
+    static bool needsUpgrade(const QString &databaseFile);
 
     QString file() const;
 

@@ -40,6 +40,27 @@ inline QString largeSample(const QString &folder, const QDate &today)
     return Fixture::buildLarge(folder, today);
 }
 
+// Every size of the large sample four times over.
+inline Fixture::Sizes timesFour()
+{
+    Fixture::Sizes sizes;
+    for (int *size : {&sizes.groups, &sizes.visits, &sizes.agents, &sizes.companies, &sizes.packages,
+                      &sizes.contracts, &sizes.events, &sizes.deletedGroups})
+        *size *= 4;
+    return sizes;
+}
+
+// Four times the large sample, for reading only: the database
+// ORVANTA_BENCH_SAMPLE_X4 names (bench/run-all writes it once), else one
+// written afresh into the folder. A benchmark that writes copies it first.
+inline QString timesFourSample(const QString &folder, const QDate &today)
+{
+    const QString shared = qEnvironmentVariable("ORVANTA_BENCH_SAMPLE_X4");
+    if (!shared.isEmpty() && QFile::exists(shared))
+        return shared;
+    return Fixture::buildLarge(folder, today, timesFour());
+}
+
 // One line of the table: what was measured, its figure and its target in
 // milliseconds, and where there is one the ratio to the sqlite3 shell.
 inline void result(const QString &what, double measuredMs, double targetMs, double shellRatio = NAN,

@@ -16,6 +16,7 @@
 #include "reports/engine/ReportPreview.h"
 #include "reports/engine/ReportProtocol.h"
 #include "reportwindows/ReportMenu.h"
+#include "reportwindows/frmChart.h"
 #include "shared/modShared.h"
 #include "shell/frmMain.h"
 #include "zelvo/DataComponent.h"
@@ -183,7 +184,9 @@ private slots:
         for (const auto &[entry, name] : charts) {
             QElapsedTimer clock;
             clock.start();
-            open(&main, entry, name);
+            const auto *chart = qobject_cast<frmChart *>(open(&main, entry, name));
+            // To the figures in the chart.
+            QTest::qWaitFor([chart] { return !chart || !chart->isReading(); }, 60000);
             Bench::result(QStringLiteral("office day: chart %1").arg(QLatin1String(name)), double(clock.elapsed()), kListMs);
             close(name);
         }

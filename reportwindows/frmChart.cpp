@@ -11,8 +11,27 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QLegend>
+#include <QPointer>
+#include <QThreadPool>
 #include <QValueAxis>
+#include <optional>
+
+// What the worker counted, for the window to show.
+struct frmChart::Read
+{
+    // The rows read, each as many as it stands for: the progress bar's
+    // maximum; -1 when there were none (the bar keeps its design then).
+    int rows = -1;
+    // The rows passed so far (as many as they stand for), counted or not:
+    // the progress bar's value.
+    int passed = 0;
+    // The count of each column, once every row is passed.
+    std::optional<QList<int>> counts;
+    // The error that ended the load.
+    std::optional<AppError> error;
+};
 
 namespace {
 
@@ -126,11 +145,6 @@ void frmChart::Form_Load()
     LoadChart();
 }
 
-QVariant frmChart::fieldValue(const RowSet &rows) const
-{
-    return rows.value(chartBuckets(m_design.kind).field);
-}
-
 ErrorHandler frmChart::loadChartHandler() const
 {
     ErrorHandler onError;
@@ -146,27 +160,46 @@ ErrorHandler frmChart::loadChartHandler() const
 // current record is passed over; missing data (error 91) ends the load
 // without a word; any other error is logged and shown, and the window
 // opens all the same.
+//
+// The rows are read and counted on a worker of the global pool (which the
+// program waits for when it ends) with a connection of its own to the
+// program's database; showCounts fills the chart on the window's thread.
 void frmChart::LoadChart()
 {
-    const ErrorHandler onError = loadChartHandler();
-    runGuarded(onError, this, [&] {
-        try {
-            loadChartSteps(onError);
-        } catch (const AppError &error) {
-            if (error.number() != ErrorNumber::ObjectNotSet)
-                throw;
-        }
-    });
+    if (!DataAccess)
+        return;
+    auto read = std::make_shared<Read>();
+    m_read = read;
+    ui->chtChart->setCursor(Qt::BusyCursor);
+    QPointer<frmChart> self(this);
+    QThreadPool::globalInstance()->start(
+        [read, self, design = m_design, onError = loadChartHandler(), file = DataAccess->file()] {
+            try {
+                loadChartSteps(design, onError, file, *read);
+            } catch (const AppError &error) {
+                read->error = error;
+            } catch (const std::exception &error) {
+                read->error = AppError(0, QString::fromLocal8Bit(error.what()));
+            }
+            // Handed over through the application, which outlives the
+            // window: whether the window is still open is asked on its own
+            // thread only.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [self, read] {
+                    if (self)
+                        self->showCounts(read);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
-void frmChart::loadChartSteps(const ErrorHandler &onError)
+// On the worker: reads the rows and counts them into their buckets. An
+// error not passed over ends it, with the rows passed so far noted.
+void frmChart::loadChartSteps(const Design &design, const ErrorHandler &onError, const QString &file, Read &read)
 {
+    const DataComponent worker(file);
     RowSet rows;
-    skippable(onError, [&] {
-        if (!DataAccess)
-            throw AppError(ErrorNumber::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
-        rows = m_design.rows(*DataAccess);
-    });
+    skippable(onError, [&] { rows = design.rows(worker); });
 
     // No rows: the chart keeps its design, without a word.
     if (rows.bof() && rows.eof()) {
@@ -175,27 +208,66 @@ void frmChart::loadChartSteps(const ErrorHandler &onError)
     }
 
     skippable(onError, [&] { rows.moveFirst(); });
-    ui->proBar->setMinimum(0);
-    ui->proBar->setMaximum(rows.recordCount());
-    ui->proBar->setValue(0);
+    // How many of the things counted a row stands for.
+    const auto weightOf = [&design](const RowSet &row) {
+        return design.countField.isEmpty() ? 1 : int(row.integer(design.countField));
+    };
+    read.rows = 0;
+    for (RowSet all = rows; !all.eof(); all.moveNext())
+        read.rows += weightOf(all);
 
-    const ChartBuckets &buckets = chartBuckets(m_design.kind);
+    const ChartBuckets &buckets = chartBuckets(design.kind);
+    const int field = rows.fieldIndex(buckets.field);
     QList<int> counts(buckets.buckets.size(), 0);
     while (!rows.eof()) {
+        const int weight = weightOf(rows);
         skippable(onError, [&] {
-            const int k = bucketOf(buckets, fieldValue(rows));
+            // An unknown field fails as reading it by name does.
+            const QVariant value = design.fieldValue ? design.fieldValue(rows)
+                                   : field >= 0      ? rows.value(field)
+                                                     : rows.value(buckets.field);
+            const int k = bucketOf(buckets, value);
             if (k >= 0)
-                ++counts[k];
+                counts[k] += weight;
         });
         // Counted or not, the row advances the bar.
-        ui->proBar->setValue(ui->proBar->value() + 1);
+        read.passed += weight;
         rows.moveNext();
     }
     rows.close();
+    read.counts = counts;
+}
 
-    for (int column = 1; column <= counts.size(); ++column)
-        skippable(onError, [&] { setColumnValue(column, counts.at(column - 1)); });
-    scaleValueAxis();
+// On the window's thread: the progress bar as far as the rows were passed,
+// then the counts in the chart, or the error that ended the load.
+void frmChart::showCounts(const std::shared_ptr<Read> &read)
+{
+    if (read != m_read)
+        return;
+    m_read.reset();
+    ui->chtChart->unsetCursor();
+    HourglassGuard hourglass;
+    const ErrorHandler onError = loadChartHandler();
+    runGuarded(onError, this, [&] {
+        try {
+            if (read->rows >= 0) {
+                ui->proBar->setMinimum(0);
+                ui->proBar->setMaximum(read->rows);
+                ui->proBar->setValue(read->passed);
+            }
+            if (read->error)
+                throw *read->error;
+            if (!read->counts)
+                return;
+            for (int column = 1; column <= read->counts->size(); ++column)
+                skippable(onError, [&] { setColumnValue(column, read->counts->at(column - 1)); });
+            scaleValueAxis();
+        } catch (const AppError &error) {
+            if (error.number() != ErrorNumber::ObjectNotSet)
+                throw;
+        }
+    });
+    emit readDone();
 }
 
 void frmChart::setColumnValue(int column, int value)

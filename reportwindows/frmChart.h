@@ -24,6 +24,12 @@ class frmChart;
 // this window with their own design; each counts afresh when it loads and
 // keeps its counts until it is closed. No printing.
 //
+// The rows are read and counted on a worker thread with a connection of its
+// own, so the window shows and answers at once with its designed chart (a
+// busy pointer over it) and takes the counts when they are ready. A read
+// that fails goes to the load's error handler; a window closed meanwhile
+// drops what the worker counted.
+//
 // Controls: chtChart (QChartView), proBar, cmdExit.
 class frmChart : public QWidget
 {
@@ -45,6 +51,12 @@ public:
         bool boldLegend = false;
         // The rows to count: one member of the data component.
         std::function<RowSet(const DataComponent &)> rows;
+        // The field that says how many of the things counted a row stands
+        // for (rows read a day at a time); empty: each row is one.
+        QString countField;
+        // The value a row contributes; empty: the chart's field on the
+        // current row. Runs on the worker, so it holds no window.
+        std::function<QVariant(const RowSet &)> fieldValue;
     };
 
     // Builds the controls and the designed chart (every bar 0); the windows
@@ -58,19 +70,26 @@ public:
     QList<int> columnValues() const;
     QChart *chart() const { return m_chart; }
 
-    // The window's load: hourglass, caption, a fresh DataAccess, LoadChart,
-    // default pointer.
+    // The window's load: hourglass, caption, a fresh DataAccess, LoadChart
+    // (which starts the read), default pointer.
     void Form_Load();
+    // True from the start of the read until its counts are in the chart
+    // (or its failure reported).
+    bool isReading() const { return bool(m_read); }
 
-protected:
-    // The value a row contributes: the chart's field on the current row.
-    virtual QVariant fieldValue(const RowSet &rows) const;
+signals:
+    // The read has ended: its counts are in the chart, or its failure was
+    // reported.
+    void readDone();
 
 private:
+    struct Read;
+
     void buildChart();
     ErrorHandler loadChartHandler() const;
     void LoadChart();
-    void loadChartSteps(const ErrorHandler &onError);
+    static void loadChartSteps(const Design &design, const ErrorHandler &onError, const QString &file, Read &read);
+    void showCounts(const std::shared_ptr<Read> &read);
     // Sets the value of column 1..N; another column is an invalid property value.
     void setColumnValue(int column, int value);
     void scaleValueAxis();
@@ -81,4 +100,6 @@ private:
     QChart *m_chart = nullptr;
     QValueAxis *m_valueAxis = nullptr;
     QList<QBarSet *> m_columns;
+    // The read under way (none once its counts are shown).
+    std::shared_ptr<Read> m_read;
 };

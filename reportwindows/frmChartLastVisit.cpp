@@ -13,7 +13,8 @@ frmChart::Design frmChartLastVisit::chartDesign()
     design.valueAxisTitle = QStringLiteral("Visits");
     design.logTitle = QStringLiteral("Load Last Visit Chart Procedure");
     design.boldLegend = true;
-    design.rows = [](const DataComponent &data) { return data.GetLastVisitsSince(Clock::today().addDays(-366)); };
+    design.rows = [](const DataComponent &data) { return data.GetLastVisitDaysSince(Clock::today().addDays(-366)); };
+    design.countField = QStringLiteral("Visits");
     return design;
 }
 

@@ -279,9 +279,11 @@ StartupResult Startup()
         if (located) {
             // Found at once, the main window loads before the splash shows;
             // after the user had to locate the database, at the splash's end.
-            // A failure of the load always stops start-up: the window is
-            // never shown without its database.
-            if (!g_locatorShown)
+            // So it does for a database of an older layout, which its load
+            // brings up to date first: the splash is on the screen
+            // meanwhile. A failure of the load always stops start-up: the
+            // window is never shown without its database.
+            if (!g_locatorShown && !DataComponent::needsUpgrade(DataComponent::databaseFile()))
                 loadMainWindow();
         } else {
             startupStep([&splash] {

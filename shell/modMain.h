@@ -15,8 +15,11 @@ enum class StartupResult {
 };
 
 // The start-up sequence: single-copy check, database located, main window
-// loaded, splash, main window shown maximised. Returns instead of running
-// the event loop, so tests can drive it with scripted boxes.
+// loaded, splash, main window shown maximised. Where the user had to locate
+// the database, or the database is of an older layout (which the load
+// brings up to date), the main window loads at the splash's end instead.
+// Returns instead of running the event loop, so tests can drive it with
+// scripted boxes.
 StartupResult Startup();
 
 // After a running start: when no casino name is stored (or only blanks),

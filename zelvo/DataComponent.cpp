@@ -22,6 +22,12 @@ DataComponent::~DataComponent() = default;
 void DataComponent::setDatabaseFile(const QString &absolutePath) { g_databaseFile = absolutePath; }
 QString DataComponent::databaseFile() { return g_databaseFile; }
 
+bool DataComponent::needsUpgrade(const QString &databaseFile)
+{
+    const int version = SqlConnection::layoutVersionOf(databaseFile);
+    return version >= 0 && version < Schema::CurrentVersion;
+}
+
 QString DataComponent::file() const
 {
     return m_db->path();

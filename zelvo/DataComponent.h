@@ -97,6 +97,10 @@ public:
     // The database every instance made without a file name opens.
     static void setDatabaseFile(const QString &absolutePath);
     static QString databaseFile();
+    // Whether the first instance to open the file brings it up to date
+    // first: a database of an older layout version. False when that cannot
+    // be told (the opening then says what is wrong).
+    static bool needsUpgrade(const QString &databaseFile);
 
     QString file() const;
 
@@ -191,6 +195,9 @@ public:
     RowSet GetGroupPrefTimes() const;
     // LastVisit of every departed visit on or after since.
     RowSet GetLastVisitsSince(const QDate &since, Read read = Read::All) const;
+    // The same visits one row a day, by day: LastVisit and Visits (the
+    // number of them departed that day).
+    RowSet GetLastVisitDaysSince(const QDate &since) const;
     // Each group record with visits, one row each, by the group's name, with
     // the values of its latest visit: GroupID, GroupName, Contact, ConfNo,
     // Patrons, Buses, NextVisit.

@@ -121,6 +121,14 @@ RowSet DataComponent::GetLastVisitsSince(const QDate &since, Read read) const
                  {since});
 }
 
+RowSet DataComponent::GetLastVisitDaysSince(const QDate &since) const
+{
+    return query(QStringLiteral("GetLastVisitDaysSince"),
+                 QStringLiteral("SELECT LastVisit, COUNT(*) AS Visits FROM tblNewVisits WHERE LastVisit >= ? "
+                                "GROUP BY LastVisit ORDER BY LastVisit"),
+                 {since});
+}
+
 RowSet DataComponent::GetGroupsWithVisits() const
 {
     return GetGroupsWithVisitsPage(0, -1);

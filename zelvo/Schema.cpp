@@ -263,6 +263,11 @@ const char *const Indexes[] = {
     // the table for each line.
     "CREATE INDEX ixVisitsManifestDue ON tblNewVisits (NextVisit, GroupName, GroupID, City, State, ConfNo, Contact, "
     "TransCo, Agent, Manifest, Cancel) WHERE Manifest = 'NO' AND Cancel = 'NO'",
+    // Layout version 7: every group by name with the columns the
+    // year-to-date charts count, so that a chart reads the index's few pages
+    // instead of every group's row, scattered through the table in the
+    // order of the names.
+    "CREATE INDEX ixMainCharts ON tblMain (GroupName, GroupID, Schedule, TripType, PrefDay, PrefTime)",
 };
 
 // The indexes each layout version adds to the one before.
@@ -270,6 +275,7 @@ const QStringList IndexesOfVersion2 = {"ixVisitsArrival", "ixDeparturesOrder", "
 const QStringList IndexesOfVersion3 = {"ixVisitsOpenByGroup", "ixVisitsOpenByDate"};
 const QStringList IndexesOfVersion4 = {"ixVisitsSchedule"};
 const QStringList IndexesOfVersion6 = {"ixVisitsManifestDue"};
+const QStringList IndexesOfVersion7 = {"ixMainCharts"};
 
 // The tables whose rows carry a RowVersion, and the columns a change of
 // which moves it on: every column but the version itself and, in tblMain,
@@ -717,6 +723,9 @@ void Schema::upgrade(SqlConnection &connection, int fromVersion)
             break;
         case 6: // the manifest list's columns
             createIndexes(connection, IndexesOfVersion6, op);
+            break;
+        case 7: // the charts' columns
+            createIndexes(connection, IndexesOfVersion7, op);
             break;
         default:
             break;

@@ -145,6 +145,27 @@ void SqlConnection::stopWhen(const std::atomic_bool *stop)
                              const_cast<std::atomic_bool *>(stop));
 }
 
+int SqlConnection::layoutVersionOf(const QString &absolutePath)
+{
+    sqlite3 *db = nullptr;
+    const auto pragma = [&db](const char *sql) {
+        sqlite3_stmt *statement = nullptr;
+        int value = -1;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+            value = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        return value;
+    };
+    int version = -1;
+    if (sqlite3_open_v2(QFile::encodeName(absolutePath).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, busyTimeoutMs());
+        if (pragma("PRAGMA application_id") == Schema::ApplicationId)
+            version = pragma("PRAGMA user_version");
+    }
+    sqlite3_close(db);
+    return version;
+}
+
 SqlConnection::~SqlConnection()
 {
     {

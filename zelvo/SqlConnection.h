@@ -53,6 +53,11 @@ public:
     // the flag becomes true (set from any thread); nullptr: never.
     void stopWhen(const std::atomic_bool *stop);
 
+    // The layout version written in a database file, read without opening
+    // the file for work (nothing is brought up to date); -1 when it cannot
+    // be read or is not one of ours.
+    static int layoutVersionOf(const QString &absolutePath);
+
     // How long a statement waits for a lock held by another program.
     static int busyTimeoutMs();
     static void setBusyTimeoutMs(int ms); // tests

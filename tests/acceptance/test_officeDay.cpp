@@ -442,6 +442,7 @@ private slots:
         for (const auto &[entry, name] : charts) {
             auto *chart = qobject_cast<frmChart *>(open(main(), entry, name));
             QVERIFY2(chart, name);
+            QTRY_VERIFY2(!chart->isReading(), name);
             const QList<int> values = chart->columnValues();
             QVERIFY2(std::accumulate(values.begin(), values.end(), 0) >= 1, name);
             close(name);

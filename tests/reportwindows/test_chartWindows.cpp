@@ -33,6 +33,8 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QThreadPool>
 #include <QValueAxis>
 #include <QtTest>
 
@@ -122,27 +124,32 @@ void releaseWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The fixture without the column the trip-type chart reads.
+QString fixtureWithoutTripTypes(const TestEnv &env)
+{
+    const QString file = Fixture::build(env.dataDir(), Clock::today());
+    Fixture::Writer w(file);
+    w.exec(QStringLiteral("ALTER TABLE tblMain RENAME COLUMN TripType TO TripKind"));
+    return file;
+}
+
 // A schedule chart whose reading of one row fails with the given error.
 class FailingChart : public frmChart
 {
 public:
-    FailingChart(int failingRow, int error)
-        : frmChart(frmChartScheduleType::chartDesign()), m_failingRow(failingRow), m_error(error)
-    {
-        Form_Load();
-    }
-
-protected:
-    QVariant fieldValue(const RowSet &rows) const override
-    {
-        if (rows.position() == m_failingRow)
-            throw AppError(m_error, QStringLiteral("Probe failure"));
-        return frmChart::fieldValue(rows);
-    }
+    FailingChart(int failingRow, int error) : frmChart(failingDesign(failingRow, error)) { Form_Load(); }
 
 private:
-    int m_failingRow;
-    int m_error;
+    static Design failingDesign(int failingRow, int error)
+    {
+        Design design = frmChartScheduleType::chartDesign();
+        design.fieldValue = [failingRow, error](const RowSet &rows) {
+            if (rows.position() == failingRow)
+                throw AppError(error, QStringLiteral("Probe failure"));
+            return rows.value(QStringLiteral("Schedule"));
+        };
+        return design;
+    }
 };
 
 } // namespace
@@ -193,6 +200,7 @@ private slots:
         std::unique_ptr<frmChart> window(factoryOf(name)());
         QCOMPARE(window->objectName(), name);
         QCOMPARE(window->windowTitle(), expected.caption);
+        QTRY_VERIFY(!window->isReading());
         QCOMPARE(window->columnValues(), values);
         QVERIFY(MsgBox::Script::shown().isEmpty());
 
@@ -273,6 +281,7 @@ private slots:
         std::unique_ptr<frmChart> window(factoryOf(name)());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(!window->isReading());
         auto *view = window->findChild<QChartView *>(QStringLiteral("chtChart"));
         QCoreApplication::processEvents();
 
@@ -311,6 +320,7 @@ private slots:
 
         std::unique_ptr<frmChart> window(factoryOf(name)());
         QCOMPARE(window->windowTitle(), expected.caption);
+        QTRY_VERIFY(!window->isReading());
         QCOMPARE(window->columnValues(), zeros(expected.legend.size()));
         QCOMPARE(window->chart()->title(), expected.title);
         QCOMPARE(window->chart()->legend()->markers().size(), expected.legend.size());
@@ -321,6 +331,43 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->grab().save(screenshotPath(name + QStringLiteral("-empty.png")));
+    }
+
+    // The window is built and can be shown before its rows are read: its
+    // designed chart under a busy pointer, every bar 0, until the counts
+    // arrive; then the pointer is the window's own again.
+    void showsBeforeTheCounts()
+    {
+        TestEnv env;
+        DataComponent::setDatabaseFile(Fixture::build(env.dataDir(), Clock::today()));
+        frmChartTimeType window;
+        window.show();
+        auto *view = window.findChild<QChartView *>(QStringLiteral("chtChart"));
+        QVERIFY(window.isReading());
+        QCOMPARE(view->cursor().shape(), Qt::BusyCursor);
+        QCOMPARE(window.columnValues(), zeros(5));
+        QSignalSpy done(&window, &frmChart::readDone);
+
+        QTRY_VERIFY(!window.isReading());
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(window.columnValues(), (QList<int>{1, 0, 1, 1, 3}));
+        QVERIFY(!view->testAttribute(Qt::WA_SetCursor));
+    }
+
+    // A window closed while its rows are read: the worker's counts and its
+    // failure are dropped, nothing is shown or logged.
+    void closedWhileReading()
+    {
+        TestEnv env;
+        DataComponent::setDatabaseFile(fixtureWithoutTripTypes(env));
+
+        auto *window = new frmChartTripType;
+        QVERIFY(window->isReading());
+        delete window;
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QVERIFY(MsgBox::Script::shown().isEmpty());
+        QVERIFY(!QFile::exists(ErrorLog::path()));
     }
 
     // Run on 13 December, the month chart reaches back to 12 December of the
@@ -350,8 +397,37 @@ private slots:
         DataComponent::setDatabaseFile(file);
 
         frmChartLastVisit window;
+        QTRY_VERIFY(!window.isReading());
         QCOMPARE(window.columnValues(), (QList<int>{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 3}));
         QCOMPARE(window.findChild<QProgressBar *>(QStringLiteral("proBar"))->value(), 4);
+    }
+
+    // Visits departed on one day each count in their month's bar and on
+    // the progress bar.
+    void monthChartCountsEveryVisitOfADay()
+    {
+        TestEnv env;
+        const QString file = Schema::createDatabase(env.dataDir());
+        {
+            Fixture::Writer w(file);
+            w.add(Fixture::Group{.id = QStringLiteral("B2.67"), .name = QStringLiteral("Test Group")});
+            int conf = 0;
+            for (const QDate &day : {T.addDays(-3), T.addDays(-3), T.addDays(-3), T.addDays(-40)}) {
+                const QString confNo = QString::number(++conf);
+                w.add(Fixture::Visit{.groupId = QStringLiteral("B2.67"), .confNo = confNo, .date = day});
+                w.add(Fixture::Departure{.groupId = QStringLiteral("B2.67"), .confNo = confNo, .departDate = day,
+                                         .departureId = QStringLiteral("D") + confNo,
+                                         .visitId = QStringLiteral("V") + confNo});
+            }
+        }
+        DataComponent::setDatabaseFile(file);
+
+        frmChartLastVisit window;
+        QTRY_VERIFY(!window.isReading());
+        QCOMPARE(window.columnValues(), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3}));
+        auto *proBar = window.findChild<QProgressBar *>(QStringLiteral("proBar"));
+        QCOMPARE(proBar->maximum(), 4);
+        QCOMPARE(proBar->value(), 4);
     }
 
     void failingRow_data()
@@ -380,6 +456,7 @@ private slots:
             MsgBox::Script::answer(MsgBox::Answer::Ok);
 
         FailingChart window(2, error);
+        QTRY_VERIFY(!window.isReading());
         QCOMPARE(window.columnValues(), values);
         QCOMPARE(window.findChild<QProgressBar *>(QStringLiteral("proBar"))->value(), bar);
         QCOMPARE(MsgBox::Script::shown().size(), reported ? 1 : 0);
@@ -400,15 +477,11 @@ private slots:
     void unreadableColumnIsReported()
     {
         TestEnv env;
-        const QString file = Fixture::build(env.dataDir(), Clock::today());
-        {
-            Fixture::Writer w(file);
-            w.exec(QStringLiteral("ALTER TABLE tblMain RENAME COLUMN TripType TO TripKind"));
-        }
-        DataComponent::setDatabaseFile(file);
+        DataComponent::setDatabaseFile(fixtureWithoutTripTypes(env));
         MsgBox::Script::answer(MsgBox::Answer::Ok);
 
         frmChartTripType window;
+        QTRY_VERIFY(!window.isReading());
         QCOMPARE(window.columnValues(), zeros(11));
         QCOMPARE(MsgBox::Script::shown().size(), 1);
         QVERIFY(MsgBox::Script::last().text.contains(QStringLiteral("In the: Year-To-Date Trip Types code module\n"
@@ -465,6 +538,7 @@ private slots:
         QVERIFY(chart);
         QVERIFY(qobject_cast<QMdiSubWindow *>(chart->parentWidget()));
         QVERIFY(chart->isVisible());
+        QTRY_VERIFY(!chart->isReading());
         const QList<int> first = chart->columnValues();
 
         {
@@ -476,6 +550,7 @@ private slots:
         }
         action->trigger();
         QCOMPARE(WindowRegistry::find(window), chart);
+        QVERIFY(!chart->isReading());
         QCOMPARE(chart->columnValues(), first);
 
         // Closed with its exit button and chosen again, it counts afresh.
@@ -485,6 +560,7 @@ private slots:
         action->trigger();
         chart = qobject_cast<frmChart *>(WindowRegistry::find(window));
         QVERIFY(chart);
+        QTRY_VERIFY(!chart->isReading());
         QVERIFY(chart->columnValues() != first);
         releaseWindows();
     }
@@ -531,6 +607,7 @@ private slots:
         QVERIFY(MsgBox::Script::shown().isEmpty());
         auto *chart = qobject_cast<frmChart *>(WindowRegistry::find(QStringLiteral("frmChartLastVisit")));
         QVERIFY(chart);
+        QTRY_VERIFY(!chart->isReading());
         QCOMPARE(chart->columnValues(), (QList<int>{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1}));
 
         MsgBox::Script::answer(MsgBox::Answer::Ok);

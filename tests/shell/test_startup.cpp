@@ -9,9 +9,11 @@
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "shell/modMain.h"
+#include "support/DbProbe.h"
 #include "support/TestSupport.h"
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
+#include "zelvo/SqlConnection.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,19 +59,56 @@ struct DuringSplash
     bool mainLoaded = false;
     bool dataAccess = false;
     bool mainVisible = false;
+    int layout = -1; // of the database file, where one is watched
 };
 
-void watchSplash(DuringSplash &seen)
+// The layout version written in the file, read as it is.
+int layoutOf(const QString &file)
 {
-    Wait::setWaiter([&seen](double) {
+    return DbProbe::column(file, QStringLiteral("PRAGMA user_version"), {}, DbProbe::Open::AsIs).value(0).toInt();
+}
+
+void watchSplash(DuringSplash &seen, const QString &file = QString())
+{
+    Wait::setWaiter([&seen, file](double) {
         if (seen.waits++ == 0) {
             seen.splashShown = openSplash() != nullptr;
             seen.mainLoaded = frmMain::exists() && frmMain::instance()->isLoaded();
             seen.dataAccess = DataAccess != nullptr;
             seen.mainVisible = frmMain::exists() && frmMain::instance()->isVisible();
+            if (!file.isEmpty())
+                seen.layout = layoutOf(file);
         }
     });
 }
+
+// What the program looked like when the main window took its caption, at
+// the end of its load: the database open, brought up to date where it was
+// of an older layout.
+class AtMainCaption : public QObject
+{
+public:
+    explicit AtMainCaption(const QString &file) : m_file(file) { qApp->installEventFilter(this); }
+    ~AtMainCaption() override { qApp->removeEventFilter(this); }
+
+    bool seen = false;
+    bool splashShown = false;
+    int layout = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!seen && event->type() == QEvent::WindowTitleChange && qobject_cast<frmMain *>(watched)) {
+            seen = true;
+            splashShown = openSplash() != nullptr;
+            layout = layoutOf(m_file);
+        }
+        return false;
+    }
+
+private:
+    QString m_file;
+};
 
 // A child run of this program: ends through ShutDown before any event loop.
 int shutDownChild(int argc, char *argv[])
@@ -182,6 +221,38 @@ private slots:
         QVERIFY(!DataAccess);
         QVERIFY(!MainWindow());
         QCOMPARE(QDir::cleanPath(QDir::currentPath()), QDir::cleanPath(ProgramFolder()));
+    }
+
+    // A database of an older layout: the splash shows first, the main
+    // window loads at its end and brings the file up to date while the
+    // splash is still on the screen.
+    void olderLayoutUnderTheSplash()
+    {
+        TestEnv env;
+        const QString file = Schema::createDatabase(env.dataDir());
+        {
+            SqlConnection db(file);
+            db.exec(QStringLiteral("DROP INDEX ixMainCharts"), {}, QStringLiteral("test"));
+            db.exec(QStringLiteral("PRAGMA user_version = 6"), {}, QStringLiteral("test"));
+        }
+        writeSettingsPath(env.dataDir());
+        DuringSplash seen;
+        watchSplash(seen, file);
+        AtMainCaption atLoad(file);
+
+        QCOMPARE(Startup(), StartupResult::Running);
+        QVERIFY(MsgBox::Script::shown().isEmpty());
+        QCOMPARE(seen.waits, 9);
+        QVERIFY(seen.splashShown);
+        QCOMPARE(seen.layout, 6);
+        QVERIFY(!seen.mainLoaded);
+        QVERIFY(!seen.dataAccess);
+        QVERIFY(atLoad.seen);
+        QVERIFY(atLoad.splashShown);
+        QCOMPARE(atLoad.layout, Schema::CurrentVersion);
+        QVERIFY(MainWindow()->isVisible());
+        QVERIFY(!openSplash());
+        QCOMPARE(layoutOf(file), Schema::CurrentVersion);
     }
 
     // A database its owner may not write: the last check of locating gives

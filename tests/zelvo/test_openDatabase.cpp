@@ -32,7 +32,8 @@ private slots:
     void bringsAnOlderLayoutUpToDate();
     void bringsAVersion2FileUpToDate();
     void bringsAVersion4FileUpToDate();
-    void bringsAVersion5FileUpToDate();
+    void bringsAFileWithoutALaterIndexUpToDate_data();
+    void bringsAFileWithoutALaterIndexUpToDate();
     void eachInstanceHasItsOwnConnection();
     void defaultFileIsTheLocatedOne();
 
@@ -367,36 +368,57 @@ void TestOpenDatabase::bringsAVersion4FileUpToDate()
     QCOMPARE(DbProbe::rowVersion(file, QStringLiteral("tblAgents"), QStringLiteral("AgentID"), QStringLiteral("A4")).toInt(), 1);
 }
 
-// A file of layout version 5 has no index of the manifest list. Opened, it
-// has the one a new file has, and the list reads as before.
-void TestOpenDatabase::bringsAVersion5FileUpToDate()
+// Files of the layout versions before an index was added.
+void TestOpenDatabase::bringsAFileWithoutALaterIndexUpToDate_data()
 {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("made"); // a part of the index's statement
+    QTest::addColumn<QString>("list"); // what reads through it
+    QTest::newRow("5: the manifest list") << 5 << "ixVisitsManifestDue" << "WHERE Manifest = 'NO' AND Cancel = 'NO'"
+                                          << "manifest";
+    QTest::newRow("6: the charts") << 6 << "ixMainCharts"
+                                   << "(GroupName, GroupID, Schedule, TripType, PrefDay, PrefTime)" << "schedules";
+}
+
+// Such a file has not the index. Opened, it has the one a new file has, and
+// the list reads as before.
+void TestOpenDatabase::bringsAFileWithoutALaterIndexUpToDate()
+{
+    QFETCH(int, version);
+    QFETCH(QString, index);
+    QFETCH(QString, made);
+    QFETCH(QString, list);
     TestEnv env;
     const QString file = Fixture::build(env.dataDir(), T);
-    const QString index = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ixVisitsManifestDue'");
-    const auto indexAsIs = [&] { return DbProbe::column(file, index, {}, DbProbe::Open::AsIs); };
-    const QStringList made = indexAsIs();
-    QCOMPARE(made.size(), 1);
-    QVERIFY(made.first().contains(QLatin1String("WHERE Manifest = 'NO' AND Cancel = 'NO'")));
-    const auto manifestList = [&file] {
+    const QString statement = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?");
+    const auto indexAsIs = [&] { return DbProbe::column(file, statement, {index}, DbProbe::Open::AsIs); };
+    const QStringList madeNew = indexAsIs();
+    QCOMPARE(madeNew.size(), 1);
+    QVERIFY(madeNew.first().contains(made));
+    const auto listed = [&file, &list] {
         DataComponent dc(file);
-        RowSet rows = dc.GetManifestPendingVisits();
         QStringList lines;
-        for (; !rows.eof(); rows.moveNext())
-            lines << rows.text(QStringLiteral("ConfNo")) + QLatin1Char(' ') + rows.text(QStringLiteral("NextVisit"));
+        if (list == QLatin1String("manifest")) {
+            for (RowSet rows = dc.GetManifestPendingVisits(); !rows.eof(); rows.moveNext())
+                lines << rows.text(QStringLiteral("ConfNo")) + QLatin1Char(' ') + rows.text(QStringLiteral("NextVisit"));
+        } else {
+            for (RowSet rows = dc.GetGroupSchedules(); !rows.eof(); rows.moveNext())
+                lines << rows.text(QStringLiteral("Schedule"));
+        }
         return lines;
     };
-    const QStringList listed = manifestList();
-    QVERIFY(!listed.isEmpty());
+    const QStringList before = listed();
+    QVERIFY(!before.isEmpty());
     {
         Fixture::Writer w(file);
-        w.exec(QStringLiteral("DROP INDEX ixVisitsManifestDue"));
-        w.exec(QStringLiteral("PRAGMA user_version = 5"));
+        w.exec(QStringLiteral("DROP INDEX %1").arg(index));
+        w.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
     }
     QCOMPARE(indexAsIs(), QStringList());
-    QCOMPARE(manifestList(), listed);
+    QCOMPARE(listed(), before);
     QCOMPARE(DbProbe::count(file, QStringLiteral("PRAGMA user_version")), Schema::CurrentVersion);
-    QCOMPARE(indexAsIs(), made);
+    QCOMPARE(indexAsIs(), madeNew);
 }
 
 void TestOpenDatabase::eachInstanceHasItsOwnConnection()

@@ -85,6 +85,7 @@ const QMap<QString, Member> &members()
         {"GetLastVisitsSince", [](DataComponent &d, const QDate &t) { return d.GetLastVisitsSince(t.addDays(-366)); }},
         {"GetLastVisitsSinceFirstRow",
          [](DataComponent &d, const QDate &t) { return d.GetLastVisitsSince(t.addDays(-366), DataComponent::Read::FirstRow); }},
+        {"GetLastVisitDaysSince", [](DataComponent &d, const QDate &t) { return d.GetLastVisitDaysSince(t.addDays(-366)); }},
     };
     return all;
 }
@@ -349,6 +350,8 @@ void TestPrechecks::edges_data()
         {"GetLastVisitsSince", "visit", -10, false},
         {"GetLastVisitsSinceFirstRow", "visitDeparted", -367, false, "GetLastVisitsSince"},
         {"GetLastVisitsSinceFirstRow", "visitDeparted", -366, true, "GetLastVisitsSince"},
+        {"GetLastVisitDaysSince", "visitDeparted", -367, false}, {"GetLastVisitDaysSince", "visitDeparted", -366, true},
+        {"GetLastVisitDaysSince", "visit", -10, false},
     };
     for (const Row &r : rows)
         QTest::addRow("%s %s %+lld", r.member, r.kind, static_cast<long long>(r.p))
@@ -486,6 +489,8 @@ void TestPrechecks::standardFixture_data()
     QTest::newRow("companies") << "GetInsuranceExpirations" << "TransCoID" << QStringList{"4", "6", "8"};
     QTest::newRow("last visits") << "GetLastVisitsSince" << "LastVisit"
                                  << QStringList{T.addDays(-120).toString(Qt::ISODate), T.addDays(-7).toString(Qt::ISODate)};
+    QTest::newRow("last visit days") << "GetLastVisitDaysSince" << "LastVisit"
+                                     << QStringList{T.addDays(-120).toString(Qt::ISODate), T.addDays(-7).toString(Qt::ISODate)};
 }
 
 void TestPrechecks::standardFixture()

@@ -18,7 +18,7 @@ namespace Schema {
 
 // The layout version this program writes and reads. A database of an older
 // version is brought up to date when it is opened (see upgrade()).
-inline constexpr int CurrentVersion = 6;
+inline constexpr int CurrentVersion = 7;
 // Marks a file as one of ours (PRAGMA application_id): "ORVN".
 inline constexpr int ApplicationId = 0x4F52564E;
 

@@ -32,7 +32,8 @@ private slots:
     void bringsAnOlderLayoutUpToDate();
     void bringsAVersion2FileUpToDate();
     void bringsAVersion4FileUpToDate();
-    void bringsAVersion5FileUpToDate();
+    void bringsAFileOfAnIndexStepUpToDate_data();
+    void bringsAFileOfAnIndexStepUpToDate();
     void eachInstanceHasItsOwnConnection();
     void defaultFileIsTheLocatedOne();
 
@@ -367,36 +368,65 @@ void TestOpenDatabase::bringsAVersion4FileUpToDate()
     QCOMPARE(DbProbe::rowVersion(file, QStringLiteral("tblAgents"), QStringLiteral("AgentID"), QStringLiteral("A4")).toInt(), 1);
 }
 
-// A file of layout version 5 has no index of the manifest list. Opened, it
-// has the one a new file has, and the list reads as before.
-void TestOpenDatabase::bringsAVersion5FileUpToDate()
+// A file of layout version 5 has no index of the manifest list; one of
+// version 6 none of those the other long lists sort by. Opened, it has the
+// ones a new file has, and the lists read as before.
+void TestOpenDatabase::bringsAFileOfAnIndexStepUpToDate_data()
 {
+    using L = DataComponent::LongList;
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("indexes"); // those the next step adds
+    QTest::addColumn<QList<int>>("lists");    // the lists that read them
+
+    QTest::newRow("5: the manifest list's") << 5 << QStringList{QStringLiteral("ixVisitsManifestDue")}
+                                            << QList<int>{int(L::ManifestPending)};
+    QTest::newRow("6: the other long lists'")
+        << 6
+        << QStringList{QStringLiteral("ixMainGroupIDName"), QStringLiteral("ixVisitsDepartedUncontracted"),
+                       QStringLiteral("ixVisitsLatest"), QStringLiteral("ixVisitsNextOpen"),
+                       QStringLiteral("ixVisitsOpenColumns")}
+        << QList<int>{int(L::VisitsNeedingContract), int(L::DepartureCandidates), int(L::GroupList),
+                      int(L::GroupsWithVisits), int(L::MultiVisitGroups)};
+}
+
+void TestOpenDatabase::bringsAFileOfAnIndexStepUpToDate()
+{
+    QFETCH(int, version);
+    QFETCH(QStringList, indexes);
+    QFETCH(QList<int>, lists);
     TestEnv env;
     const QString file = Fixture::build(env.dataDir(), T);
-    const QString index = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ixVisitsManifestDue'");
-    const auto indexAsIs = [&] { return DbProbe::column(file, index, {}, DbProbe::Open::AsIs); };
-    const QStringList made = indexAsIs();
-    QCOMPARE(made.size(), 1);
-    QVERIFY(made.first().contains(QLatin1String("WHERE Manifest = 'NO' AND Cancel = 'NO'")));
-    const auto manifestList = [&file] {
+    const QString sql = QStringLiteral("SELECT sql FROM sqlite_master WHERE name IN ('%1') ORDER BY name")
+                            .arg(indexes.join(QStringLiteral("', '")));
+    const auto indexesAsIs = [&] { return DbProbe::column(file, sql, {}, DbProbe::Open::AsIs); };
+    const QStringList made = indexesAsIs();
+    QCOMPARE(made.size(), indexes.size());
+    for (const QString &statement : made)
+        QVERIFY2(Schema::indexStatements().contains(statement), qPrintable(statement));
+    // Each list by group name (ties in its own order), as a header click
+    // reads it.
+    const auto listed = [&] {
         DataComponent dc(file);
-        RowSet rows = dc.GetManifestPendingVisits();
-        QStringList lines;
-        for (; !rows.eof(); rows.moveNext())
-            lines << rows.text(QStringLiteral("ConfNo")) + QLatin1Char(' ') + rows.text(QStringLiteral("NextVisit"));
-        return lines;
+        ListSortKey byName;
+        byName.fields = QStringList{QStringLiteral("GroupName")};
+        QList<QList<qint64>> orders;
+        for (int list : lists)
+            orders << dc.GetLongListOrder(DataComponent::LongList(list), {byName});
+        return orders;
     };
-    const QStringList listed = manifestList();
-    QVERIFY(!listed.isEmpty());
+    const QList<QList<qint64>> before = listed();
+    for (const QList<qint64> &order : before)
+        QVERIFY(!order.isEmpty());
     {
         Fixture::Writer w(file);
-        w.exec(QStringLiteral("DROP INDEX ixVisitsManifestDue"));
-        w.exec(QStringLiteral("PRAGMA user_version = 5"));
+        for (const QString &index : indexes)
+            w.exec(QStringLiteral("DROP INDEX %1").arg(index));
+        w.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
     }
-    QCOMPARE(indexAsIs(), QStringList());
-    QCOMPARE(manifestList(), listed);
+    QCOMPARE(indexesAsIs(), QStringList());
+    QCOMPARE(listed(), before);
     QCOMPARE(DbProbe::count(file, QStringLiteral("PRAGMA user_version")), Schema::CurrentVersion);
-    QCOMPARE(indexAsIs(), made);
+    QCOMPARE(indexesAsIs(), made);
 }
 
 void TestOpenDatabase::eachInstanceHasItsOwnConnection()

@@ -1,6 +1,7 @@
 #pragma once
 // What every benchmark shares: the large sample it runs on and the lines
 // bench/run-all gathers into its one table.
+#include "zelvo/DataComponent.h"
 #include "zelvo/testing/Fixture.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,16 @@
 
 namespace Bench {
 
+// Brings a sample written by an older program up to the program's layout
+// (as opening it in the program does), so that no case times that step.
+inline void toCurrentLayout(const QString &file)
+{
+    DataComponent opened(file);
+}
+
 // The large sample: a copy of the database ORVANTA_BENCH_SAMPLE names (so
-// that a benchmark that writes leaves the shared file as it was), else one
-// written afresh into the folder.
+// that a benchmark that writes leaves the shared file as it was), brought up
+// to the layout, else one written afresh into the folder.
 inline QString largeSample(const QString &folder, const QDate &today)
 {
     const QString shared = qEnvironmentVariable("ORVANTA_BENCH_SAMPLE");
@@ -34,6 +42,7 @@ inline QString largeSample(const QString &folder, const QDate &today)
         QFile::remove(copy);
         if (QFile::copy(shared, copy)) {
             QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+            toCurrentLayout(copy);
             return copy;
         }
     }

@@ -1,21 +1,26 @@
-// The long lists on a large sample, each in a fresh process:
-// - a header click on each list read a page at a time, cold (the database
-//   file dropped from the page cache) and warm: from the click to the first
-//   page of the sorted order painted, and the longest stretch in which the
-//   window answered no event (a timer ticking every millisecond) from the
-//   click to that paint;
-// - the group list windows and the manifest list, cold and warm: from the
-//   menu action (or the window's opening where no menu entry opens it)
-//   through its check to the window painted with its first rows; and the
-//   deletion of a group on a copy of the sample, from the click on Delete
-//   to the list filled again.
+// The long lists on the large sample and on four times it:
+// - a click on every column header of every list read a page at a time
+//   (each list in a fresh process, its window opened afresh for each
+//   column), cold (the database file dropped from the page cache) and again
+//   warm (the reverse order): from the click to the first page of the
+//   sorted order painted, and the longest stretch in which the window
+//   answered no event (a timer ticking every millisecond) from the click to
+//   that paint;
+// - the group list windows and the manifest list, each in a fresh process,
+//   cold and warm: from the menu action (or the window's opening where no
+//   menu entry opens it) through its check to the window painted with its
+//   first rows; and the deletion of a group on a copy of the sample, from
+//   the click on Delete to the list filled again.
 // Figures print beside their targets; nothing fails on a figure.
 //
-//   bench_listSort [--sample FILE]   (run with QT_QPA_PLATFORM=offscreen)
+//   bench_listSort [--sample FILE] [--sample4 FILE]
+//                  (run it with QT_QPA_PLATFORM=offscreen)
 //
 // Without --sample: a copy of the large sample ORVANTA_BENCH_SAMPLE names,
-// or one written afresh. The sample is never written: the deletion runs on
-// a copy.
+// or one written afresh; without --sample4: the sample at four times the
+// size ORVANTA_BENCH_SAMPLE_X4 names (bench/run-all writes it once), or one
+// written afresh. Each is brought up to the program's layout before
+// anything is timed; the deletion runs on a copy.
 #include "BenchTable.h"
 #include "support/TestSupport.h"
 
@@ -38,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,28 +53,25 @@ namespace {
 constexpr double kSortedPageMs = 500;
 constexpr double kAnswerMs = 100;
 
-struct Click
-{
-    const char *name;
-    const char *menu;
-    const char *window;
-    int column; // the header clicked: a text column, the costliest order
-};
-
-const QList<Click> kClicks = {
-    {"contract worksheet, Group Name", "mnuAddContract", "frmAddContract", 1},
-    {"Cancel Visits, Tour Group Name", "mnuUpdateCancelVisits", "frmCancelVisit", 1},
-    {"Cancel Visits, Visit Date", "mnuUpdateCancelVisits", "frmCancelVisit", 2},
-    {"Manifest Received, Group Name", "mnuManifestReceipt", "frmUpdateManifest", 1},
-    {"Update Group Records, Group Name", "mnuUpdateBusCo", "frmUpdateGroup", 1},
-    {"New Visit For Existing Group, Group Name", "mnuAddNewVisit", "frmAddVisit", 1},
-};
-
 struct ListWindow
 {
     const char *name;
     const char *menu;   // "" when no menu entry opens it
     const char *window;
+};
+
+// Every window whose list is read a page at a time: each of its columns is
+// clicked.
+const QList<ListWindow> kLongLists = {
+    {"Update Group Records", "mnuUpdateBusCo", "frmUpdateGroup"},
+    {"Delete > Existing Group", "mnuDeleteBusCo", "frmDeleteGroup"},
+    {"New Visit For Existing Group", "mnuAddNewVisit", "frmAddVisit"},
+    {"Departures", "mnuDepartures", "frmUpdateDepartures"},
+    {"Cancel Visits", "mnuUpdateCancelVisits", "frmCancelVisit"},
+    {"Manifest Received", "mnuManifestReceipt", "frmUpdateManifest"},
+    {"contract worksheet", "mnuAddContract", "frmAddContract"},
+    {"Select Group Visits", "", "frmSelectVisitsByGroup"},
+    {"180 Day MultiVisit List By Group", "mnu180DayMultiVisitList", "frmMultiVisitList"},
 };
 
 const QList<ListWindow> kWindows = {
@@ -119,28 +122,6 @@ std::pair<double, double> clickHeader(QWidget *window, int column)
     return {ms, longest};
 }
 
-int runClick(const QString &file, int index)
-{
-    TestEnv env;
-    setUp(file);
-    const Click &c = kClicks.at(index);
-    WindowRegistry::run(QString::fromLatin1(c.menu));
-    QWidget *window = WindowRegistry::find(QString::fromLatin1(c.window));
-    if (!window) {
-        DataAccess.reset();
-        return 2;
-    }
-    QCoreApplication::processEvents();
-    Bench::dropFromPageCache(file);
-    const auto cold = clickHeader(window, c.column);
-    const auto warm = clickHeader(window, c.column);
-    const int rows = window->findChild<QTreeWidget *>()->topLevelItemCount();
-    std::printf("%.1f %.1f %.1f %.1f %d\n", cold.first, cold.second, warm.first, warm.second, rows);
-    WindowRegistry::unloadAll();
-    DataAccess.reset();
-    return 0;
-}
-
 double openWindow(const ListWindow &w, int *rows)
 {
     QElapsedTimer clock;
@@ -156,6 +137,50 @@ double openWindow(const ListWindow &w, int *rows)
     const double ms = msSince(clock);
     *rows = window ? window->findChild<QTreeWidget *>()->topLevelItemCount() : -1;
     return ms;
+}
+
+// Every column header of a long list's window clicked in turn, the window
+// opened afresh for each and the file dropped from the page cache first:
+// one figure a column, "column:caption:cold:longest:warm:longest:rows" (the
+// caption percent-encoded).
+int runList(const QString &file, int index)
+{
+    TestEnv env;
+    setUp(file);
+    const ListWindow &w = kLongLists.at(index);
+    int rows = 0;
+    openWindow(w, &rows);
+    QWidget *window = WindowRegistry::find(QString::fromLatin1(w.window));
+    const int columns = window ? window->findChild<QTreeWidget *>()->columnCount() : 0;
+    QStringList figures;
+    for (int column = 0; column < columns; ++column) {
+        if (column > 0) {
+            WindowRegistry::unloadAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            openWindow(w, &rows);
+            window = WindowRegistry::find(QString::fromLatin1(w.window));
+            if (!window)
+                break;
+        }
+        QCoreApplication::processEvents();
+        Bench::dropFromPageCache(file);
+        const auto cold = clickHeader(window, column);
+        const auto warm = clickHeader(window, column);
+        auto *tree = window->findChild<QTreeWidget *>();
+        const auto ms = [](double value) { return QString::number(value, 'f', 1); };
+        figures << QStringList{QString::number(column),
+                               QString::fromLatin1(QUrl::toPercentEncoding(tree->headerItem()->text(column).trimmed())),
+                               ms(cold.first), ms(cold.second), ms(warm.first), ms(warm.second),
+                               QString::number(tree->topLevelItemCount())}
+                       .join(QLatin1Char(':'));
+    }
+    WindowRegistry::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DataAccess.reset();
+    if (figures.size() != columns || columns == 0)
+        return 2;
+    std::printf("%s\n", qPrintable(figures.join(QLatin1Char(' '))));
+    return 0;
 }
 
 // A list window: "cold warm rows [delete]".
@@ -224,6 +249,49 @@ int visitCount(const QString &file)
     return q.next() ? q.value(0).toInt() : 0;
 }
 
+// The header clicks of every long list on one sample, each list in a fresh
+// process; `scale` names the sample in the table ("1x", "4x").
+void clickEveryHeader(const QString &file, const QString &scale)
+{
+    std::printf("\nHeader clicks at %s: %s (%d visits)\n\n", qPrintable(scale), qPrintable(file), visitCount(file));
+    std::printf("| %-52s | %12s | %12s | %12s | %12s | %6s |\n", "header click", "sorted cold", "longest wait",
+                "sorted warm", "longest wait", "rows");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", "------------------------------------------------------", "--------------",
+                "--------------", "--------------", "--------------", "--------");
+    std::fflush(stdout);
+    for (int i = 0; i < kLongLists.size(); ++i) {
+        const QString list = QString::fromLatin1(kLongLists.at(i).name);
+        QString failure;
+        const QStringList columns = Bench::inFreshProcess(
+            {QStringLiteral("--sample"), file, QStringLiteral("--list"), QString::number(i)}, &failure);
+        if (columns.isEmpty()) {
+            std::printf("| %-52s | failed: %s\n", qPrintable(list), qPrintable(failure));
+            continue;
+        }
+        double slowestWarm = 0;
+        double longestWait = 0;
+        for (const QString &column : columns) {
+            const QStringList f = column.split(QLatin1Char(':'));
+            if (f.size() < 7)
+                continue;
+            const QString name = QStringLiteral("%1, %2 (column %3)")
+                                     .arg(list, QUrl::fromPercentEncoding(f.at(1).toLatin1()))
+                                     .arg(f.at(0).toInt() + 1);
+            std::printf("| %-52s | %12s | %12s | %12s | %12s | %6s |\n", qPrintable(name), qPrintable(f.at(2)),
+                        qPrintable(f.at(3)), qPrintable(f.at(4)), qPrintable(f.at(5)), qPrintable(f.at(6)));
+            Bench::result(QStringLiteral("%1 at %2: header click to sorted first page, cold").arg(name, scale),
+                          f.at(2).toDouble(), kSortedPageMs);
+            slowestWarm = std::max(slowestWarm, f.at(4).toDouble());
+            longestWait = std::max({longestWait, f.at(3).toDouble(), f.at(5).toDouble()});
+        }
+        std::fflush(stdout);
+        Bench::result(QStringLiteral("%1 at %2: slowest header click, warm").arg(list, scale), slowestWarm,
+                      kSortedPageMs);
+        Bench::result(QStringLiteral("%1 at %2: longest wait in a header click").arg(list, scale), longestWait,
+                      kAnswerMs);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -231,18 +299,21 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QString file;
-    int click = -1;
+    QString fileTimesFour;
+    int list = -1;
     int window = -1;
     for (int i = 0; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--sample"))
             file = args.at(++i);
-        else if (args.at(i) == QLatin1String("--click"))
-            click = args.at(++i).toInt();
+        else if (args.at(i) == QLatin1String("--sample4"))
+            fileTimesFour = args.at(++i);
+        else if (args.at(i) == QLatin1String("--list"))
+            list = args.at(++i).toInt();
         else if (args.at(i) == QLatin1String("--window"))
             window = args.at(++i).toInt();
     }
-    if (click >= 0)
-        return runClick(file, click);
+    if (list >= 0)
+        return runList(file, list);
     if (window >= 0)
         return runWindow(file, window);
 
@@ -252,33 +323,26 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
         file = Bench::largeSample(scratch.path(), T);
     }
-    // The list windows' target: 0.5 s on the large sample, 1 s on four times it.
+    QTemporaryDir scratchTimesFour;
+    if (fileTimesFour.isEmpty() || !QFile::exists(fileTimesFour)) {
+        std::printf("Taking the sample at four times the size ...\n");
+        std::fflush(stdout);
+        fileTimesFour = Bench::timesFourSample(scratchTimesFour.path(), T);
+    }
+    // A sample written by an older program is brought up to the layout
+    // now, not inside the first case timed.
+    Bench::toCurrentLayout(file);
+    Bench::toCurrentLayout(fileTimesFour);
+
+    std::printf("Each case in a fresh process; milliseconds; cold: the database file dropped from the page cache\n");
+    clickEveryHeader(file, QStringLiteral("1x"));
+    clickEveryHeader(fileTimesFour, QStringLiteral("4x"));
+
+    // The list windows on the large sample; their target: 0.5 s on it, 1 s
+    // on four times it.
     const int visits = visitCount(file);
     const double windowMs = visits > 500000 ? 1000 : 500;
-    std::printf("Database: %s (%d visits)\nEach case in a fresh process; milliseconds; cold: the database file "
-                "dropped from the page cache\n\n",
-                qPrintable(file), visits);
-    std::printf("| %-44s | %12s | %12s | %12s | %12s | %6s |\n", "header click", "sorted cold", "longest wait",
-                "sorted warm", "longest wait", "rows");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", "----------------------------------------------", "--------------",
-                "--------------", "--------------", "--------------", "--------");
-    for (int i = 0; i < kClicks.size(); ++i) {
-        QString failure;
-        const QStringList f = Bench::inFreshProcess(
-            {QStringLiteral("--sample"), file, QStringLiteral("--click"), QString::number(i)}, &failure);
-        if (f.size() < 5) {
-            std::printf("| %-44s | failed: %s\n", kClicks.at(i).name, qPrintable(failure));
-            continue;
-        }
-        std::printf("| %-44s | %12s | %12s | %12s | %12s | %6s |\n", kClicks.at(i).name, qPrintable(f.at(0)),
-                    qPrintable(f.at(1)), qPrintable(f.at(2)), qPrintable(f.at(3)), qPrintable(f.at(4)));
-        std::fflush(stdout);
-        const QString name = QString::fromLatin1(kClicks.at(i).name);
-        Bench::result(name + QStringLiteral(": header click to sorted first page, cold"), f.at(0).toDouble(), kSortedPageMs);
-        Bench::result(name + QStringLiteral(": header click, longest wait, cold"), f.at(1).toDouble(), kAnswerMs);
-        Bench::result(name + QStringLiteral(": header click to sorted first page, warm"), f.at(2).toDouble(), kSortedPageMs);
-        Bench::result(name + QStringLiteral(": header click, longest wait, warm"), f.at(3).toDouble(), kAnswerMs);
-    }
+    std::printf("\nList windows: %s (%d visits)\n", qPrintable(file), visits);
     std::printf("\n| %-44s | %12s | %12s | %6s | %12s |\n", "list window", "first rows cold", "warm", "rows",
                 "delete");
     std::printf("|%s|%s|%s|%s|%s|\n", "----------------------------------------------", "--------------",

@@ -30,11 +30,13 @@ class QWidget;
 // adds the next page.
 //
 // A header click on a list longer than its first page has the database sort
-// it: a worker thread reads the place of every row in the order the list
-// would give them (the clicked column, ties in the order the earlier clicks
-// gave, then the list's own order; ListViewFill's order of cells), while the
-// window goes on answering; then the list starts over with the first page
-// in that order and scrolls through it page by page. A list read whole in
+// it: a worker thread reads the places of the first page's rows in the order
+// the list would give them (the clicked column, ties in the order the
+// earlier clicks gave, then the list's own order; ListViewFill's order of
+// cells), while the window goes on answering; the list starts over with that
+// page. The worker then reads the place of every row in that order, and the
+// list scrolls through it page by page; scrolled to its end before that
+// order is in, the list adds its next page when it comes. A list read whole in
 // its first page sorts itself, as any list does; so does one with a column
 // whose cells the database cannot order (a window's own cell function): it
 // reads the rest first. A page or a sort that fails to read is logged and
@@ -52,9 +54,10 @@ public:
     {
         // `count` rows (-1: the rest) from row `first` in the list's own order.
         std::function<RowSet(int first, int count)> page;
-        // Runs on a worker thread, with a connection of its own: the place
-        // of every row in the order given (empty once `stop` is set).
-        std::function<QList<qint64>(const ListOrder &order, const std::atomic_bool &stop)> order;
+        // Runs on a worker thread, with a connection of its own: the places
+        // of the first `count` rows (-1: of every row) in the order given
+        // (empty once `stop` is set).
+        std::function<QList<qint64>(const ListOrder &order, int count, const std::atomic_bool &stop)> order;
         // The rows at those places, in that order.
         std::function<RowSet(const QList<qint64> &places)> rows;
     };
@@ -84,12 +87,13 @@ public:
     int pageRows() const { return m_setup.pageRows; }
     int rowsRead() const { return m_read; }
     // True from a header click until the sorted first page is listed.
-    bool isSorting() const { return bool(m_job); }
+    bool isSorting() const { return m_job && !m_restPending; }
     // The order the list was last sorted in by the database (empty: its own).
     const ListOrder &order() const { return m_order; }
 
     // Adds the next `count` rows (-1: all the rest) to the list. False when
-    // the read failed.
+    // the read failed, or when the rows follow later: a sort's first page is
+    // listed and the rest of its order is still being read.
     bool showMore(int count);
 
 signals:
@@ -102,6 +106,7 @@ private:
     RowSet readPage(int count);
     void scrolled(int value);
     bool sort(int column, Qt::SortOrder order);
+    void firstPageSorted(const std::shared_ptr<Job> &job);
     void sortDone(const std::shared_ptr<Job> &job);
     void giveUpSort();
 
@@ -119,4 +124,8 @@ private:
     QList<qint64> m_places;
     bool m_sorted = false;
     std::shared_ptr<Job> m_job;
+    // Set while a sort's first page is listed and the rest of its order is
+    // still being read; the rows asked for meanwhile (0: none, -1: all).
+    bool m_restPending = false;
+    int m_asked = 0;
 };

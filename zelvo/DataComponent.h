@@ -270,7 +270,11 @@ public:
     // list's own order. Texts compare in TextOrder (the list view's order of
     // texts), so the list reads as if it had sorted all its rows itself. A
     // read that `stop` (set from another thread) ended answers nothing.
-    QList<qint64> GetLongListOrder(LongList list, const ListOrder &order, const std::atomic_bool *stop = nullptr) const;
+    // With a `count` of 0 or more, only the first `count` places of that
+    // order: the database then keeps the rows that lead as it reads instead
+    // of sorting them all.
+    QList<qint64> GetLongListOrder(LongList list, const ListOrder &order, const std::atomic_bool *stop = nullptr,
+                                   int count = -1) const;
     // The rows at these places, in this order; a row that has left the list
     // since (cancelled, contracted, deleted) is left out.
     RowSet GetLongListRows(LongList list, const QList<qint64> &places) const;
@@ -552,8 +556,9 @@ public:
 private:
     // A long list as the database sorts it: `source` selects each row's
     // place (Place), its fields and the columns of its own order (`order`,
-    // over the source's columns); `rows` reads the rows at the places given
-    // as a JSON array (its first value), in their order.
+    // over the source's columns), and `alsoSource` (where not empty) more of
+    // its rows with the same columns; `rows` reads the rows at the places
+    // given as a JSON array (its first value), in their order.
     struct LongListSql
     {
         QString member;
@@ -562,6 +567,8 @@ private:
         QString order;
         QString rows;
         QVariantList rowsValues;
+        QString alsoSource;
+        QVariantList alsoValues;
     };
     static LongListSql longListSql(LongList list);
     static LongListSql groupListSql(LongList list);

@@ -70,11 +70,22 @@ RowSet DataComponent::GetVisitsNeedingContractPage(int first, int count) const
 
 DataComponent::LongListSql DataComponent::contractListSql()
 {
-    // Every row is sorted: reading the table straight through is quicker
-    // than following the date index from row to row.
-    return visitListSql(QStringLiteral("GetVisitsNeedingContract"), VisitFieldList,
-                        QStringLiteral("tblNewVisits v NOT INDEXED"), Selections::NeedingContract, {Clock::today()},
-                        QStringLiteral("NextVisit, ArriveTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"));
+    const QDate today = Clock::today();
+    LongListSql sql = visitListSql(QStringLiteral("GetVisitsNeedingContract"), VisitFieldList,
+                                   QStringLiteral("tblNewVisits v"), Selections::NeedingContract, {today},
+                                   QStringLiteral("NextVisit, ArriveTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"));
+    // Sorted, the visits are read from indexes, not from the table a row at
+    // a time: the open ones from the index that holds every column the list
+    // shows, the departed ones (those dated today) from the one that finds
+    // them.
+    const QString part =
+        QStringLiteral("SELECT v.rowid AS Place, %1 FROM tblNewVisits v INDEXED BY %2 WHERE %3 AND v.VisitID %4");
+    sql.source = part.arg(VisitFieldList, QStringLiteral("ixVisitsOpenColumns"), Selections::NeedingContract,
+                          QStringLiteral("IS NULL"));
+    sql.alsoSource = part.arg(VisitFieldList, QStringLiteral("ixVisitsDepartedUncontracted"), Selections::NeedingContract,
+                              QStringLiteral("IS NOT NULL"));
+    sql.alsoValues = {today};
+    return sql;
 }
 
 RowSet DataComponent::FindContract(const QString &confNo) const

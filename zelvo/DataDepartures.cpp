@@ -72,7 +72,10 @@ RowSet DataComponent::GetDepartureCandidatesPage(const QDate &today, int first, 
 
 DataComponent::LongListSql DataComponent::departureListSql(const QDate &today)
 {
-    return visitListSql(QStringLiteral("GetDepartureCandidates"), DepartureFields, Selections::OpenVisits,
+    // Sorted, the visits are read from the index that holds every column
+    // the list shows, not from the table a row at a time.
+    return visitListSql(QStringLiteral("GetDepartureCandidates"), DepartureFields,
+                        QStringLiteral("tblNewVisits v INDEXED BY ixVisitsOpenColumns"),
                         Selections::DepartureCandidates, departureSpan(today),
                         QStringLiteral("NextVisit, ArriveTime, GroupName COLLATE NOCASE, ConfNo COLLATE NOCASE"));
 }

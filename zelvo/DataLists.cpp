@@ -20,20 +20,22 @@ const QString GroupsForVisit = QStringLiteral("SELECT %1 FROM tblMain m "
 
 // Every group, active or not, so that an inactive group can be made active
 // again; the visit fields are those of the group's next open visit (the
-// earliest one that can still be cancelled), empty when it has none. The
-// groups (`%1`) are read in their stored order and sorted after: walking the
-// name index would read them one scattered page at a time. Ties stay in the
-// order stored. Values: today.
+// earliest one that can still be cancelled, of a day's the one with the
+// lowest confirmation number), empty when it has none. The groups (`%1`) are
+// read in their stored order and sorted after: walking the name index would
+// read them one scattered page at a time. Ties stay in the order stored.
+// Values: today.
 const QString GroupListFields =
     QStringLiteral("m.GroupID, m.GroupName, m.Add1, m.Add2, m.City, m.State, m.Zip, m.AreaCode, "
                    "m.Phone1, m.Fax AS FAX, m.Contact, m.Email, m.URL, m.Agent, m.Schedule, m.Notes, "
                    "m.Insurance, n.Package, n.PackageCode, m.W9, m.TaxID, m.PrefTime, m.TripType, m.PrefDay, "
                    "m.IsCorp, m.InsExpires, m.TransCo, m.Junket, n.ConfNo, m.Active, m.Miles, m.NoShow, "
                    "m.TransCoID, m.RowVersion");
-const QString NextOpenVisit = QStringLiteral("LEFT JOIN tblNewVisits n ON n.rowid = "
-                                             "(SELECT v.rowid FROM tblNewVisits v WHERE v.GroupID = m.GroupID AND %1 "
-                                             "ORDER BY v.NextVisit LIMIT 1)")
-                                  .arg(Selections::Cancellable);
+const QString NextOpenVisitOf = QStringLiteral("(SELECT v.%1 FROM tblNewVisits v INDEXED BY ixVisitsNextOpen "
+                                               "WHERE v.GroupID = m.GroupID AND %2 ORDER BY v.NextVisit, v.ConfNo LIMIT 1)")
+                                    .arg(QStringLiteral("%1"), Selections::Cancellable);
+const QString NextOpenVisit =
+    QStringLiteral("LEFT JOIN tblNewVisits n ON n.rowid = %1").arg(NextOpenVisitOf.arg(QStringLiteral("rowid")));
 const QString GroupListOf =
     QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY +m.GroupName, m.rowid").arg(GroupListFields, QStringLiteral("%1"), NextOpenVisit);
 
@@ -44,11 +46,13 @@ const QString GroupDeleteFields =
 
 // The group lists of the report windows: one row per group record that has
 // visits in the selection (`%1`, over the visit x), by the group's name,
-// showing the values of its latest such visit. Walking the groups by name
-// and looking up each one's latest visit reads only the rows of a page.
-const QString LatestVisitOf = QStringLiteral(
-    "JOIN tblNewVisits v ON v.rowid = (SELECT x.rowid FROM tblNewVisits x WHERE x.GroupID = m.GroupID AND %1 "
-    "ORDER BY x.NextVisit DESC, x.rowid DESC LIMIT 1)");
+// showing the values of its latest such visit (the highest confirmation
+// number of its last day). Walking the groups by name and looking up each
+// one's latest visit reads only the rows of a page.
+const QString LatestOf = QStringLiteral("(SELECT x.%1 FROM tblNewVisits x INDEXED BY ixVisitsLatest "
+                                        "WHERE x.GroupID = m.GroupID AND %2 ORDER BY x.NextVisit DESC, x.ConfNo DESC LIMIT 1)");
+const QString LatestVisitOf =
+    QStringLiteral("JOIN tblNewVisits v ON v.rowid = %1").arg(LatestOf.arg(QStringLiteral("rowid")));
 const QString MultiVisitFields = QStringLiteral("v.GroupID, v.GroupName, v.City, v.State, v.Contact, v.NextVisit AS LatestVisit");
 const QString VisitListFields = QStringLiteral("v.GroupID, v.GroupName, v.Contact, v.ConfNo, v.Patrons, v.Buses, v.NextVisit");
 const QString MultiVisitWindow = QStringLiteral("x.NextVisit BETWEEN ? AND ?");
@@ -81,6 +85,34 @@ QVariantList manifestWindow()
 QString paged(const QString &sql)
 {
     return sql + QStringLiteral(" LIMIT ? OFFSET ?");
+}
+
+// A list's fields ("t.Name" or "t.Name AS Shown", comma-separated) with
+// those of the table `alias` each read by `lookUp` (its %1 the field's name)
+// under the name the list shows; *lookUps counts them.
+QString lookedUp(const QString &fields, const QString &alias, const QString &lookUp, int *lookUps)
+{
+    QStringList out;
+    for (const QString &field : fields.split(QStringLiteral(", "))) {
+        if (!field.startsWith(alias + QLatin1Char('.'))) {
+            out << field;
+            continue;
+        }
+        const QString name = field.mid(alias.size() + 1).section(QLatin1Char(' '), 0, 0);
+        const QString shown = field.contains(QLatin1String(" AS ")) ? field.section(QStringLiteral(" AS "), 1) : name;
+        out << QStringLiteral("%1 AS %2").arg(lookUp.arg(name), shown);
+        ++*lookUps;
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+// The values, `times` times over.
+QVariantList repeated(const QVariantList &values, int times)
+{
+    QVariantList all;
+    for (int i = 0; i < times; ++i)
+        all << values;
+    return all;
 }
 
 } // namespace
@@ -251,13 +283,19 @@ DataComponent::LongListSql DataComponent::groupListSql(LongList list)
                 QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblMain m ON m.rowid = j.value ORDER BY j.key")
                     .arg(GroupsForVisitFields),
                 {}};
-    case LongList::GroupList:
+    case LongList::GroupList: {
+        // Sorted, the groups are read in their stored order (the planner
+        // would walk an index and look each group up in the table), each
+        // value of a next visit from the index that holds it.
+        int lookUps = 0;
+        const QString fields = lookedUp(GroupListFields, QStringLiteral("n"), NextOpenVisitOf, &lookUps);
         return {QStringLiteral("GetGroupList"),
-                QStringLiteral("SELECT m.rowid AS Place, %1 FROM tblMain m %2").arg(GroupListFields, NextOpenVisit),
-                {Clock::today()}, byName,
+                QStringLiteral("SELECT m.rowid AS Place, %1 FROM tblMain m NOT INDEXED").arg(fields),
+                repeated({Clock::today()}, lookUps), byName,
                 QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblMain m ON m.rowid = j.value %2 ORDER BY j.key")
                     .arg(GroupListFields, NextOpenVisit),
                 {Clock::today()}};
+    }
     case LongList::GroupsToDelete:
         return {QStringLiteral("GetGroupDeleteList"),
                 QStringLiteral("SELECT m.rowid AS Place, %1 FROM tblMain m").arg(GroupDeleteFields), {}, byName,
@@ -270,11 +308,17 @@ DataComponent::LongListSql DataComponent::groupListSql(LongList list)
         const QString fields = multi ? MultiVisitFields : VisitListFields;
         const QVariantList window = multi ? multiVisitWindow() : QVariantList();
         // A row's place is its latest visit; the group must still have it
-        // as one of its visits in the selection.
+        // as one of its visits in the selection. Sorted, the groups are read
+        // by key, so that each one's visits follow the last group's in the
+        // index that holds their values.
+        const QString latest = LatestOf.arg(QStringLiteral("%1"), multi ? MultiVisitWindow : AnyVisit);
+        int lookUps = 1;
+        const QString values = lookedUp(fields, QStringLiteral("v"), latest, &lookUps);
         return {multi ? QStringLiteral("GetMultiVisitGroups") : QStringLiteral("GetGroupsWithVisits"),
-                QStringLiteral("SELECT v.rowid AS Place, %1, m.GroupName AS ByName, m.rowid AS ByRow FROM tblMain m %2")
-                    .arg(fields, LatestVisitOf.arg(multi ? MultiVisitWindow : AnyVisit)),
-                window, QStringLiteral("ByName COLLATE NOCASE, ByRow"),
+                QStringLiteral("SELECT * FROM (SELECT %1 AS Place, %2, m.GroupName AS ByName, m.rowid AS ByRow "
+                               "FROM tblMain m INDEXED BY ixMainGroupIDName) WHERE Place IS NOT NULL")
+                    .arg(latest.arg(QStringLiteral("rowid")), values),
+                repeated(window, lookUps), QStringLiteral("ByName COLLATE NOCASE, ByRow"),
                 QStringLiteral("SELECT %1 FROM json_each(?) j JOIN tblNewVisits v ON v.rowid = j.value %2 ORDER BY j.key")
                     .arg(fields, multi ? QStringLiteral("WHERE v.NextVisit BETWEEN ? AND ?") : QString()),
                 window};

@@ -111,19 +111,41 @@ RowSet DataComponent::GetLongListPage(LongList list, int first, int count) const
     return RowSet();
 }
 
-QList<qint64> DataComponent::GetLongListOrder(LongList list, const ListOrder &order, const std::atomic_bool *stop) const
+QList<qint64> DataComponent::GetLongListOrder(LongList list, const ListOrder &order, const std::atomic_bool *stop,
+                                              int count) const
 {
     const LongListSql sql = longListSql(list);
     QStringList keys;
     for (const ListSortKey &key : order)
         keys << orderBy(key);
     keys << sql.order;
-    const QString statement =
-        QStringLiteral("SELECT Place FROM (%1) ORDER BY %2").arg(sql.source, keys.join(QStringLiteral(", ")));
+    const QString ordered = keys.join(QStringLiteral(", "));
+    QString statement;
+    QVariantList values;
+    if (sql.alsoSource.isEmpty()) {
+        statement = QStringLiteral("SELECT Place FROM (%1) ORDER BY %2").arg(sql.source, ordered);
+        values = sql.sourceValues;
+    } else if (count < 0) {
+        statement =
+            QStringLiteral("SELECT Place FROM (%1 UNION ALL %2) ORDER BY %3").arg(sql.source, sql.alsoSource, ordered);
+        values = sql.sourceValues + sql.alsoValues;
+    } else {
+        // The first rows of each source, then the first of those: the
+        // database keeps the rows that lead in each as it reads them, and
+        // hands on no others.
+        const QString first = QStringLiteral("SELECT * FROM (SELECT * FROM (%1) ORDER BY %2 LIMIT ?)");
+        statement = QStringLiteral("SELECT Place FROM (%1 UNION ALL %2) ORDER BY %3")
+                        .arg(first.arg(sql.source, ordered), first.arg(sql.alsoSource, ordered), ordered);
+        values = sql.sourceValues + QVariantList{count} + sql.alsoValues + QVariantList{count};
+    }
+    if (count >= 0) {
+        statement += QStringLiteral(" LIMIT ?");
+        values << count;
+    }
     QList<qint64> places;
     m_db->stopWhen(stop);
     try {
-        QSqlQuery q = m_db->exec(statement, sql.sourceValues, sql.member);
+        QSqlQuery q = m_db->exec(statement, values, sql.member);
         q.setForwardOnly(true);
         while (q.next()) {
             places.append(q.value(0).toLongLong());

@@ -263,11 +263,34 @@ const char *const Indexes[] = {
     // the table for each line.
     "CREATE INDEX ixVisitsManifestDue ON tblNewVisits (NextVisit, GroupName, GroupID, City, State, ConfNo, Contact, "
     "TransCo, Agent, Manifest, Cancel) WHERE Manifest = 'NO' AND Cancel = 'NO'",
-    // Layout version 7: every group by name with the columns the
-    // year-to-date charts count, so that a chart reads the index's few pages
-    // instead of every group's row, scattered through the table in the
-    // order of the names.
+    // Layout version 7: what the year-to-date charts and a header click of
+    // the other long lists read, so that each reads an index's few pages in
+    // their order instead of a row scattered somewhere in the table for each
+    // line:
+    // - every group by name with the columns the charts count;
     "CREATE INDEX ixMainCharts ON tblMain (GroupName, GroupID, Schedule, TripType, PrefDay, PrefTime)",
+    // - the open visits by date, with every column the departure window
+    //   and the contract worksheet show or select by;
+    "CREATE INDEX ixVisitsOpenColumns ON tblNewVisits (NextVisit, ArriveTime, GroupName, ConfNo, GroupID, Contact, "
+    "Agent, Patrons, Buses, Package, PackageID, PackageValue, Nights, StayLength, Rooms, CompRooms, CompRate, Hotel, "
+    "LuggageFee, PaidPerHead, CoinIn, Junket, Add1, Add2, City, State, Zip, AreaCode, Phone1, Fax, Email, TransCo, "
+    "TransCoID, DepAmt, PayType, CardType, CardNumber, CardExpDate, NameOnCard, DepartDate, DepartTime, Notes, "
+    "Contract, Cancel, VisitID) WHERE Cancel = 'NO' AND VisitID IS NULL",
+    // - the departed visits without a contract, by date (those dated today
+    //   are still on the contract worksheet);
+    "CREATE INDEX ixVisitsDepartedUncontracted ON tblNewVisits (NextVisit) "
+    "WHERE VisitID IS NOT NULL AND Contract = 'NO' AND Cancel = 'NO'",
+    // - each group's open visits by date, with the columns of its next visit
+    //   that the group list shows;
+    "CREATE INDEX ixVisitsNextOpen ON tblNewVisits (GroupID, NextVisit, ConfNo, Package, PackageCode, Cancel, VisitID) "
+    "WHERE Cancel = 'NO' AND VisitID IS NULL",
+    // - each group's visits by date, with the columns of its latest visit
+    //   that the group lists of the report windows show;
+    "CREATE INDEX ixVisitsLatest ON tblNewVisits (GroupID, NextVisit, ConfNo, GroupName, Contact, Patrons, Buses, "
+    "City, State)",
+    // - the groups by key with their names, to look up each group's visits
+    //   in the order of those two indexes.
+    "CREATE INDEX ixMainGroupIDName ON tblMain (GroupID, GroupName)",
 };
 
 // The indexes each layout version adds to the one before.
@@ -275,7 +298,8 @@ const QStringList IndexesOfVersion2 = {"ixVisitsArrival", "ixDeparturesOrder", "
 const QStringList IndexesOfVersion3 = {"ixVisitsOpenByGroup", "ixVisitsOpenByDate"};
 const QStringList IndexesOfVersion4 = {"ixVisitsSchedule"};
 const QStringList IndexesOfVersion6 = {"ixVisitsManifestDue"};
-const QStringList IndexesOfVersion7 = {"ixMainCharts"};
+const QStringList IndexesOfVersion7 = {"ixMainCharts", "ixVisitsOpenColumns", "ixVisitsDepartedUncontracted",
+                                       "ixVisitsNextOpen", "ixVisitsLatest", "ixMainGroupIDName"};
 
 // The tables whose rows carry a RowVersion, and the columns a change of
 // which moves it on: every column but the version itself and, in tblMain,
@@ -724,7 +748,7 @@ void Schema::upgrade(SqlConnection &connection, int fromVersion)
         case 6: // the manifest list's columns
             createIndexes(connection, IndexesOfVersion6, op);
             break;
-        case 7: // the charts' columns
+        case 7: // the columns the charts count and the other long lists sort by
             createIndexes(connection, IndexesOfVersion7, op);
             break;
         default:

@@ -1,7 +1,7 @@
 // The long lists sorted by the database: for every column of every list
 // read a page at a time, in both directions and after an earlier click, the
 // database's order is the order in which the list sorts all its rows
-// itself; and a header click on such a window lists the first page of that
+// itself, and its first rows read alone are that order's first; and a header click on such a window lists the first page of that
 // order, then the rest as it scrolls, while a picked line keeps its values.
 #include "app/Modules.h"
 
@@ -39,7 +39,8 @@ using Click = std::pair<int, Qt::SortOrder>;
 // The standard file with what tells the two orders apart: names that differ
 // in case or in the length of a number ("group 9", "Group 10", "GROUP 10"),
 // letters beyond ASCII, addresses with house numbers and leading zeros,
-// empty cells, and more visits than a page, many on one day.
+// empty cells, more visits than a page, many on one day, and a departed
+// visit still on the contract worksheet.
 QString sortingFile(const QString &dir)
 {
     const QString file = Fixture::build(dir, T);
@@ -68,6 +69,10 @@ QString sortingFile(const QString &dir)
                                  .arrive = QTime(8 + k, 15 * k),
                                  .patrons = 10 * k + conf % 4});
     w.addVisits(Fixture::Ids::SunsetSeniors, 130, [](int i) { return T.addDays(30 + i % 7); });
+    // A visit of today that has departed without a contract: the contract
+    // worksheet still lists it.
+    w.add(Fixture::Visit{.groupId = QStringLiteral("B30.2"), .confNo = QStringLiteral("79.9"), .date = T});
+    w.add(Fixture::Departure{.groupId = QStringLiteral("B30.2"), .confNo = QStringLiteral("79.9"), .departDate = T});
     // Visits waiting for their departure record: two days of ties, notes
     // and amounts that differ in case, in the length of a number or by
     // being empty, and more than a page of one group's.
@@ -113,8 +118,8 @@ QList<QStringList> listSorted(const ListViewFill *shown, LongList list, const QL
     return all.texts();
 }
 
-// The same rows in the order the database gives for those clicks.
-QList<QStringList> databaseSorted(const ListViewFill *shown, LongList list, const QList<Click> &clicks)
+// The order of those clicks, as the list hands it to the database.
+ListOrder clickedOrder(const ListViewFill *shown, const QList<Click> &clicks)
 {
     ListOrder order;
     QList<int> columns;
@@ -127,6 +132,13 @@ QList<QStringList> databaseSorted(const ListViewFill *shown, LongList list, cons
         columns.prepend(column);
         order.prepend(*ListPages::sortKey(shown->columns().at(column), direction));
     }
+    return order;
+}
+
+// The same rows in the order the database gives for those clicks.
+QList<QStringList> databaseSorted(const ListViewFill *shown, LongList list, const QList<Click> &clicks)
+{
+    const ListOrder order = clickedOrder(shown, clicks);
     QTreeWidget tree;
     ListViewFill sorted(&tree, shown->columns());
     sorted.setKeyField(shown->keyField());
@@ -189,6 +201,11 @@ private slots:
                         const QList<QStringList> expected = listSorted(shown, paged.list, clicks);
                         const QList<QStringList> actual = databaseSorted(shown, paged.list, clicks);
                         QVERIFY2(actual == expected, what.constData());
+                        // The first rows alone, as a header click reads them first.
+                        const ListOrder order = clickedOrder(shown, clicks);
+                        QVERIFY2(dataAccess().GetLongListOrder(paged.list, order, nullptr, 7)
+                                     == dataAccess().GetLongListOrder(paged.list, order).mid(0, 7),
+                                 what.constData());
                     }
                 }
             }

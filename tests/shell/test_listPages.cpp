@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QThread>
 #include <QtTest>
 
 using namespace ListFillTestKit;
@@ -47,17 +48,23 @@ struct PagedSource
         return RowSet(kFields, data.mid(first, count < 0 ? -1 : count));
     }
 
-    // The sort: the orders asked for (on the worker), answered with the rows
-    // from last to first.
+    // The sort: the orders asked for (on the worker), answered with the
+    // first `count` rows (-1: all) from last to first. While `holdAll` is
+    // set, the answer with all the rows waits.
     QList<ListOrder> orders;
+    QList<int> counts;
     std::atomic_bool failSort = false;
-    QList<qint64> order(const ListOrder &order)
+    std::atomic_bool holdAll = false;
+    QList<qint64> order(const ListOrder &order, int count)
     {
         orders << order;
+        counts << count;
+        while (count < 0 && holdAll)
+            QThread::msleep(1);
         if (failSort)
             throw AppError(3146, QStringLiteral("database is locked"));
         QList<qint64> places;
-        for (qsizetype i = data.size() - 1; i >= 0; --i)
+        for (qsizetype i = data.size() - 1; i >= 0 && (count < 0 || places.size() < count); --i)
             places << i;
         return places;
     }
@@ -88,7 +95,9 @@ struct PagedWindow : ListWindow
         pages = new ListPages(&window, {
             .list = list,
             .source = {.page = [this](int first, int count) { return source.read(first, count); },
-                       .order = [this](const ListOrder &order, const std::atomic_bool &) { return source.order(order); },
+                       .order = [this](const ListOrder &order, int count, const std::atomic_bool &) {
+                           return source.order(order, count);
+                       },
                        .rows = [this](const QList<qint64> &places) { return source.rows(places); }},
             .readError = loadListError(),
             .pageRows = kPage,
@@ -189,9 +198,9 @@ private slots:
     }
 
     // A header click on a partly read list: the source sorts (the clicked
-    // column, after it the one clicked before), the list shows the first
-    // page of its order and scrolls through the rest; no page of the list's
-    // own order is read for it.
+    // column, after it the one clicked before), the first page of its order
+    // first, then all of it; the list shows the first page and scrolls
+    // through the rest; no page of the list's own order is read for it.
     void headerClickListsTheSourcesOrder()
     {
         TestEnv env;
@@ -211,8 +220,10 @@ private slots:
 
         w.clickHeader(0);
         QTRY_VERIFY(!w.pages->isSorting());
+        w.scrollToEnd();
+        QTRY_COMPARE(w.tree->topLevelItemCount(), 2 * kPage);
         QCOMPARE(w.source.reads, 1);
-        QCOMPARE(w.source.orders.size(), 2);
+        QCOMPARE(w.source.counts, (QList<int>{kPage, -1, kPage, -1}));
         const ListOrder &order = w.source.orders.last();
         QCOMPARE(order.size(), 2);
         QCOMPARE(order.at(0).fields, QStringList{QStringLiteral("GroupID")});
@@ -226,6 +237,35 @@ private slots:
         w.start();
         QVERIFY(w.pages->order().isEmpty());
         QCOMPARE(w.list->texts(), fullRead().mid(0, kPage));
+    }
+
+    // Scrolled to its end while the sort is still reading the whole order,
+    // the list shows the busy cursor and adds its next page when the order
+    // comes.
+    void pageAskedBeforeTheWholeOrderComesWhenItComes()
+    {
+        TestEnv env;
+        PagedWindow w;
+        w.start();
+        w.source.holdAll = true;
+        w.clickHeader(3);
+        QTRY_VERIFY(!w.pages->isSorting());
+        QList<QVariantList> reversed = w.source.data;
+        std::reverse(reversed.begin(), reversed.end());
+        QCOMPARE(w.list->texts(), filled(reversed).mid(0, kPage));
+        QVERIFY(w.pages->hasMore());
+        w.scrollToEnd();
+        QCOMPARE(w.tree->topLevelItemCount(), kPage);
+        QCOMPARE(w.tree->viewport()->cursor().shape(), Qt::BusyCursor);
+
+        w.source.holdAll = false;
+        QTRY_COMPARE(w.tree->topLevelItemCount(), 2 * kPage);
+        QCOMPARE(w.list->texts(), filled(reversed).mid(0, 2 * kPage));
+        QCOMPARE(w.tree->viewport()->cursor().shape(), Qt::ArrowCursor);
+        while (w.pages->hasMore())
+            w.scrollToEnd();
+        QCOMPARE(w.list->texts(), filled(reversed));
+        QCOMPARE(w.source.reads, 1);
     }
 
     // A list whose first page held every row sorts itself.

@@ -32,8 +32,8 @@ private slots:
     void bringsAnOlderLayoutUpToDate();
     void bringsAVersion2FileUpToDate();
     void bringsAVersion4FileUpToDate();
-    void bringsAFileWithoutALaterIndexUpToDate_data();
-    void bringsAFileWithoutALaterIndexUpToDate();
+    void bringsAFileOfAnIndexStepUpToDate_data();
+    void bringsAFileOfAnIndexStepUpToDate();
     void eachInstanceHasItsOwnConnection();
     void defaultFileIsTheLocatedOne();
 
@@ -368,57 +368,66 @@ void TestOpenDatabase::bringsAVersion4FileUpToDate()
     QCOMPARE(DbProbe::rowVersion(file, QStringLiteral("tblAgents"), QStringLiteral("AgentID"), QStringLiteral("A4")).toInt(), 1);
 }
 
-// Files of the layout versions before an index was added.
-void TestOpenDatabase::bringsAFileWithoutALaterIndexUpToDate_data()
+// A file of layout version 5 has no index of the manifest list; one of
+// version 6 none of those the charts and the other long lists read. Opened, it has the
+// ones a new file has, and the lists read as before.
+void TestOpenDatabase::bringsAFileOfAnIndexStepUpToDate_data()
 {
+    using L = DataComponent::LongList;
     QTest::addColumn<int>("version");
-    QTest::addColumn<QString>("index");
-    QTest::addColumn<QString>("made"); // a part of the index's statement
-    QTest::addColumn<QString>("list"); // what reads through it
-    QTest::newRow("5: the manifest list") << 5 << "ixVisitsManifestDue" << "WHERE Manifest = 'NO' AND Cancel = 'NO'"
-                                          << "manifest";
-    QTest::newRow("6: the charts") << 6 << "ixMainCharts"
-                                   << "(GroupName, GroupID, Schedule, TripType, PrefDay, PrefTime)" << "schedules";
+    QTest::addColumn<QStringList>("indexes"); // those the next step adds
+    QTest::addColumn<QList<int>>("lists");    // the lists that read them
+
+    QTest::newRow("5: the manifest list's") << 5 << QStringList{QStringLiteral("ixVisitsManifestDue")}
+                                            << QList<int>{int(L::ManifestPending)};
+    QTest::newRow("6: the charts' and the other long lists'")
+        << 6
+        << QStringList{QStringLiteral("ixMainCharts"), QStringLiteral("ixMainGroupIDName"),
+                       QStringLiteral("ixVisitsDepartedUncontracted"),
+                       QStringLiteral("ixVisitsLatest"), QStringLiteral("ixVisitsNextOpen"),
+                       QStringLiteral("ixVisitsOpenColumns")}
+        << QList<int>{int(L::VisitsNeedingContract), int(L::DepartureCandidates), int(L::GroupList),
+                      int(L::GroupsWithVisits), int(L::MultiVisitGroups)};
 }
 
-// Such a file has not the index. Opened, it has the one a new file has, and
-// the list reads as before.
-void TestOpenDatabase::bringsAFileWithoutALaterIndexUpToDate()
+void TestOpenDatabase::bringsAFileOfAnIndexStepUpToDate()
 {
     QFETCH(int, version);
-    QFETCH(QString, index);
-    QFETCH(QString, made);
-    QFETCH(QString, list);
+    QFETCH(QStringList, indexes);
+    QFETCH(QList<int>, lists);
     TestEnv env;
     const QString file = Fixture::build(env.dataDir(), T);
-    const QString statement = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?");
-    const auto indexAsIs = [&] { return DbProbe::column(file, statement, {index}, DbProbe::Open::AsIs); };
-    const QStringList madeNew = indexAsIs();
-    QCOMPARE(madeNew.size(), 1);
-    QVERIFY(madeNew.first().contains(made));
-    const auto listed = [&file, &list] {
+    const QString sql = QStringLiteral("SELECT sql FROM sqlite_master WHERE name IN ('%1') ORDER BY name")
+                            .arg(indexes.join(QStringLiteral("', '")));
+    const auto indexesAsIs = [&] { return DbProbe::column(file, sql, {}, DbProbe::Open::AsIs); };
+    const QStringList made = indexesAsIs();
+    QCOMPARE(made.size(), indexes.size());
+    for (const QString &statement : made)
+        QVERIFY2(Schema::indexStatements().contains(statement), qPrintable(statement));
+    // Each list by group name (ties in its own order), as a header click
+    // reads it.
+    const auto listed = [&] {
         DataComponent dc(file);
-        QStringList lines;
-        if (list == QLatin1String("manifest")) {
-            for (RowSet rows = dc.GetManifestPendingVisits(); !rows.eof(); rows.moveNext())
-                lines << rows.text(QStringLiteral("ConfNo")) + QLatin1Char(' ') + rows.text(QStringLiteral("NextVisit"));
-        } else {
-            for (RowSet rows = dc.GetGroupSchedules(); !rows.eof(); rows.moveNext())
-                lines << rows.text(QStringLiteral("Schedule"));
-        }
-        return lines;
+        ListSortKey byName;
+        byName.fields = QStringList{QStringLiteral("GroupName")};
+        QList<QList<qint64>> orders;
+        for (int list : lists)
+            orders << dc.GetLongListOrder(DataComponent::LongList(list), {byName});
+        return orders;
     };
-    const QStringList before = listed();
-    QVERIFY(!before.isEmpty());
+    const QList<QList<qint64>> before = listed();
+    for (const QList<qint64> &order : before)
+        QVERIFY(!order.isEmpty());
     {
         Fixture::Writer w(file);
-        w.exec(QStringLiteral("DROP INDEX %1").arg(index));
+        for (const QString &index : indexes)
+            w.exec(QStringLiteral("DROP INDEX %1").arg(index));
         w.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
     }
-    QCOMPARE(indexAsIs(), QStringList());
+    QCOMPARE(indexesAsIs(), QStringList());
     QCOMPARE(listed(), before);
     QCOMPARE(DbProbe::count(file, QStringLiteral("PRAGMA user_version")), Schema::CurrentVersion);
-    QCOMPARE(indexAsIs(), madeNew);
+    QCOMPARE(indexesAsIs(), made);
 }
 
 void TestOpenDatabase::eachInstanceHasItsOwnConnection()

@@ -220,8 +220,14 @@ private slots:
 
         w.clickHeader(0);
         QTRY_VERIFY(!w.pages->isSorting());
-        w.scrollToEnd();
-        QTRY_COMPARE(w.tree->topLevelItemCount(), 2 * kPage);
+        // Scrolled to the end as a user does, again while the view has not
+        // yet taken the new page's height into its scroll bar.
+        const auto secondPageListed = [&w] {
+            if (w.tree->topLevelItemCount() < 2 * kPage)
+                w.scrollToEnd();
+            return w.tree->topLevelItemCount() == 2 * kPage;
+        };
+        QTRY_VERIFY(secondPageListed());
         QCOMPARE(w.source.reads, 1);
         QCOMPARE(w.source.counts, (QList<int>{kPage, -1, kPage, -1}));
         const ListOrder &order = w.source.orders.last();

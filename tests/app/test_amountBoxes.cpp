@@ -164,13 +164,6 @@ void departureHotel(QWidget *w)
     txtBox(w, 6)->setText(typed(50));
 }
 
-// The line edit a text is typed into: the box, or that of a drop-down list.
-QLineEdit *lineOf(QWidget *box)
-{
-    auto *combo = qobject_cast<QComboBox *>(box);
-    return combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(box);
-}
-
 MsgBox::Answer respond(const MsgBox::Box &box)
 {
     if (box.buttons != MsgBox::Buttons::YesNo && box.buttons != MsgBox::Buttons::YesNoCancel)
@@ -394,7 +387,7 @@ private slots:
         if (target.before)
             target.before(w);
         QWidget *input = child(w, target.name);
-        QLineEdit *line = lineOf(input);
+        QLineEdit *line = AppTestKit::lineOf(input);
         QVERIFY(line);
         line->clear();
         line->insert(text); // as typed: a box with a limit stops the typing there

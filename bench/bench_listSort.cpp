@@ -5,7 +5,10 @@
 //   warm (the reverse order): from the click to the first page of the
 //   sorted order painted, and the longest stretch in which the window
 //   answered no event (a timer ticking every millisecond) from the click to
-//   that paint;
+//   that paint; after the cold click the list is dragged to its end at once,
+//   as a user does: from there to its next page painted, and from the click
+//   to the whole order in with the longest wait until then; after the warm
+//   click, a second click on the next column;
 // - the group list windows and the manifest list, each in a fresh process,
 //   cold and warm: from the menu action (or the window's opening where no
 //   menu entry opens it) through its check to the window painted with its
@@ -39,6 +42,7 @@
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,6 +51,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -94,32 +99,91 @@ void setUp(const QString &file)
     MsgBox::Script::begin();
 }
 
-// A header click: "sorted-page longest-stall rows".
-std::pair<double, double> clickHeader(QWidget *window, int column)
+// The window's answers: a timer ticking every millisecond notes the longest
+// stretch in which no tick came.
+class Stalls
+{
+public:
+    Stalls()
+    {
+        m_ticks.setInterval(1);
+        QObject::connect(&m_ticks, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, msSince(m_since));
+            m_since.restart();
+        });
+        m_since.start();
+        m_ticks.start();
+    }
+    double longest() const { return std::max(m_longest, msSince(m_since)); }
+
+private:
+    QTimer m_ticks;
+    QElapsedTimer m_since;
+    double m_longest = 0;
+};
+
+// Runs the window's events until `done` holds, looked at every millisecond.
+void waitUntil(const std::function<bool()> &done)
+{
+    if (done())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start();
+    loop.exec();
+}
+
+struct Click
+{
+    double sorted = 0;       // the click to the sorted first page painted
+    double longest = 0;      // the longest wait meanwhile
+    double nextPage = -1;    // scrolled to the end at once: to the next page painted
+    double orderIn = -1;     // the click to the whole order in
+    double longestToOrder = -1; // the longest wait until then
+};
+
+// A header click. With `follow`, the list is then scrolled to its end as a
+// user drags it there at once, until its next page is painted, and the
+// window kept until the whole order is in.
+Click clickHeader(QWidget *window, int column, bool follow = false)
 {
     auto *pages = window->findChild<ListPages *>();
     auto *tree = window->findChild<QTreeWidget *>();
+    Click click;
     QElapsedTimer clock;
-    QElapsedTimer sinceTick;
-    double longest = 0;
-    QTimer ticks;
-    ticks.setInterval(1);
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longest = std::max(longest, msSince(sinceTick));
-        sinceTick.restart();
-    });
+    const Stalls stalls;
     QEventLoop loop;
     QObject::connect(pages, &ListPages::sortedPageShown, &loop, &QEventLoop::quit);
-    ticks.start();
     clock.start();
-    sinceTick.start();
     emit tree->header()->sectionClicked(column);
     if (pages->isSorting())
         loop.exec();
     window->grab();
-    const double ms = msSince(clock);
-    longest = std::max(longest, msSince(sinceTick));
-    return {ms, longest};
+    click.sorted = msSince(clock);
+    click.longest = stalls.longest();
+    if (!follow || !pages->isReadingOrder())
+        return click;
+    QElapsedTimer scrolled;
+    scrolled.start();
+    const int target = tree->topLevelItemCount() + pages->pageRows();
+    waitUntil([&] {
+        if (tree->topLevelItemCount() >= target || !pages->hasMore())
+            return true;
+        QScrollBar *bar = tree->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        return false;
+    });
+    window->grab();
+    click.nextPage = msSince(scrolled);
+    waitUntil([pages] { return !pages->isReadingOrder(); });
+    click.orderIn = msSince(clock);
+    click.longestToOrder = stalls.longest();
+    return click;
 }
 
 double openWindow(const ListWindow &w, int *rows)
@@ -164,14 +228,17 @@ int runList(const QString &file, int index)
         }
         QCoreApplication::processEvents();
         Bench::dropFromPageCache(file);
-        const auto cold = clickHeader(window, column);
-        const auto warm = clickHeader(window, column);
+        const Click cold = clickHeader(window, column, true);
+        const Click warm = clickHeader(window, column);
+        // A user's second click, on the next column.
+        const Click second = clickHeader(window, (column + 1) % columns);
         auto *tree = window->findChild<QTreeWidget *>();
         const auto ms = [](double value) { return QString::number(value, 'f', 1); };
         figures << QStringList{QString::number(column),
                                QString::fromLatin1(QUrl::toPercentEncoding(tree->headerItem()->text(column).trimmed())),
-                               ms(cold.first), ms(cold.second), ms(warm.first), ms(warm.second),
-                               QString::number(tree->topLevelItemCount())}
+                               ms(cold.sorted), ms(cold.longest), ms(warm.sorted), ms(warm.longest),
+                               QString::number(tree->topLevelItemCount()), ms(cold.nextPage), ms(cold.orderIn),
+                               ms(cold.longestToOrder), ms(second.sorted), ms(second.longest)}
                        .join(QLatin1Char(':'));
     }
     WindowRegistry::unloadAll();
@@ -254,10 +321,12 @@ int visitCount(const QString &file)
 void clickEveryHeader(const QString &file, const QString &scale)
 {
     std::printf("\nHeader clicks at %s: %s (%d visits)\n\n", qPrintable(scale), qPrintable(file), visitCount(file));
-    std::printf("| %-52s | %12s | %12s | %12s | %12s | %6s |\n", "header click", "sorted cold", "longest wait",
-                "sorted warm", "longest wait", "rows");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", "------------------------------------------------------", "--------------",
-                "--------------", "--------------", "--------------", "--------");
+    std::printf("| %-52s | %12s | %12s | %12s | %12s | %12s | %12s | %12s | %12s | %12s | %6s |\n", "header click",
+                "sorted cold", "longest wait", "next page", "order in", "longest wait", "sorted warm", "longest wait",
+                "2nd click", "longest wait", "rows");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", "------------------------------------------------------",
+                "--------------", "--------------", "--------------", "--------------", "--------------",
+                "--------------", "--------------", "--------------", "--------------", "--------");
     std::fflush(stdout);
     for (int i = 0; i < kLongLists.size(); ++i) {
         const QString list = QString::fromLatin1(kLongLists.at(i).name);
@@ -270,25 +339,40 @@ void clickEveryHeader(const QString &file, const QString &scale)
         }
         double slowestWarm = 0;
         double longestWait = 0;
+        double longestUntilOrder = 0;
+        double slowestSecond = 0;
         for (const QString &column : columns) {
             const QStringList f = column.split(QLatin1Char(':'));
-            if (f.size() < 7)
+            if (f.size() < 12)
                 continue;
             const QString name = QStringLiteral("%1, %2 (column %3)")
                                      .arg(list, QUrl::fromPercentEncoding(f.at(1).toLatin1()))
                                      .arg(f.at(0).toInt() + 1);
-            std::printf("| %-52s | %12s | %12s | %12s | %12s | %6s |\n", qPrintable(name), qPrintable(f.at(2)),
-                        qPrintable(f.at(3)), qPrintable(f.at(4)), qPrintable(f.at(5)), qPrintable(f.at(6)));
+            std::printf("| %-52s | %12s | %12s | %12s | %12s | %12s | %12s | %12s | %12s | %12s | %6s |\n",
+                        qPrintable(name), qPrintable(f.at(2)), qPrintable(f.at(3)), qPrintable(f.at(7)),
+                        qPrintable(f.at(8)), qPrintable(f.at(9)), qPrintable(f.at(4)), qPrintable(f.at(5)),
+                        qPrintable(f.at(10)), qPrintable(f.at(11)), qPrintable(f.at(6)));
             Bench::result(QStringLiteral("%1 at %2: header click to sorted first page, cold").arg(name, scale),
                           f.at(2).toDouble(), kSortedPageMs);
+            if (f.at(7).toDouble() >= 0)
+                Bench::result(QStringLiteral("%1 at %2: scrolled to the end after the click, next page, cold")
+                                  .arg(name, scale),
+                              f.at(7).toDouble(), kSortedPageMs);
             slowestWarm = std::max(slowestWarm, f.at(4).toDouble());
             longestWait = std::max({longestWait, f.at(3).toDouble(), f.at(5).toDouble()});
+            longestUntilOrder = std::max(longestUntilOrder, f.at(9).toDouble());
+            slowestSecond = std::max(slowestSecond, f.at(10).toDouble());
+            longestWait = std::max(longestWait, f.at(11).toDouble());
         }
         std::fflush(stdout);
         Bench::result(QStringLiteral("%1 at %2: slowest header click, warm").arg(list, scale), slowestWarm,
                       kSortedPageMs);
+        Bench::result(QStringLiteral("%1 at %2: slowest second click on another column").arg(list, scale),
+                      slowestSecond, kSortedPageMs);
         Bench::result(QStringLiteral("%1 at %2: longest wait in a header click").arg(list, scale), longestWait,
                       kAnswerMs);
+        Bench::result(QStringLiteral("%1 at %2: longest wait until the whole order is in").arg(list, scale),
+                      longestUntilOrder, kAnswerMs);
     }
 }
 

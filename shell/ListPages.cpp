@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 // One sort by the database: run on a worker of the global pool (which the
 // program waits for when it ends), its answers (the first page's places,
@@ -147,24 +148,60 @@ bool ListPages::showMore(int count)
 {
     if (!m_list)
         return false;
-    if (m_job) {
-        // The rows follow once the sorted order is in (none while the sort's
-        // first page is still to come).
-        if (m_restPending && m_read >= m_places.size()) {
-            m_asked = count < 0 || m_asked < 0 ? -1 : std::max(m_asked, count);
-            m_list->list()->viewport()->setCursor(Qt::BusyCursor);
-        }
+    if (m_adding) {
+        // A page is being added: the next one follows it, never lands
+        // before it.
+        m_lookAgain = true;
         return false;
     }
+    if (m_job) {
+        // The sort's first page is still to come: nothing before it.
+        if (!m_restPending)
+            return false;
+        // Beyond the places in: the rows follow once the page of the order
+        // they belong to is read (all of them: once the whole order is in).
+        if (count < 0 || m_read >= m_places.size()) {
+            m_asked = count < 0 || m_asked < 0 ? -1 : std::max(m_asked, count);
+            m_list->list()->viewport()->setCursor(Qt::BusyCursor);
+            if (m_asked > 0)
+                readOrderPage(m_read + m_asked);
+            return false;
+        }
+    }
+    return addPage(count);
+}
+
+// Reads the next `count` rows and adds them to the list. The scroll bar may
+// move while they are added (the view lays its rows out as the progress bar
+// repaints the window): a page asked for meanwhile is asked for again once
+// these rows are in, so the pages are listed one after the other in the
+// list's order.
+bool ListPages::addPage(int count)
+{
     HourglassGuard hourglass;
+    m_adding = true;
     const bool read = runGuarded(m_setup.readError, m_window, [this, count] {
         RowSet rows = readPage(count);
         m_list->fill(rows);
         rows.close();
     });
+    m_adding = false;
     if (!read)
         m_more = false;
+    if (std::exchange(m_lookAgain, false) && m_more)
+        QMetaObject::invokeMethod(this, &ListPages::lookAgain, Qt::QueuedConnection);
     return read;
+}
+
+// A scroll that came while a page was being added, looked at again with the
+// view's rows laid out.
+void ListPages::lookAgain()
+{
+    if (!m_list || m_adding)
+        return;
+    QTreeWidget *tree = m_list->list();
+    tree->doItemsLayout();
+    scrolled(tree->verticalScrollBar()->value());
 }
 
 // Within one screen of the end: the next page. (A list just emptied moves
@@ -206,39 +243,106 @@ bool ListPages::sort(int column, Qt::SortOrder order)
     job->firstRows = m_setup.pageRows;
     m_job = job;
     m_list->list()->viewport()->setCursor(Qt::BusyCursor);
-    const auto orderOf = m_setup.source.order;
+    read(job, [](const std::shared_ptr<Job> &job, const Source &source, const Answer &answer) {
+        // The first page at once: the database keeps its rows as it reads
+        // rather than sorting every row first.
+        job->firstPlaces = source.order(job->order, job->firstRows, job->stop);
+        if (job->stop)
+            return;
+        answer(&ListPages::firstPageSorted);
+        job->places = source.order(job->order, -1, job->stop);
+    }, &ListPages::sortDone);
+    return true;
+}
+
+// Runs `reading` on a worker of the global pool, then `done` on the
+// window's thread (a failure kept in the job); nothing once the job is
+// given up.
+void ListPages::read(const std::shared_ptr<Job> &job, Reader reading, Done done)
+{
     QPointer<ListPages> self(this);
-    QThreadPool::globalInstance()->start([job, orderOf, self] {
-        const Reading reading(&job->stop);
-        const auto answer = [&job, &self](void (ListPages::*done)(const std::shared_ptr<Job> &)) {
+    QThreadPool::globalInstance()->start([job, source = m_setup.source, reading, done, self] {
+        const Reading guard(&job->stop);
+        const Answer answer = [&job, &self](Done answered) {
             QMetaObject::invokeMethod(
-                self.data(), [self, job, done] {
+                self.data(), [self, job, answered] {
                     if (self)
-                        (self.data()->*done)(job);
+                        (self.data()->*answered)(job);
                 },
                 Qt::QueuedConnection);
         };
         try {
-            // The first page at once: the database keeps its rows as it
-            // reads rather than sorting every row first.
-            job->firstPlaces = orderOf(job->order, job->firstRows, job->stop);
-            if (job->stop)
-                return;
-            answer(&ListPages::firstPageSorted);
-            job->places = orderOf(job->order, -1, job->stop);
+            reading(job, source, answer);
         } catch (const AppError &e) {
             job->failed = true;
             job->error = e;
         }
         if (job->stop)
             return;
-        answer(&ListPages::sortDone);
+        answer(done);
     });
-    return true;
+}
+
+// Scrolled beyond the places in while the whole order is still being read:
+// the places of the first `rows` rows of the order, read as the first
+// page's are, so that the next page comes without waiting for every row.
+void ListPages::readOrderPage(int rows)
+{
+    if (m_pageJob)
+        return; // its answer asks again if it falls short
+    auto page = std::make_shared<Job>();
+    page->order = m_job->order;
+    page->firstRows = rows;
+    m_pageJob = page;
+    read(page, [](const std::shared_ptr<Job> &page, const Source &source, const Answer &) {
+        page->places = source.order(page->order, page->firstRows, page->stop);
+    }, &ListPages::orderPageRead);
+}
+
+// The places of a page of the order: those not listed yet follow the
+// places in, and the rows asked for meanwhile are added.
+void ListPages::orderPageRead(const std::shared_ptr<Job> &page)
+{
+    if (page != m_pageJob)
+        return;
+    m_pageJob.reset();
+    if (!m_job || !m_restPending || !m_list)
+        return;
+    if (page->failed) {
+        giveUpSort();
+        m_more = false;
+        runGuarded(m_setup.readError, m_window, [&page] { throw page->error; });
+        return;
+    }
+    if (page->places.size() < page->firstRows) {
+        // Fewer rows than asked for: that is the whole order.
+        orderIn(page->places);
+        return;
+    }
+    appendPlaces(page->places);
+    const int asked = std::exchange(m_asked, 0);
+    m_list->list()->viewport()->unsetCursor();
+    if (asked != 0)
+        showMore(asked);
+}
+
+// Places the list does not hold yet, after those it holds: the rows listed
+// stay first, so that a row another user moved between two reads is
+// neither listed twice nor left out.
+void ListPages::appendPlaces(const QList<qint64> &places)
+{
+    const QSet<qint64> known(m_places.cbegin(), m_places.cend());
+    for (qint64 place : places)
+        if (!known.contains(place))
+            m_places.append(place);
 }
 
 void ListPages::giveUpSort()
 {
+    if (m_pageJob) {
+        m_pageJob->stop = true;
+        m_pageJob.reset();
+    }
     if (!m_job)
         return;
     m_job->stop = true;
@@ -266,15 +370,8 @@ void ListPages::firstPageSorted(const std::shared_ptr<Job> &job)
     m_restPending = true;
     m_read = 0;
     m_list->clear();
-    const bool read = runGuarded(m_setup.readError, m_window, [this] {
-        RowSet rows = readPage(m_setup.pageRows);
-        m_list->fill(rows);
-        rows.close();
-    });
-    if (!read) {
+    if (!addPage(m_setup.pageRows))
         giveUpSort();
-        m_more = false;
-    }
     QHeaderView *header = tree->header();
     header->setSortIndicatorShown(true);
     header->setSortIndicator(column, order);
@@ -284,28 +381,27 @@ void ListPages::firstPageSorted(const std::shared_ptr<Job> &job)
     emit sortedPageShown();
 }
 
-// Every place in the new order (or the sort's failure): the list goes on
-// after the rows it lists, and adds the rows asked for meanwhile.
+// Every place in the new order (or the sort's failure).
 void ListPages::sortDone(const std::shared_ptr<Job> &job)
 {
     if (job != m_job || !m_list)
         return;
-    const int asked = m_asked;
-    m_job.reset();
-    m_restPending = false;
-    m_asked = 0;
-    m_list->list()->viewport()->unsetCursor();
     if (job->failed) {
+        giveUpSort();
         m_more = false;
         runGuarded(m_setup.readError, m_window, [&job] { throw job->error; });
         return;
     }
-    // The rows listed stay first, so that a row another user moved between
-    // the two reads is neither listed twice nor left out.
-    const QSet<qint64> listed(m_places.cbegin(), m_places.cend());
-    for (qint64 place : std::as_const(job->places))
-        if (!listed.contains(place))
-            m_places.append(place);
+    orderIn(job->places);
+}
+
+// The whole order is in: the list goes on after the rows it lists, and adds
+// the rows asked for meanwhile.
+void ListPages::orderIn(const QList<qint64> &places)
+{
+    const int asked = m_asked;
+    giveUpSort();
+    appendPlaces(places);
     m_more = m_read < m_places.size();
     if (asked != 0 && m_more)
         showMore(asked);

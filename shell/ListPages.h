@@ -36,7 +36,10 @@ class QWidget;
 // cells), while the window goes on answering; the list starts over with that
 // page. The worker then reads the place of every row in that order, and the
 // list scrolls through it page by page; scrolled to its end before that
-// order is in, the list adds its next page when it comes. A list read whole in
+// order is in, the list has another worker read the places of its next page
+// as the first page's were, and adds that page when they come. Pages are
+// added one after the other: a scroll while one is being added asks again
+// once it is in. A list read whole in
 // its first page sorts itself, as any list does; so does one with a column
 // whose cells the database cannot order (a window's own cell function): it
 // reads the rest first. A page or a sort that fails to read is logged and
@@ -88,12 +91,15 @@ public:
     int rowsRead() const { return m_read; }
     // True from a header click until the sorted first page is listed.
     bool isSorting() const { return m_job && !m_restPending; }
+    // True from a header click until the whole sorted order is in.
+    bool isReadingOrder() const { return m_job != nullptr; }
     // The order the list was last sorted in by the database (empty: its own).
     const ListOrder &order() const { return m_order; }
 
     // Adds the next `count` rows (-1: all the rest) to the list. False when
-    // the read failed, or when the rows follow later: a sort's first page is
-    // listed and the rest of its order is still being read.
+    // the read failed, or when the rows follow later: a page is being added,
+    // or a sort's first page is listed and the places of the rows asked for
+    // are still being read.
     bool showMore(int count);
 
 signals:
@@ -103,11 +109,22 @@ signals:
 private:
     struct Job;
 
+    using Done = void (ListPages::*)(const std::shared_ptr<Job> &);
+    using Answer = std::function<void(Done)>;
+    using Reader = std::function<void(const std::shared_ptr<Job> &, const Source &, const Answer &)>;
+
     RowSet readPage(int count);
+    bool addPage(int count);
+    void lookAgain();
     void scrolled(int value);
     bool sort(int column, Qt::SortOrder order);
+    void read(const std::shared_ptr<Job> &job, Reader reading, Done done);
+    void readOrderPage(int rows);
+    void orderPageRead(const std::shared_ptr<Job> &page);
     void firstPageSorted(const std::shared_ptr<Job> &job);
     void sortDone(const std::shared_ptr<Job> &job);
+    void orderIn(const QList<qint64> &places);
+    void appendPlaces(const QList<qint64> &places);
     void giveUpSort();
 
     QPointer<QWidget> m_window;
@@ -128,4 +145,10 @@ private:
     // still being read; the rows asked for meanwhile (0: none, -1: all).
     bool m_restPending = false;
     int m_asked = 0;
+    // The read of a page of the sort's order asked for meanwhile.
+    std::shared_ptr<Job> m_pageJob;
+    // Set while a page is being added; a page asked for then is asked for
+    // again once it is in.
+    bool m_adding = false;
+    bool m_lookAgain = false;
 };

@@ -10,8 +10,11 @@
 #include "shell/ListPages.h"
 
 #include <QHeaderView>
+#include <QMutex>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace ListFillTestKit;
@@ -48,19 +51,27 @@ struct PagedSource
         return RowSet(kFields, data.mid(first, count < 0 ? -1 : count));
     }
 
-    // The sort: the orders asked for (on the worker), answered with the
-    // first `count` rows (-1: all) from last to first. While `holdAll` is
-    // set, the answer with all the rows waits.
+    // The sort: the orders asked for (on workers), answered with the first
+    // `count` rows (-1: all) from last to first. While `holdAll` is set, the
+    // answer with all the rows waits; while `holdPages` is set, an answer
+    // with more than the first page's rows does.
+    QMutex asked;
     QList<ListOrder> orders;
     QList<int> counts;
     std::atomic_bool failSort = false;
     std::atomic_bool holdAll = false;
-    QList<qint64> order(const ListOrder &order, int count)
+    std::atomic_bool holdPages = false;
+    QList<qint64> order(const ListOrder &order, int count, const std::atomic_bool &stop)
     {
-        orders << order;
-        counts << count;
-        while (count < 0 && holdAll)
+        {
+            QMutexLocker lock(&asked);
+            orders << order;
+            counts << count;
+        }
+        while (((count < 0 && holdAll) || (count > kPage && holdPages)) && !stop)
             QThread::msleep(1);
+        if (stop)
+            return {};
         if (failSort)
             throw AppError(3146, QStringLiteral("database is locked"));
         QList<qint64> places;
@@ -95,8 +106,8 @@ struct PagedWindow : ListWindow
         pages = new ListPages(&window, {
             .list = list,
             .source = {.page = [this](int first, int count) { return source.read(first, count); },
-                       .order = [this](const ListOrder &order, int count, const std::atomic_bool &) {
-                           return source.order(order, count);
+                       .order = [this](const ListOrder &order, int count, const std::atomic_bool &stop) {
+                           return source.order(order, count, stop);
                        },
                        .rows = [this](const QList<qint64> &places) { return source.rows(places); }},
             .readError = loadListError(),
@@ -105,6 +116,13 @@ struct PagedWindow : ListWindow
         window.setWindowTitle(QStringLiteral("Paged"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // A sort still reading stops before its source goes.
+    ~PagedWindow()
+    {
+        delete pages;
+        QThreadPool::globalInstance()->waitForDone();
     }
 
     void start()
@@ -120,6 +138,24 @@ struct PagedWindow : ListWindow
         QScrollBar *bar = tree->verticalScrollBar();
         bar->setValue(bar->maximum());
         QCoreApplication::processEvents();
+    }
+
+    // Scrolled to the end as a user does, again while the view has not yet
+    // taken the new page's height into its scroll bar, until every row is
+    // listed.
+    bool scrolledThroughAll()
+    {
+        if (pages->hasMore())
+            scrollToEnd();
+        return !pages->hasMore();
+    }
+
+    QList<int> countsAsked()
+    {
+        QMutexLocker lock(&source.asked);
+        QList<int> counts = source.counts;
+        std::sort(counts.begin(), counts.end());
+        return counts;
     }
 };
 
@@ -246,32 +282,72 @@ private slots:
     }
 
     // Scrolled to its end while the sort is still reading the whole order,
-    // the list shows the busy cursor and adds its next page when the order
-    // comes.
-    void pageAskedBeforeTheWholeOrderComesWhenItComes()
+    // the list shows the busy cursor, has the places of its next page read
+    // as the first page's were, and adds that page when they come; so on to
+    // its last page, the whole order still out.
+    void pageAskedBeforeTheWholeOrderComesFromItsOwnRead()
     {
         TestEnv env;
         PagedWindow w;
         w.start();
         w.source.holdAll = true;
+        w.source.holdPages = true;
         w.clickHeader(3);
         QTRY_VERIFY(!w.pages->isSorting());
         QList<QVariantList> reversed = w.source.data;
         std::reverse(reversed.begin(), reversed.end());
         QCOMPARE(w.list->texts(), filled(reversed).mid(0, kPage));
         QVERIFY(w.pages->hasMore());
-        w.scrollToEnd();
+        // Scrolled to the end once the view has laid out the sorted page.
+        const auto pageAsked = [&w] {
+            w.scrollToEnd();
+            return w.tree->viewport()->cursor().shape() == Qt::BusyCursor;
+        };
+        QTRY_VERIFY(pageAsked());
         QCOMPARE(w.tree->topLevelItemCount(), kPage);
-        QCOMPARE(w.tree->viewport()->cursor().shape(), Qt::BusyCursor);
 
-        w.source.holdAll = false;
+        w.source.holdPages = false;
         QTRY_COMPARE(w.tree->topLevelItemCount(), 2 * kPage);
         QCOMPARE(w.list->texts(), filled(reversed).mid(0, 2 * kPage));
         QCOMPARE(w.tree->viewport()->cursor().shape(), Qt::ArrowCursor);
-        while (w.pages->hasMore())
-            w.scrollToEnd();
+        QCOMPARE(w.countsAsked(), (QList<int>{-1, kPage, 2 * kPage}));
+        QTRY_VERIFY(w.scrolledThroughAll());
         QCOMPARE(w.list->texts(), filled(reversed));
         QCOMPARE(w.source.reads, 1);
+    }
+
+    // The view may lay its rows out while a page is being added (the
+    // progress bar repaints the window) and so move the scroll bar: the page
+    // asked for then comes after the one being added, and the list holds its
+    // rows in its order.
+    void scrollWhileAPageIsAddedKeepsTheOrder_data()
+    {
+        QTest::addColumn<bool>("sorted");
+        QTest::newRow("the list's own order") << false;
+        QTest::newRow("the database's order") << true;
+    }
+
+    void scrollWhileAPageIsAddedKeepsTheOrder()
+    {
+        QFETCH(bool, sorted);
+        TestEnv env;
+        PagedWindow w;
+        w.start();
+        QList<QStringList> expected = fullRead();
+        if (sorted) {
+            w.clickHeader(3);
+            QTRY_VERIFY(!w.pages->isSorting());
+            QList<QVariantList> reversed = w.source.data;
+            std::reverse(reversed.begin(), reversed.end());
+            expected = filled(reversed);
+        }
+        QScrollBar *scrollBar = w.tree->verticalScrollBar();
+        QObject::connect(w.bar, &QProgressBar::valueChanged, &w.window, [scrollBar] {
+            scrollBar->setValue(0);
+            scrollBar->setValue(scrollBar->maximum());
+        });
+        QTRY_VERIFY(w.scrolledThroughAll());
+        QCOMPARE(w.list->texts(), expected);
     }
 
     // A list whose first page held every row sorts itself.

@@ -3,6 +3,7 @@
 
 #include "platform/Cursor.h"
 #include "platform/Error.h"
+#include "platform/Workers.h"
 #include "shared/modShared.h"
 #include "shell/WindowRegistry.h"
 #include "zelvo/DataComponent.h"
@@ -161,8 +162,8 @@ ErrorHandler frmChart::loadChartHandler() const
 // without a word; any other error is logged and shown, and the window
 // opens all the same.
 //
-// The rows are read and counted on a worker of the global pool (which the
-// program waits for when it ends) with a connection of its own to the
+// The rows are read and counted on a worker of the database reads' pool
+// (which the program waits for when it ends) with a connection of its own to the
 // program's database; showCounts fills the chart on the window's thread.
 void frmChart::LoadChart()
 {
@@ -172,7 +173,7 @@ void frmChart::LoadChart()
     m_read = read;
     ui->chtChart->setCursor(Qt::BusyCursor);
     QPointer<frmChart> self(this);
-    QThreadPool::globalInstance()->start(
+    Workers::databaseReads()->start(
         [read, self, design = m_design, onError = loadChartHandler(), file = DataAccess->file()] {
             try {
                 loadChartSteps(design, onError, file, *read);

@@ -1,6 +1,7 @@
 #include "shell/ListPages.h"
 
 #include "platform/Cursor.h"
+#include "platform/Workers.h"
 #include "shared/modShared.h"
 #include "shell/ListViewFill.h"
 
@@ -16,7 +17,7 @@
 #include <algorithm>
 #include <utility>
 
-// One sort by the database: run on a worker of the global pool (which the
+// One sort by the database: run on a worker of the database reads (which the
 // program waits for when it ends), its answers (the first page's places,
 // then every place) handed back on the window's thread. A sort given up is
 // told to stop and its answers dropped.
@@ -48,7 +49,7 @@ void stopSortsAndWait()
         for (std::atomic_bool *stop : std::as_const(g_reading))
             *stop = true;
     }
-    QThreadPool::globalInstance()->waitForDone();
+    Workers::databaseReads()->waitForDone();
 }
 
 // Keeps a sort's stop flag in g_reading while its worker reads.
@@ -255,13 +256,13 @@ bool ListPages::sort(int column, Qt::SortOrder order)
     return true;
 }
 
-// Runs `reading` on a worker of the global pool, then `done` on the
+// Runs `reading` on a worker of the database reads, then `done` on the
 // window's thread (a failure kept in the job); nothing once the job is
 // given up.
 void ListPages::read(const std::shared_ptr<Job> &job, Reader reading, Done done)
 {
     QPointer<ListPages> self(this);
-    QThreadPool::globalInstance()->start([job, source = m_setup.source, reading, done, self] {
+    Workers::databaseReads()->start([job, source = m_setup.source, reading, done, self] {
         const Reading guard(&job->stop);
         const Answer answer = [&job, &self](Done answered) {
             QMetaObject::invokeMethod(

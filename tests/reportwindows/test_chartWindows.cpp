@@ -3,6 +3,7 @@
 // open them. Each window's screenshot goes to the build folder.
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "platform/Workers.h"
 #include "reports/ReportsModule.h"
 #include "reportwindows/ChartsModule.h"
 #include "reportwindows/frmChartDayType.h"
@@ -364,7 +365,7 @@ private slots:
         auto *window = new frmChartTripType;
         QVERIFY(window->isReading());
         delete window;
-        QThreadPool::globalInstance()->waitForDone();
+        Workers::databaseReads()->waitForDone();
         QCoreApplication::processEvents();
         QVERIFY(MsgBox::Script::shown().isEmpty());
         QVERIFY(!QFile::exists(ErrorLog::path()));

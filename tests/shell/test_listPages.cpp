@@ -6,6 +6,7 @@
 
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
+#include "platform/Workers.h"
 #include "shared/ErrorLog.h"
 #include "shell/ListPages.h"
 
@@ -122,7 +123,7 @@ struct PagedWindow : ListWindow
     ~PagedWindow()
     {
         delete pages;
-        QThreadPool::globalInstance()->waitForDone();
+        Workers::databaseReads()->waitForDone();
     }
 
     void start()

@@ -187,8 +187,11 @@ bool ListPages::addPage(int count)
         rows.close();
     });
     m_adding = false;
-    if (!read)
+    if (!read) {
+        // No more pages until the list starts over.
+        giveUpSort();
         m_more = false;
+    }
     if (std::exchange(m_lookAgain, false) && m_more)
         QMetaObject::invokeMethod(this, &ListPages::lookAgain, Qt::QueuedConnection);
     return read;
@@ -371,8 +374,7 @@ void ListPages::firstPageSorted(const std::shared_ptr<Job> &job)
     m_restPending = true;
     m_read = 0;
     m_list->clear();
-    if (!addPage(m_setup.pageRows))
-        giveUpSort();
+    addPage(m_setup.pageRows);
     QHeaderView *header = tree->header();
     header->setSortIndicatorShown(true);
     header->setSortIndicator(column, order);

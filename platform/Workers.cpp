@@ -20,7 +20,7 @@ void waitForReads()
 
 } // namespace
 
-QThreadPool *Workers::databaseReads()
+QThreadPool *Workers::database()
 {
     static QThreadPool *const pool = [] {
         auto *made = new QThreadPool;

@@ -173,7 +173,7 @@ void frmChart::LoadChart()
     m_read = read;
     ui->chtChart->setCursor(Qt::BusyCursor);
     QPointer<frmChart> self(this);
-    Workers::databaseReads()->start(
+    Workers::database()->start(
         [read, self, design = m_design, onError = loadChartHandler(), file = DataAccess->file()] {
             try {
                 loadChartSteps(design, onError, file, *read);

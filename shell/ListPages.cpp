@@ -49,7 +49,7 @@ void stopSortsAndWait()
         for (std::atomic_bool *stop : std::as_const(g_reading))
             *stop = true;
     }
-    Workers::databaseReads()->waitForDone();
+    Workers::database()->waitForDone();
 }
 
 // Keeps a sort's stop flag in g_reading while its worker reads.
@@ -265,7 +265,7 @@ bool ListPages::sort(int column, Qt::SortOrder order)
 void ListPages::read(const std::shared_ptr<Job> &job, Reader reading, Done done)
 {
     QPointer<ListPages> self(this);
-    Workers::databaseReads()->start([job, source = m_setup.source, reading, done, self] {
+    Workers::database()->start([job, source = m_setup.source, reading, done, self] {
         const Reading guard(&job->stop);
         const Answer answer = [&job, &self](Done answered) {
             QMetaObject::invokeMethod(

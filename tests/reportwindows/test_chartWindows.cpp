@@ -365,7 +365,7 @@ private slots:
         auto *window = new frmChartTripType;
         QVERIFY(window->isReading());
         delete window;
-        Workers::databaseReads()->waitForDone();
+        Workers::database()->waitForDone();
         QCoreApplication::processEvents();
         QVERIFY(MsgBox::Script::shown().isEmpty());
         QVERIFY(!QFile::exists(ErrorLog::path()));

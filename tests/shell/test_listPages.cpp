@@ -123,7 +123,7 @@ struct PagedWindow : ListWindow
     ~PagedWindow()
     {
         delete pages;
-        Workers::databaseReads()->waitForDone();
+        Workers::database()->waitForDone();
     }
 
     void start()

@@ -194,9 +194,7 @@ private slots:
     // values whole.
     void widestValueShowsWhole_data()
     {
-        QTest::addColumn<QString>("window");
-        for (const QString &name : WindowRegistry::windows())
-            QTest::newRow(qPrintable(name)) << name;
+        AppTestKit::rowPerWindow();
     }
     void widestValueShowsWhole()
     {

@@ -96,6 +96,8 @@ frmAddContract::frmAddContract(QWidget *parent) : QWidget(parent), ui(std::make_
                        {txtBox(9), ui->rtBox}, {txtBox(11), txtBox(3)}},
     });
     EntryForm::limitNotes(ui->rtBox, 250);
+    // The name on the card is stored in capitals, as the booking stores it.
+    EntryForm::storedIn(txtBox(11), EntryForm::StoredCase::Capitals);
 
     using L = ListViewFill;
     const auto text = [](const char *caption, const char *field, Qt::Alignment align = Qt::AlignLeft,

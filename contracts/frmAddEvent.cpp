@@ -98,6 +98,11 @@ frmAddEvent::frmAddEvent(QWidget *parent) : QWidget(parent), ui(std::make_unique
             {txtBox(21), rtBox(0)}, {txtBox(23), rtBox(2)},
         },
     });
+    // The room block and the extension are stored in capitals, the e-mail
+    // address in small letters.
+    EntryForm::storedIn(txtBox(20), EntryForm::StoredCase::Capitals);
+    EntryForm::storedIn(txtBox(22), EntryForm::StoredCase::Capitals);
+    EntryForm::storedIn(txtBox(17), EntryForm::StoredCase::SmallLetters);
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmAddEvent::cmdSave_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmAddEvent::cmdClear_Click);

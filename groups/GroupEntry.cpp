@@ -57,6 +57,14 @@ const QList<Rule> &GroupRules::rules()
              return TextBeforeComma(city).size() > 35;
          },
          QStringLiteral("A City takes at most 35 characters.  \nShorten its name.  "), QStringLiteral("cboBox(2)")},
+        // Stored in capitals, as the group update stores it: a letter may grow
+        // there ("ß" becomes "SS").
+        {[](const GroupEntry &e) {
+             QString city = e.city;
+             return TextBeforeComma(city).toUpper().size() > 35;
+         },
+         QStringLiteral("A City takes at most 35 characters once in capitals.  \nShorten its name.  "),
+         QStringLiteral("cboBox(2)")},
         {[](const GroupEntry &e) { return e.state.size() < 2; },
          QStringLiteral("Enter a State or Province.  "), QStringLiteral("cboBox(1)")},
         {[](const GroupEntry &e) { return e.areaCode.size() < 3 || !EntryForm::isNumeric(e.areaCode); },
@@ -117,9 +125,9 @@ GroupRecord groupRecord(const GroupEntry &e)
     c[GroupCell::Add1] = e.add1;
     c[GroupCell::Add2] = e.add2;
     QString city = e.city;
-    c[GroupCell::City] = TextBeforeComma(city);
+    c[GroupCell::City] = TextBeforeComma(city).toUpper();
     c[GroupCell::State] = e.state;
-    c[GroupCell::Zip] = e.zip;
+    c[GroupCell::Zip] = e.zip.toUpper();
     c[GroupCell::Phone1] = e.phone;
     c[GroupCell::Fax] = e.fax;
     c[GroupCell::Contact] = e.contact;

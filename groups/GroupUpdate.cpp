@@ -92,7 +92,7 @@ GroupUpdateRecord groupUpdateRecord(const GroupUpdate &u)
         c[GroupCell::Phone1] = u.storedPhone1;
     }
     c[GroupCell::Fax] = u.fax.touched ? u.fax.typed : u.storedFax;
-    c[GroupCell::Email] = u.email;
+    c[GroupCell::Email] = u.email.toLower();
     c[GroupCell::URL] = u.url.toLower();
     c[GroupCell::Contact] = u.contact;
     c[GroupCell::Schedule] = u.schedule;

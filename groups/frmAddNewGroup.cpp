@@ -80,7 +80,10 @@ frmAddNewGroup::frmAddNewGroup(QWidget *parent) : QWidget(parent), ui(std::make_
         },
         .escape = [this] { cmdClear_Click(); },
     });
-    // The e-mail and web addresses are stored in small letters.
+    // The ZIP code is stored in capitals (the city too: its rules count
+    // it so), the e-mail and web addresses in small letters, as the group
+    // update stores them.
+    EntryForm::storedIn(txtBox(4), EntryForm::StoredCase::Capitals);
     EntryForm::storedIn(txtBox(6), EntryForm::StoredCase::SmallLetters);
     EntryForm::storedIn(txtBox(7), EntryForm::StoredCase::SmallLetters);
 

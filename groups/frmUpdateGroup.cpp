@@ -75,9 +75,11 @@ frmUpdateGroup::frmUpdateGroup(QWidget *parent) : QWidget(parent), ui(std::make_
         .highlights = {blue(chkBox(0)), blue(chkBox(1)), blue(chkBox(2)), blue(chkBox(3)), blue(optButton(0)),
                        blue(optButton(1))},
     });
-    // The city and ZIP code are stored in capitals, the web address in small letters.
+    // The city and ZIP code are stored in capitals, the e-mail and web
+    // addresses in small letters, as the new group stores them.
     EntryForm::storedIn(txtBox(4), EntryForm::StoredCase::Capitals);
     EntryForm::storedIn(txtBox(5), EntryForm::StoredCase::Capitals);
+    EntryForm::storedIn(txtBox(8), EntryForm::StoredCase::SmallLetters);
     EntryForm::storedIn(txtBox(9), EntryForm::StoredCase::SmallLetters);
 
     using L = ListViewFill;

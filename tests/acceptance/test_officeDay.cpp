@@ -198,7 +198,7 @@ private slots:
     {
         addGroup(main(), groupByCity());
         QCOMPARE(rows(QStringLiteral("SELECT GroupID, GroupName, City, State, Agent, TransCo FROM tblMain")),
-                 QStringList{"B2.67|Highland Bridge Club|Henderson|NV|Maria Lopez|Desert Sun Coaches"});
+                 QStringList{"B2.67|Highland Bridge Club|HENDERSON|NV|Maria Lopez|Desert Sun Coaches"});
         QCOMPARE(titlesNow(), QStringList{QStringLiteral("New Group Data Sheet")});
         QVERIFY(printedNow().first().contains(QLatin1String("Highland Bridge Club")));
     }
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(MsgBox::Script::shown().value(2).icon, MsgBox::Icon::Critical);
         QVERIFY(logText().contains(QLatin1String("Add New Group Procedure")));
         QCOMPARE(one(QStringLiteral("SELECT GroupID, City, State, Zip FROM tblMain WHERE GroupName = 'Sunset Seniors Club'")),
-                 QStringLiteral("B5.34|Las Vegas|NV|89101"));
+                 QStringLiteral("B5.34|LAS VEGAS|NV|89101"));
     }
 
     void groupUpdatedWithAnotherAgent()

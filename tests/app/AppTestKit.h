@@ -152,6 +152,15 @@ inline void fillCasino(QWidget *w, const QString &name)
     txtBox(w, 5)->setText(QStringLiteral("800-555-0300"));
 }
 
+// A test's data: a row for each registered window, by name, in the column
+// "window".
+inline void rowPerWindow()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString &name : WindowRegistry::windows())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 // Opens the registered window as its menu entry does (or told what to show,
 // as another window opens it) and runs `look` on it while it is shown: a
 // modal one while it waits for the user (and closes it afterwards, unless

@@ -228,9 +228,7 @@ private slots:
 
     void boxesAreNamed_data()
     {
-        QTest::addColumn<QString>("window");
-        for (const QString &name : WindowRegistry::windows())
-            QTest::newRow(qPrintable(name)) << name;
+        AppTestKit::rowPerWindow();
     }
     // Every box of every window, opened as the user opens it, is announced
     // by a name of its own: its caption, never a value shown beside it.

@@ -134,9 +134,7 @@ private slots:
 
     void pressesTheButtonOnly_data()
     {
-        QTest::addColumn<QString>("window");
-        for (const QString &name : WindowRegistry::windows())
-            QTest::newRow(qPrintable(name)) << name;
+        AppTestKit::rowPerWindow();
     }
     // Each button's letter, with the focus in each kind of box, in a list and
     // on a button in turn. The buttons do nothing here but count their presses.

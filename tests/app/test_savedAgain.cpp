@@ -9,8 +9,15 @@
 // box ("W" or "9" sixty times), or the widest figure the storing window's
 // rules take, which its box must keep whole. Contracts and events are shown
 // again only in lists and labels, which no save checks.
+//
+// A column some window stores in capitals or small letters is stored in
+// that case by every window that stores it, and each of them counts the
+// text as it stores it: "ß" at the full width of its box is refused where
+// its capitals ("SS") would be wider than the box, and stored and saved
+// again unchanged where its small letters are.
 #include "AppTestKit.h"
 #include "app/Modules.h"
+#include "contracts/ContractTestKit.h"
 #include "contracts/frmPrintContract.h"
 #include "groups/GroupTestKit.h"
 #include "platform/Clock.h"
@@ -47,6 +54,7 @@ struct Stage
     Fill fill = [](QWidget *) {};        // inputs besides the value (the record's line picked first)
     QString act = QStringLiteral("cmdSave");
     bool picksLine = true;               // the record is picked from the window's list by its key
+    QString group = Fixture::Ids::SunsetSeniors; // the group frmPrintContract is told to show
 };
 
 // Where a showing window leaves the value: %1 the column, bound to the key.
@@ -69,18 +77,54 @@ struct Row
     QString key;            // the stored record's key ("" : the table's one row)
     QString read;           // the stored value: %1 the column, bound to the key
     QString column;
-    QList<Shown> shows;
+    QList<Shown> shows = {};
+    QString storedAs = QString(); // the text stored ("": the box's text, in any case)
+    QString refused = QString();  // the one refusal the storing save shows, %1 the box's name ("": it stores the value)
 };
 
 const QString Long = QString(60, QLatin1Char('W'));
 const QString LongLower = QString(60, QLatin1Char('w'));
 const QString LongDigits = QString(60, QLatin1Char('9'));
 
+// "ß" and as many "W" after it: its capitals are one character longer.
+QString sharpS(int letters)
+{
+    return QStringLiteral("ß") + QString(letters, QLatin1Char('W'));
+}
+// "ß" typed before more than any box takes: the box keeps "ß" at its full width.
+const QString SharpLong = QStringLiteral("ß") + Long;
+const QString SharpLongLower = QStringLiteral("ß") + LongLower;
+
+// The refusal of a text at the full width of a box of `limit` that grows
+// in capitals, "%1" where it names the box (as every refusal names it).
+QString capitalsRefused(int limit)
+{
+    return QStringLiteral("The %1 box holds ") + QString::number(limit + 1)
+           + QStringLiteral(" characters once in capitals, more than the ") + QString::number(limit)
+           + QStringLiteral(" it takes.  \nShorten its text.  ");
+}
+
+// The row stored at the full width of a box of `limit` in small letters.
+Row sharpLower(Row row, int limit)
+{
+    row.storedAs = QStringLiteral("ß") + QString(limit - 1, QLatin1Char('w'));
+    return row;
+}
+
 // A refusal: a message with only an OK button that warns.
 bool refusal(const MsgBox::Box &box)
 {
     return box.buttons == MsgBox::Buttons::Ok
            && (box.icon == MsgBox::Icon::Exclamation || box.icon == MsgBox::Icon::Critical);
+}
+
+QStringList refusals()
+{
+    QStringList texts;
+    for (const MsgBox::Box &box : MsgBox::Script::shown())
+        if (refusal(box))
+            texts << box.text;
+    return texts;
 }
 
 QString said()
@@ -284,6 +328,134 @@ Row casinoRow(const QString &storing, const QString &column, const QString &box,
             .shows = {{{.window = QStringLiteral("frmUpdateCasino"), .picksLine = false}, QString(), QString(), QString()}}};
 }
 
+// A row stored by the update window of its record instead, the record
+// picked by its key.
+Row updated(Row row, const QString &window, const QString &key)
+{
+    row.name += QStringLiteral(" by ") + window;
+    row.store = {.window = window};
+    row.key = QStringLiteral("SELECT '%1'").arg(key);
+    return row;
+}
+
+Row named(Row row, const QString &what)
+{
+    row.name += QStringLiteral(", ") + what;
+    return row;
+}
+
+Row refusedWith(Row row, const QString &message)
+{
+    row.refused = message;
+    row.shows.clear();
+    return named(std::move(row), QStringLiteral("refused"));
+}
+
+Row storedAs(Row row, const QString &text)
+{
+    row.storedAs = text;
+    return named(std::move(row), QStringLiteral("stored as ") + QString::number(text.size()));
+}
+
+Row eventRow(const QString &column, const QString &box, const QString &text)
+{
+    return {.name = QStringLiteral("event ") + column,
+            .store = {.window = QStringLiteral("frmAddEvent"),
+                      .fill = [](QWidget *w) { ContractTestKit::fillExampleStay(w); },
+                      .picksLine = false},
+            .box = box,
+            .text = text,
+            .key = Newest.arg(QStringLiteral("tblEvents"), QStringLiteral("rowid")),
+            .read = QStringLiteral("SELECT %1 FROM tblEvents WHERE rowid = ?"),
+            .column = column};
+}
+
+// Every column a window stores in capitals or small letters, "ß" typed at
+// the head of a text longer than the box in each window that stores it:
+// refused where it grows in capitals, stored at the box's full width and
+// saved again unchanged in small letters. And "ß" one short of the box,
+// its capitals at the full width, stored and saved again unchanged.
+QList<Row> casedRows()
+{
+    const QString group = Fixture::Ids::SunsetSeniors;
+    const QString updateGroup = QStringLiteral("frmUpdateGroup");
+    const QString cityOfNewGroup = QStringLiteral("cboBox(2)");
+    const QString city = QStringLiteral("City");
+    const QString zip = QStringLiteral("Zip");
+    const Row worksheet = {.name = QStringLiteral("contract NameOnCard by frmAddContract"),
+                           .store = {.window = QStringLiteral("frmAddContract"), .fill = AppTestKit::fillTourContract,
+                                     .picksLine = false},
+                           .box = QStringLiteral("txtBox(11)"),
+                           .text = SharpLong,
+                           .key = QStringLiteral("SELECT '11.76'"),
+                           .read = ContractValue,
+                           .column = QStringLiteral("NameOnCard")};
+    QList<Row> cased = {
+        // The new group's city has no box limit: its rules take 35 characters.
+        refusedWith(groupRow(city, cityOfNewGroup, SharpLong),
+                    QStringLiteral("A City takes at most 35 characters.  \nShorten its name.  ")),
+        named(refusedWith(groupRow(city, cityOfNewGroup, sharpS(34)),
+                          QStringLiteral("A City takes at most 35 characters once in capitals.  \nShorten its name.  ")),
+              QStringLiteral("35 typed")),
+        storedAs(groupRow(city, cityOfNewGroup, sharpS(33)), QStringLiteral("SS") + QString(33, QLatin1Char('W'))),
+        refusedWith(updated(groupRow(city, QStringLiteral("txtBox(4)"), SharpLong), updateGroup, group),
+                    capitalsRefused(35)),
+        refusedWith(groupRow(zip, QStringLiteral("txtBox(4)"), SharpLong), capitalsRefused(6)),
+        storedAs(groupRow(zip, QStringLiteral("txtBox(4)"), sharpS(4)), QStringLiteral("SSWWWW")),
+        refusedWith(updated(groupRow(zip, QStringLiteral("txtBox(5)"), SharpLong), updateGroup, group),
+                    capitalsRefused(10)),
+        sharpLower(groupRow(QStringLiteral("Email"), QStringLiteral("txtBox(6)"), SharpLongLower), 50),
+        sharpLower(groupRow(QStringLiteral("URL"), QStringLiteral("txtBox(7)"), SharpLongLower), 50),
+        // Typed in capitals, stored in small letters.
+        sharpLower(updated(groupRow(QStringLiteral("Email"), QStringLiteral("txtBox(8)"), SharpLong), updateGroup, group),
+                   50),
+        sharpLower(updated(groupRow(QStringLiteral("URL"), QStringLiteral("txtBox(9)"), SharpLong), updateGroup, group),
+                   50),
+
+        refusedWith(bookingRow(QStringLiteral("NameOnCard"), QStringLiteral("txtBox(11)"), SharpLong, false,
+                               QStringLiteral("NameOnCard"), bookedByCard),
+                    capitalsRefused(35)),
+        storedAs(bookingRow(QStringLiteral("NameOnCard"), QStringLiteral("txtBox(11)"), sharpS(33), false,
+                            QStringLiteral("NameOnCard"), bookedByCard),
+                 QStringLiteral("SS") + QString(33, QLatin1Char('W'))),
+        refusedWith(worksheet, capitalsRefused(35)),
+
+        refusedWith(packageRow(QStringLiteral("Package"), QStringLiteral("txtBox(0)"), SharpLong, false),
+                    capitalsRefused(50)),
+        refusedWith(updated(packageRow(QStringLiteral("Package"), QStringLiteral("txtBox(0)"), SharpLong, false),
+                            QStringLiteral("frmUpdatePackage"), QStringLiteral("P3.2")),
+                    capitalsRefused(50)),
+        storedAs(packageRow(QStringLiteral("Package"), QStringLiteral("txtBox(0)"), sharpS(48), false),
+                 QStringLiteral("SS") + QString(48, QLatin1Char('W'))),
+
+        refusedWith(companyRow(QStringLiteral("TransCoZip"), QStringLiteral("txtBox(4)"), SharpLong),
+                    capitalsRefused(10)),
+        refusedWith(updated(companyRow(QStringLiteral("TransCoZip"), QStringLiteral("txtBox(4)"), SharpLong),
+                            QStringLiteral("frmUpdateTransCo"), QStringLiteral("4")),
+                    capitalsRefused(10)),
+        storedAs(companyRow(QStringLiteral("TransCoZip"), QStringLiteral("txtBox(4)"), sharpS(8)),
+                 QStringLiteral("SS") + QString(8, QLatin1Char('W'))),
+        sharpLower(companyRow(QStringLiteral("TransCoEmail"), QStringLiteral("txtBox(6)"), SharpLongLower), 50),
+        sharpLower(updated(companyRow(QStringLiteral("TransCoEmail"), QStringLiteral("txtBox(6)"), SharpLong),
+                           QStringLiteral("frmUpdateTransCo"), QStringLiteral("4")),
+                   50),
+
+        refusedWith(eventRow(QStringLiteral("RoomBlock"), QStringLiteral("txtBox(20)"), SharpLong),
+                    capitalsRefused(25)),
+        refusedWith(eventRow(QStringLiteral("Phone1Ext"), QStringLiteral("txtBox(22)"), SharpLong),
+                    capitalsRefused(5)),
+        sharpLower(eventRow(QStringLiteral("Email"), QStringLiteral("txtBox(17)"), SharpLong), 50),
+    };
+    for (const QString &storing : {QStringLiteral("frmAddCasino"), QStringLiteral("frmUpdateCasino")})
+        for (const auto &[column, box] : {std::pair{QStringLiteral("Email1"), QStringLiteral("txtBox(11)")},
+                                          std::pair{QStringLiteral("Email2"), QStringLiteral("txtBox(23)")}})
+            cased << sharpLower(casinoRow(storing, column, box, SharpLong, false), 50);
+    for (Row &row : cased)
+        if (!row.storedAs.isEmpty() && !row.name.contains(QLatin1String("stored as")))
+            row = named(row, QStringLiteral("sharp s at full width"));
+    return cased;
+}
+
 QList<Row> rows()
 {
     const auto hotelRooms = [](QWidget *w) {
@@ -370,7 +542,7 @@ QList<Row> rows()
     value.store = {.window = QStringLiteral("frmUpdatePackage")};
     value.key = QStringLiteral("SELECT 'P3.2'");
     all << value;
-    return all;
+    return all << casedRows();
 }
 
 } // namespace
@@ -387,7 +559,7 @@ class TestSavedAgain : public QObject
     {
         QWidget *w = nullptr;
         if (stage.window == QLatin1String("frmPrintContract"))
-            w = new frmPrintContract({{QStringLiteral("GroupID"), Fixture::Ids::SunsetSeniors},
+            w = new frmPrintContract({{QStringLiteral("GroupID"), stage.group},
                                       {QStringLiteral("ConfNo"), key}});
         else
             w = WindowRegistry::load(stage.window);
@@ -426,11 +598,15 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("shown");
         const QList<Row> all = rows();
-        for (int r = 0; r < all.size(); ++r)
+        for (int r = 0; r < all.size(); ++r) {
+            // A value no other window saves again is only stored (or refused).
+            if (all.at(r).shows.isEmpty())
+                QTest::newRow(qPrintable(all.at(r).name)) << r << -1;
             for (int s = 0; s < all.at(r).shows.size(); ++s)
                 QTest::newRow(qPrintable(all.at(r).name + QStringLiteral(", saved in ")
                                          + all.at(r).shows.at(s).stage.window))
                     << r << s;
+        }
     }
 
     void savedAgainUnchanged()
@@ -438,7 +614,6 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, shown);
         const Row target = rows().at(row);
-        const Shown show = target.shows.at(shown);
 
         TestEnv env;
         const QString file = Schema::filePath(env.dataDir());
@@ -457,6 +632,9 @@ private slots:
         target.store.fill(w);
         QLineEdit *line = AppTestKit::lineOf(child(w, target.box));
         QVERIFY(line);
+        const QString refused = target.refused.contains(QLatin1String("%1"))
+                                    ? target.refused.arg(EntryForm::nameOf(child(w, target.box)))
+                                    : target.refused;
         line->clear();
         line->insert(target.text); // as typed: a box with a limit stops the typing there
         const QString kept = line->text();
@@ -467,15 +645,33 @@ private slots:
         closeAll(w);
         const QString key = target.key.isEmpty() ? QString() : DbProbe::value(file, target.key).toString();
         const QVariantList binds = key.isEmpty() ? QVariantList() : QVariantList{key};
+        if (!target.refused.isEmpty()) {
+            QCOMPARE(refusals(), QStringList{refused});
+            if (!key.isEmpty() || target.key.isEmpty()) {
+                const QString there = DbProbe::value(file, target.read.arg(target.column), binds).toString();
+                QVERIFY2(there != kept && there != kept.toUpper(), qPrintable(QStringLiteral("stored \"%1\"").arg(there)));
+            }
+            QCOMPARE(logText(), QString());
+            return;
+        }
         const QVariant stored = DbProbe::value(file, target.read.arg(target.column), binds);
-        if (target.figure)
+        if (!target.storedAs.isEmpty())
+            QVERIFY2(stored.toString() == target.storedAs,
+                     qPrintable(QStringLiteral("stored \"%1\" for \"%2\": %3").arg(stored.toString(), kept, said())));
+        else if (target.figure)
             QVERIFY2(stored.toDouble() == EntryForm::valueOf(kept),
                      qPrintable(QStringLiteral("stored %1 for \"%2\": %3").arg(stored.toString(), kept, said())));
         else
             QVERIFY2(stored.toString().compare(kept, Qt::CaseInsensitive) == 0,
                      qPrintable(QStringLiteral("stored \"%1\" for \"%2\": %3").arg(stored.toString(), kept, said())));
 
+        if (shown < 0) {
+            QCOMPARE(logText(), QString());
+            return;
+        }
+
         // Saved again in the window that shows it, nothing changed.
+        const Shown show = target.shows.at(shown);
         w = open(show.stage, key);
         QVERIFY(w);
         show.stage.fill(w);

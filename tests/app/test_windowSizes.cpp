@@ -162,9 +162,7 @@ private slots:
 
     void opensAtItsDesignedSize_data()
     {
-        QTest::addColumn<QString>("window");
-        for (const QString &name : WindowRegistry::windows())
-            QTest::newRow(qPrintable(name)) << name;
+        AppTestKit::rowPerWindow();
     }
     void opensAtItsDesignedSize()
     {

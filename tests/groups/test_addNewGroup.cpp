@@ -295,6 +295,11 @@ private slots:
         QTest::newRow("city of 36 before its state")
             << Setup([](QWidget *w) { cboBox(w, 2)->setEditText(QString(36, QLatin1Char('W')) + QStringLiteral(", NV")); })
             << ok << "A City takes at most 35 characters.  \nShorten its name.  " << "cboBox(2)";
+        QTest::newRow("city of 35 that grows in capitals")
+            << Setup([](QWidget *w) {
+                   cboBox(w, 2)->setEditText(QStringLiteral("ß") + QString(34, QLatin1Char('W')) + QStringLiteral(", NV"));
+               })
+            << ok << "A City takes at most 35 characters once in capitals.  \nShorten its name.  " << "cboBox(2)";
         QTest::newRow("no state") << unpick(1) << ok << "Enter a State or Province.  " << "cboBox(1)";
         QTest::newRow("area code of two")
             << Setup([](QWidget *w) { mskBox(w, 0)->setText(QStringLiteral("70")); }) << ok
@@ -424,7 +429,7 @@ private slots:
 
         const QVariantMap row = groupRow(file, QStringLiteral("B2.67"));
         QCOMPARE(row.value(QStringLiteral("GroupName")).toString(), QStringLiteral("Highland Bridge Club"));
-        QCOMPARE(row.value(QStringLiteral("City")).toString(), QStringLiteral("Las Vegas"));
+        QCOMPARE(row.value(QStringLiteral("City")).toString(), QStringLiteral("LAS VEGAS"));
         QCOMPARE(row.value(QStringLiteral("TaxID")).toString(), QStringLiteral(" NO TAX NUMBER"));
         QCOMPARE(row.value(QStringLiteral("Notes")).toString(), QStringLiteral(" - "));
         QCOMPARE(row.value(QStringLiteral("Email")).toString(), QStringLiteral("ruth@example.com"));

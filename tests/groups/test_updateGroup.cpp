@@ -369,7 +369,7 @@ private slots:
 
         const QVariantMap row = groupRow(file, kSunset);
         const QList<std::pair<const char *, QVariant>> expected = {
-            {"City", "RENO"}, {"Zip", "K1A0B1"}, {"Email", "Ruth@Example.COM"}, {"URL", "www.club.org"},
+            {"City", "RENO"}, {"Zip", "K1A0B1"}, {"Email", "ruth@example.com"}, {"URL", "www.club.org"},
             {"TaxID", "NO TAX NUMBER"}, {"W9", "NO"}, {"Active", "NO"}, {"Reserve", "YES"}, {"AreaCode", 775},
             {"Phone1", "555-0199"}, {"Agent", "Ann Ito"}, {"AgentID", "A6"}, {"Schedule", "Monthly"},
             {"TripsPerYear", 12}, {"TransCoID", "0000"}, {"Insurance", "NO"}, {"Junket", "AIR"}, {"Miles", 0},

@@ -150,6 +150,33 @@ QLabel *splashStatus(frmSplash *splash)
     return splash ? splash->findChild<QLabel *>(QStringLiteral("lblStatus")) : nullptr;
 }
 
+// Start-up stopped on a database it could not open: the one error box and
+// its error-log entry, nothing left on the screen or open. *message: the
+// database's message the box gives.
+void checkStoppedOnTheDatabase(QString *message)
+{
+    QCOMPARE(MsgBox::Script::shown().size(), 1);
+    const MsgBox::Box box = MsgBox::Script::last();
+    QCOMPARE(box.icon, MsgBox::Icon::Critical);
+    QCOMPARE(box.title, QStringLiteral("Orvanta"));
+    const QStringList lines = box.text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0), QStringLiteral("ERROR #%1").arg(ErrorNumber::DatabaseCannotOpen));
+    QCOMPARE(lines.at(1), QString());
+    QVERIFY(!lines.at(2).isEmpty());
+    QCOMPARE(lines.at(3), QStringLiteral("In the: ModMain code module"));
+    QCOMPARE(lines.at(4), QStringLiteral("Procedure: SubMain Load Procedure"));
+    QCOMPARE(ErrorProcedureName, QStringLiteral("SubMain Load Procedure"));
+
+    const QString log = readAll(ErrorLog::path());
+    QVERIFY(log.contains(QStringLiteral("Error: %1\nSubMain Load Procedure\n---\n").arg(ErrorNumber::DatabaseCannotOpen)
+                         + lines.at(2) + QLatin1Char('\n')));
+    QVERIFY(!DataAccess);
+    QVERIFY(!openSplash());
+    QVERIFY(!MainWindow() || !MainWindow()->isVisible());
+    *message = lines.at(2);
+}
+
 // A child run of this program: ends through ShutDown before any event loop.
 int shutDownChild(int argc, char *argv[])
 {
@@ -384,19 +411,9 @@ private slots:
         QCOMPARE(Startup(), StartupResult::Stopped);
         QCOMPARE(seen.waits, 9);
         QVERIFY(seen.splashShown);
-        QCOMPARE(MsgBox::Script::shown().size(), 1);
-        const MsgBox::Box box = MsgBox::Script::last();
-        QCOMPARE(box.icon, MsgBox::Icon::Critical);
-        const QStringList lines = box.text.split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines.at(0), QStringLiteral("ERROR #%1").arg(ErrorNumber::DatabaseCannotOpen));
-        QVERIFY2(lines.at(2).contains(QStringLiteral("ixMainCharts")), qPrintable(lines.at(2)));
-        QCOMPARE(lines.at(3), QStringLiteral("In the: ModMain code module"));
-        QCOMPARE(lines.at(4), QStringLiteral("Procedure: SubMain Load Procedure"));
-        QVERIFY(readAll(ErrorLog::path()).contains(lines.at(2)));
-        QVERIFY(!DataAccess);
-        QVERIFY(!openSplash());
-        QVERIFY(!MainWindow() || !MainWindow()->isVisible());
+        QString message;
+        checkStoppedOnTheDatabase(&message);
+        QVERIFY2(message.contains(QStringLiteral("ixMainCharts")), qPrintable(message));
         QCOMPARE(layoutOf(file), 6);
     }
 
@@ -477,25 +494,8 @@ private slots:
 
         QCOMPARE(Startup(), StartupResult::Stopped);
         QCOMPARE(seen.waits, 0);
-        QCOMPARE(MsgBox::Script::shown().size(), 1);
-        const MsgBox::Box box = MsgBox::Script::last();
-        QCOMPARE(box.icon, MsgBox::Icon::Critical);
-        QCOMPARE(box.title, QStringLiteral("Orvanta"));
-        const QStringList lines = box.text.split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines.at(0), QStringLiteral("ERROR #%1").arg(ErrorNumber::DatabaseCannotOpen));
-        QCOMPARE(lines.at(1), QString());
-        QVERIFY(!lines.at(2).isEmpty());
-        QCOMPARE(lines.at(3), QStringLiteral("In the: ModMain code module"));
-        QCOMPARE(lines.at(4), QStringLiteral("Procedure: SubMain Load Procedure"));
-        QCOMPARE(ErrorProcedureName, QStringLiteral("SubMain Load Procedure"));
-
-        const QString log = readAll(ErrorLog::path());
-        QVERIFY(log.contains(QStringLiteral("Error: %1\nSubMain Load Procedure\n---\n").arg(ErrorNumber::DatabaseCannotOpen)
-                             + lines.at(2) + QLatin1Char('\n')));
-        QVERIFY(!DataAccess);
-        QVERIFY(!openSplash());
-        QVERIFY(!MainWindow() || !MainWindow()->isVisible());
+        QString message;
+        checkStoppedOnTheDatabase(&message);
     }
 
     void shutDownEndsTheProcessBeforeTheEventLoop()

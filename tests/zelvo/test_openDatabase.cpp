@@ -43,7 +43,32 @@ private slots:
 
 private:
     static QString cannotOpen(const QString &file);
+    // A file that is not one of ours: "text" (a letter), "empty" or
+    // "foreign" (another program's SQLite database). False when it cannot
+    // be written.
+    static bool writeNotOurs(const QString &kind, const QString &file);
 };
+
+bool TestOpenDatabase::writeNotOurs(const QString &kind, const QString &file)
+{
+    if (kind == QLatin1String("foreign")) {
+        bool written = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+            db.setDatabaseName(file);
+            written = db.open() && QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+        return written;
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (kind == QLatin1String("text"))
+        f.write(QByteArray("This is a letter, not a database.\n").repeated(200));
+    return true;
+}
 
 QString TestOpenDatabase::cannotOpen(const QString &file)
 {
@@ -91,22 +116,8 @@ void TestOpenDatabase::refusesWhatCannotBeOpened()
     QFETCH(QString, message);
     TestEnv env;
     QString file = QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
-    if (kind == QLatin1String("text")) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("This is a letter, not a database.\n").repeated(200));
-    } else if (kind == QLatin1String("empty")) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    } else if (kind == QLatin1String("foreign")) {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
-            db.setDatabaseName(file);
-            QVERIFY(db.open());
-            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    if (kind == QLatin1String("text") || kind == QLatin1String("empty") || kind == QLatin1String("foreign")) {
+        QVERIFY(writeNotOurs(kind, file));
     } else if (kind == QLatin1String("readonly") || kind == QLatin1String("unreadable")) {
         Schema::createDatabase(env.dataDir());
         QVERIFY(QFile::setPermissions(file, kind == QLatin1String("readonly")
@@ -458,19 +469,8 @@ void TestOpenDatabase::needsUpgradeAsksWithoutTouching()
     QFETCH(bool, step);
     TestEnv env;
     QString file = QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
-    if (kind == QLatin1String("text")) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("This is a letter, not a database.\n").repeated(200));
-    } else if (kind == QLatin1String("foreign")) {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
-            db.setDatabaseName(file);
-            QVERIFY(db.open());
-            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    if (kind == QLatin1String("text") || kind == QLatin1String("foreign")) {
+        QVERIFY(writeNotOurs(kind, file));
     } else {
         Schema::createDatabase(env.dataDir());
         if (kind.startsWith(QLatin1String("layout6")))

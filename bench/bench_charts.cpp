@@ -50,6 +50,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <numeric>
 
 namespace {
@@ -256,12 +257,12 @@ int runStep(const QString &layout6)
     return 0;
 }
 
-// A copy of the sample of layout 6 in the folder.
+// A copy of the sample of layout 6 in the folder (the sample itself where
+// it lies there).
 QString layout6Copy(const QString &sample, const QString &folder)
 {
     const QString copy = Schema::filePath(folder);
-    QFile::remove(copy);
-    if (!QFile::copy(sample, copy))
+    if (QFileInfo(sample) != QFileInfo(copy) && (QFile::exists(copy) || !QFile::copy(sample, copy)))
         return QString();
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     Fixture::toLayout6(copy);
@@ -299,8 +300,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     QString file;
     int chart = -1;
-    QString startup;
-    QString step;
+    std::optional<QString> startup;
+    std::optional<QString> step;
     for (int i = 0; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--sample") && i + 1 < args.size())
             file = args.at(++i);
@@ -313,10 +314,10 @@ int main(int argc, char *argv[])
     }
     if (chart >= 0)
         return runChart(file, chart);
-    if (!startup.isEmpty())
-        return runStartup(startup);
-    if (!step.isEmpty())
-        return runStep(step);
+    if (startup)
+        return runStartup(*startup);
+    if (step)
+        return runStep(*step);
 
     QTemporaryDir scratch;
     std::printf("Taking the sample at 4x ...\n");
@@ -364,6 +365,10 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     const QString layout6AtOne = layout6Copy(Bench::largeSample(one.path(), T), one.path());
     const QString layout6AtFour = layout6Copy(file, four.path());
+    if (layout6AtOne.isEmpty() || layout6AtFour.isEmpty()) {
+        std::printf("The samples cannot be taken back to layout 6.\n");
+        return 1;
+    }
     std::printf("Start-up on a file of layout 6, each in a fresh process, cold, the splash waiting its own time; "
                 "milliseconds from the start (the longest wait: the longest the window's thread answered no event)\n\n");
     std::printf("| %-4s | %10s | %12s | %11s | %8s | %12s | %12s |\n", "size", "step alone", "splash shown",

@@ -316,18 +316,20 @@ void leaveHotJournal(const QString &databaseFile)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(databaseFile);
-        QSqlQuery q(db);
-        // A cache of a few pages: the write spills into the file, its
-        // journal synced (and so marked whole) first.
-        const bool written =
-            db.open() && q.exec(QStringLiteral("PRAGMA cache_size = 2")) && q.exec(QStringLiteral("BEGIN IMMEDIATE"))
-            && q.exec(QStringLiteral("UPDATE tblStates SET StateFull = StateFull || '.'"))
-            && q.exec(QStringLiteral("CREATE TABLE tblKilledWrite AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                                     "SELECT i + 1 FROM n WHERE i < 200) SELECT randomblob(4000) AS Filler FROM n"));
-        taken = written && QFile::copy(databaseFile, killed) && QFile::copy(databaseFile + journal, killed + journal);
-        q.exec(QStringLiteral("ROLLBACK"));
-        q.finish();
-        db.close();
+        if (db.open()) {
+            QSqlQuery q(db);
+            // A cache of a few pages: the write spills into the file, its
+            // journal synced (and so marked whole) first.
+            taken = q.exec(QStringLiteral("PRAGMA cache_size = 2")) && q.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                    && q.exec(QStringLiteral("UPDATE tblStates SET StateFull = StateFull || '.'"))
+                    && q.exec(QStringLiteral("CREATE TABLE tblKilledWrite AS WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                                             "ALL SELECT i + 1 FROM n WHERE i < 200) SELECT randomblob(4000) AS "
+                                             "Filler FROM n"))
+                    && QFile::copy(databaseFile, killed) && QFile::copy(databaseFile + journal, killed + journal);
+            q.exec(QStringLiteral("ROLLBACK"));
+            q.finish();
+            db.close();
+        }
     }
     QSqlDatabase::removeDatabase(name);
     if (!taken || !QFile::remove(databaseFile) || !QFile::rename(killed, databaseFile)

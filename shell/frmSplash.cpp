@@ -11,6 +11,7 @@
 #include "version.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -53,6 +54,8 @@ frmSplash::frmSplash(QWidget *parent)
     setPointSize(ui->lblVersion, 9.75);
     ui->lblProgress->setVisible(false);
     ui->ProBar->setVisible(false);
+    ui->lblStatus->setVisible(false);
+    connect(&m_stepWatch, &QFutureWatcher<void>::finished, ui->lblStatus, &QLabel::hide);
 }
 
 frmSplash::~frmSplash() = default;
@@ -60,6 +63,14 @@ frmSplash::~frmSplash() = default;
 QString frmSplash::versionText()
 {
     return QStringLiteral("v %1.0%2.%3").arg(ORVANTA_VERSION_MAJOR).arg(ORVANTA_VERSION_MINOR).arg(ORVANTA_VERSION_PATCH);
+}
+
+void frmSplash::showWhileRunning(const QFuture<void> &step, const QString &message)
+{
+    m_step = step;
+    ui->lblStatus->setText(message);
+    ui->lblStatus->setVisible(!step.isFinished());
+    m_stepWatch.setFuture(step);
 }
 
 bool frmSplash::Form_Load()
@@ -84,6 +95,7 @@ bool frmSplash::Form_Load()
         show();
         raise();
         RunStartupProgress();
+        waitForStep();
         return true;
     } catch (const std::exception &failure) {
         const AppError error = [&failure] {
@@ -115,6 +127,18 @@ void frmSplash::RunStartupProgress()
     skipFailure([] { ResetTipFileAttributes(); });
     skipFailure([] { ResetSettingsFileAttributes(); });
     skipFailure([] { ResetDocumentAttributes(); });
+}
+
+// The bar full, the splash stays until the step has ended, its window
+// events processed meanwhile.
+void frmSplash::waitForStep()
+{
+    if (!m_step.isValid() || m_step.isFinished())
+        return;
+    QEventLoop loop;
+    connect(&m_stepWatch, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    if (!m_step.isFinished())
+        loop.exec();
 }
 
 // The caption keeps its place; where the font draws it wider than its box,

@@ -1,5 +1,7 @@
 #pragma once
 #include <QDialog>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <memory>
 
 namespace Ui {
@@ -16,7 +18,14 @@ public:
     explicit frmSplash(QWidget *parent = nullptr);
     ~frmSplash() override;
 
-    // Shows the splash and runs the progress; returns when the bar is full.
+    // A step of start-up that runs on a worker while the splash shows (the
+    // database brought up to date): the splash says `message` under its
+    // description until the step ends and, its bar full, stays on the
+    // screen until then, answering all the while. Given before Form_Load.
+    void showWhileRunning(const QFuture<void> &step, const QString &message);
+
+    // Shows the splash and runs the progress; returns when the bar is full
+    // and the step given to showWhileRunning has ended.
     // False when a failure ended the program (only seen under a test hook).
     bool Form_Load();
     // Closes the splash: pointer back to the default.
@@ -33,7 +42,10 @@ protected:
 private:
     void RunStartupProgress();
     void fitProgressLabel();
+    void waitForStep();
 
     std::unique_ptr<Ui::frmSplash> ui;
     bool m_unloading = false;
+    QFuture<void> m_step;
+    QFutureWatcher<void> m_stepWatch;
 };

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/System.h"
+#include "platform/Workers.h"
 #include "shared/ErrorLog.h"
 #include "shared/modShared.h"
 #include "shared/SettingsFile.h"
@@ -22,8 +23,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -154,6 +159,57 @@ QString shareFile(const char *relative)
     return QDir(Paths::shareDir()).filePath(QString::fromLatin1(relative));
 }
 
+// The step that brings a database of an older layout up to date while the
+// splash shows: on a worker of the global pool, with a connection of its
+// own; the window's thread leaves the file alone until it has ended.
+class UpgradeStep
+{
+public:
+    UpgradeStep() = default;
+    UpgradeStep(const UpgradeStep &) = delete;
+    UpgradeStep &operator=(const UpgradeStep &) = delete;
+    // However start-up ends, the worker is done with the file first.
+    ~UpgradeStep()
+    {
+        if (m_done.isValid())
+            m_done.waitForFinished();
+    }
+
+    void start(const QString &file)
+    {
+        auto promise = std::make_shared<QPromise<void>>();
+        m_done = promise->future();
+        promise->start();
+        Workers::database()->start([promise, failure = m_failure, file] {
+            try {
+                DataComponent::bringUpToDate(file);
+            } catch (...) {
+                *failure = std::current_exception();
+            }
+            promise->finish();
+        });
+    }
+
+    QFuture<void> done() const { return m_done; }
+
+    // Waits for the step where it runs; its failure is thrown here, on the
+    // window's thread.
+    void finish()
+    {
+        if (!m_done.isValid())
+            return;
+        m_done.waitForFinished();
+        if (*m_failure)
+            std::rethrow_exception(*m_failure);
+    }
+
+private:
+    QFuture<void> m_done;
+    std::shared_ptr<std::exception_ptr> m_failure = std::make_shared<std::exception_ptr>();
+};
+
+const QString kUpgradeMessage = QStringLiteral("Bringing the database up to date\u2026");
+
 // The main window's load runs once, whichever step asks for it first.
 void loadMainWindow()
 {
@@ -269,9 +325,11 @@ StartupResult Startup()
         return StartupResult::AlreadyRunning;
     }
 
+    UpgradeStep upgrade;
     std::unique_ptr<frmSplash> splash;
     try {
         bool located = false;
+        bool stepFirst = false;
         startupStep([&located] { located = LocateDatabase(); });
         if (g_shutDownRan)
             return StartupResult::Ended;
@@ -279,11 +337,12 @@ StartupResult Startup()
         if (located) {
             // Found at once, the main window loads before the splash shows;
             // after the user had to locate the database, at the splash's end.
-            // So it does for a database of an older layout, which its load
-            // brings up to date first: the splash is on the screen
-            // meanwhile. A failure of the load always stops start-up: the
-            // window is never shown without its database.
-            if (!g_locatorShown && !DataComponent::needsUpgrade(DataComponent::databaseFile()))
+            // So it does for a database of an older layout (or one whose
+            // layout cannot be read at this moment), which a worker brings up
+            // to date while the splash shows. A failure of the load always
+            // stops start-up: the window is never shown without its database.
+            stepFirst = DataComponent::needsUpgrade(DataComponent::databaseFile());
+            if (!g_locatorShown && !stepFirst)
                 loadMainWindow();
         } else {
             startupStep([&splash] {
@@ -296,16 +355,24 @@ StartupResult Startup()
             });
             if (g_shutDownRan)
                 return StartupResult::Ended;
+            stepFirst = DataComponent::needsUpgrade(DataComponent::databaseFile());
         }
 
-        startupStep([&splash] {
+        if (stepFirst)
+            upgrade.start(DataComponent::databaseFile());
+        startupStep([&splash, &upgrade] {
             splash = std::make_unique<frmSplash>();
+            if (upgrade.done().isValid())
+                splash->showWhileRunning(upgrade.done(), kUpgradeMessage);
             splash->Form_Load();
         });
         if (g_shutDownRan)
             return StartupResult::Ended;
 
         Cursor::hourglass();
+        // The step has ended under the splash; its failure stops start-up
+        // as a failed load does.
+        upgrade.finish();
         loadMainWindow();
         startupStep([&splash] {
             if (splash)

@@ -16,8 +16,10 @@ enum class StartupResult {
 
 // The start-up sequence: single-copy check, database located, main window
 // loaded, splash, main window shown maximised. Where the user had to locate
-// the database, or the database is of an older layout (which the load
-// brings up to date), the main window loads at the splash's end instead.
+// the database, or the database is of an older layout (or its layout cannot
+// be read at this moment), the main window loads at the splash's end
+// instead; a worker brings such a database up to date while the splash
+// shows, and the main window loads once it has.
 // Returns instead of running the event loop, so tests can drive it with
 // scripted boxes.
 StartupResult Startup();

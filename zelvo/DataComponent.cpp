@@ -25,7 +25,12 @@ QString DataComponent::databaseFile() { return g_databaseFile; }
 bool DataComponent::needsUpgrade(const QString &databaseFile)
 {
     const int version = SqlConnection::layoutVersionOf(databaseFile);
-    return version >= 0 && version < Schema::CurrentVersion;
+    return version == SqlConnection::UnreadableNow || (version >= 0 && version < Schema::CurrentVersion);
+}
+
+void DataComponent::bringUpToDate(const QString &databaseFile)
+{
+    const SqlConnection opened(databaseFile);
 }
 
 QString DataComponent::file() const

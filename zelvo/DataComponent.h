@@ -97,10 +97,19 @@ public:
     // The database every instance made without a file name opens.
     static void setDatabaseFile(const QString &absolutePath);
     static QString databaseFile();
-    // Whether the first instance to open the file brings it up to date
-    // first: a database of an older layout version. False when that cannot
-    // be told (the opening then says what is wrong).
+    // Whether the first instance to open the file may have a step to take
+    // first: a database of an older layout version, which it brings up to
+    // date, or one whose layout cannot be read at this moment (another
+    // program keeps it locked, or a journal left by a program that ended in
+    // the middle of a write is to be rolled back). Asks without waiting for
+    // a lock. False for a file of the current layout and where the file
+    // cannot be told as ours (the opening then says what is wrong).
     static bool needsUpgrade(const QString &databaseFile);
+    // Opens the file as an instance does, so bringing it up to date (in one
+    // transaction, Schema::upgrade), and closes it again: on the calling
+    // thread, with a connection of its own that is gone when it returns.
+    // Throws as the opening does.
+    static void bringUpToDate(const QString &databaseFile);
 
     QString file() const;
 

@@ -148,22 +148,28 @@ void SqlConnection::stopWhen(const std::atomic_bool *stop)
 int SqlConnection::layoutVersionOf(const QString &absolutePath)
 {
     sqlite3 *db = nullptr;
-    const auto pragma = [&db](const char *sql) {
+    bool unreadableNow = false;
+    const auto pragma = [&db, &unreadableNow](const char *sql) {
         sqlite3_stmt *statement = nullptr;
         int value = -1;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
             value = sqlite3_column_int(statement, 0);
+        } else {
+            // A lock held by another program, or a journal to roll back
+            // that a connection opened for reading may not touch.
+            const int code = sqlite3_errcode(db) & 0xFF;
+            unreadableNow = unreadableNow || code == Busy || code == Locked || code == ReadOnly;
+        }
         sqlite3_finalize(statement);
         return value;
     };
     int version = -1;
     if (sqlite3_open_v2(QFile::encodeName(absolutePath).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, busyTimeoutMs());
         if (pragma("PRAGMA application_id") == Schema::ApplicationId)
             version = pragma("PRAGMA user_version");
     }
     sqlite3_close(db);
-    return version;
+    return unreadableNow ? UnreadableNow : version;
 }
 
 SqlConnection::~SqlConnection()

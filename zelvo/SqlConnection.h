@@ -54,9 +54,13 @@ public:
     void stopWhen(const std::atomic_bool *stop);
 
     // The layout version written in a database file, read without opening
-    // the file for work (nothing is brought up to date); -1 when it cannot
-    // be read or is not one of ours.
+    // the file for work (nothing is brought up to date, nothing waits for a
+    // lock); -1 when it cannot be read or is not one of ours, UnreadableNow
+    // when it cannot be read at this moment: another program keeps it
+    // locked, or a program that ended in the middle of a write left its
+    // journal, which the first opening for work rolls back.
     static int layoutVersionOf(const QString &absolutePath);
+    static constexpr int UnreadableNow = -2;
 
     // How long a statement waits for a lock held by another program.
     static int busyTimeoutMs();

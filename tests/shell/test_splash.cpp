@@ -12,6 +12,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPromise>
+#include <QTimer>
 #include <QtTest>
 
 class TestSplash : public QObject
@@ -51,6 +53,43 @@ private slots:
         QVERIFY(splash.findChild<QLabel *>(QStringLiteral("lblProgress"))->isVisible());
         splash.Form_Unload();
         QVERIFY(!splash.isVisible());
+    }
+
+    // A step running on a worker (here one the test ends): the splash says
+    // so while it runs and, its bar full, stays on the screen until it
+    // ends, its events going on meanwhile; the saying goes with the step.
+    void staysAnsweringUntilItsStepEnds()
+    {
+        TestEnv env;
+        frmSplash splash;
+        auto *status = splash.findChild<QLabel *>(QStringLiteral("lblStatus"));
+        QVERIFY(status);
+        QVERIFY(!status->isVisibleTo(&splash));
+        QPromise<void> step;
+        step.start();
+        splash.showWhileRunning(step.future(), QStringLiteral("Bringing the database up to date\u2026"));
+        int ticks = 0;
+        QString shown;
+        int bar = -1;
+        QTimer ticker;
+        ticker.setInterval(0);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            if (++ticks < 3)
+                return;
+            ticker.stop();
+            shown = status->isVisible() ? status->text() : QString();
+            bar = splash.findChild<QProgressBar *>(QStringLiteral("ProBar"))->value();
+            step.finish();
+        });
+        ticker.start();
+
+        QVERIFY(splash.Form_Load());
+        QCOMPARE(ticks, 3);
+        QCOMPARE(shown, QStringLiteral("Bringing the database up to date\u2026"));
+        QCOMPARE(bar, 18);
+        QTRY_VERIFY(!status->isVisible());
+        QVERIFY(splash.isVisible());
+        splash.Form_Unload();
     }
 
     // The product titles keep their bold upright face whichever family

@@ -14,13 +14,18 @@
 #include "zelvo/DataComponent.h"
 #include "zelvo/Schema.h"
 #include "zelvo/SqlConnection.h"
+#include "zelvo/testing/Fixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLockFile>
 #include <QProcess>
+#include <QProgressBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -109,6 +114,68 @@ protected:
 private:
     QString m_file;
 };
+
+// Another program's write under way on the file: it holds the write lock,
+// on a plain connection that brings nothing up to date, until released.
+class AnotherWrite
+{
+public:
+    explicit AnotherWrite(const QString &file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(file);
+        if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")))
+            qFatal("cannot lock %s", qPrintable(file));
+    }
+    ~AnotherWrite() { release(); }
+
+    void release()
+    {
+        if (!QSqlDatabase::contains(kName))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(kName, false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(kName);
+    }
+
+private:
+    inline static const QString kName = QStringLiteral("another write");
+};
+
+QLabel *splashStatus(frmSplash *splash)
+{
+    return splash ? splash->findChild<QLabel *>(QStringLiteral("lblStatus")) : nullptr;
+}
+
+// Start-up stopped on a database it could not open: the one error box and
+// its error-log entry, nothing left on the screen or open. *message: the
+// database's message the box gives.
+void checkStoppedOnTheDatabase(QString *message)
+{
+    QCOMPARE(MsgBox::Script::shown().size(), 1);
+    const MsgBox::Box box = MsgBox::Script::last();
+    QCOMPARE(box.icon, MsgBox::Icon::Critical);
+    QCOMPARE(box.title, QStringLiteral("Orvanta"));
+    const QStringList lines = box.text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0), QStringLiteral("ERROR #%1").arg(ErrorNumber::DatabaseCannotOpen));
+    QCOMPARE(lines.at(1), QString());
+    QVERIFY(!lines.at(2).isEmpty());
+    QCOMPARE(lines.at(3), QStringLiteral("In the: ModMain code module"));
+    QCOMPARE(lines.at(4), QStringLiteral("Procedure: SubMain Load Procedure"));
+    QCOMPARE(ErrorProcedureName, QStringLiteral("SubMain Load Procedure"));
+
+    const QString log = readAll(ErrorLog::path());
+    QVERIFY(log.contains(QStringLiteral("Error: %1\nSubMain Load Procedure\n---\n").arg(ErrorNumber::DatabaseCannotOpen)
+                         + lines.at(2) + QLatin1Char('\n')));
+    QVERIFY(!DataAccess);
+    QVERIFY(!openSplash());
+    QVERIFY(!MainWindow() || !MainWindow()->isVisible());
+    *message = lines.at(2);
+}
 
 // A child run of this program: ends through ShutDown before any event loop.
 int shutDownChild(int argc, char *argv[])
@@ -223,36 +290,131 @@ private slots:
         QCOMPARE(QDir::cleanPath(QDir::currentPath()), QDir::cleanPath(ProgramFolder()));
     }
 
-    // A database of an older layout: the splash shows first, the main
-    // window loads at its end and brings the file up to date while the
-    // splash is still on the screen.
+    // A database of an older layout: the splash shows first and, while it
+    // shows, a worker brings the file up to date; the splash says so and
+    // answers meanwhile (here the step waits for another program's write,
+    // which the test ends while the splash waits for the step, its bar
+    // full). The main window loads only once the file is up to date, the
+    // splash still on the screen.
     void olderLayoutUnderTheSplash()
     {
         TestEnv env;
         const QString file = Schema::createDatabase(env.dataDir());
-        {
-            SqlConnection db(file);
-            db.exec(QStringLiteral("DROP INDEX ixMainCharts"), {}, QStringLiteral("test"));
-            db.exec(QStringLiteral("PRAGMA user_version = 6"), {}, QStringLiteral("test"));
-        }
+        Fixture::toLayout6(file);
         writeSettingsPath(env.dataDir());
+        const int busyTimeout = SqlConnection::busyTimeoutMs();
+        SqlConnection::setBusyTimeoutMs(30000);
+        AnotherWrite another(file);
         DuringSplash seen;
         watchSplash(seen, file);
         AtMainCaption atLoad(file);
+        // While the step waits: the timer's ticks are the splash's events
+        // going on; at the third the other write ends.
+        struct
+        {
+            int ticks = 0;
+            QString status;
+            int bar = -1;
+            bool mainLoaded = true;
+            int layout = -1;
+        } held;
+        QTimer ticker;
+        ticker.setInterval(0);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            frmSplash *splash = openSplash();
+            if (!splash || ++held.ticks < 3)
+                return;
+            ticker.stop();
+            if (QLabel *status = splashStatus(splash); status && status->isVisible())
+                held.status = status->text();
+            held.bar = splash->findChild<QProgressBar *>(QStringLiteral("ProBar"))->value();
+            held.mainLoaded = frmMain::exists() && frmMain::instance()->isLoaded();
+            held.layout = layoutOf(file);
+            another.release();
+        });
+        ticker.start();
 
         QCOMPARE(Startup(), StartupResult::Running);
+        SqlConnection::setBusyTimeoutMs(busyTimeout);
         QVERIFY(MsgBox::Script::shown().isEmpty());
         QCOMPARE(seen.waits, 9);
         QVERIFY(seen.splashShown);
         QCOMPARE(seen.layout, 6);
         QVERIFY(!seen.mainLoaded);
         QVERIFY(!seen.dataAccess);
+        QCOMPARE(held.ticks, 3);
+        QCOMPARE(held.status, QStringLiteral("Bringing the database up to date\u2026"));
+        QCOMPARE(held.bar, 18);
+        QVERIFY(!held.mainLoaded);
+        QCOMPARE(held.layout, 6);
         QVERIFY(atLoad.seen);
         QVERIFY(atLoad.splashShown);
         QCOMPARE(atLoad.layout, Schema::CurrentVersion);
         QVERIFY(MainWindow()->isVisible());
         QVERIFY(!openSplash());
         QCOMPARE(layoutOf(file), Schema::CurrentVersion);
+    }
+
+    // A program killed while it wrote left its journal beside a file of the
+    // older layout: the layout cannot be read before the journal is rolled
+    // back, and the splash still shows before anything is opened; the main
+    // window loads at its end, the file rolled back and brought up to date.
+    void journalLeftByAKillStillShowsTheSplashFirst()
+    {
+        TestEnv env;
+        const QString file = Schema::createDatabase(env.dataDir());
+        Fixture::toLayout6(file);
+        Fixture::leaveHotJournal(file);
+        const QString journal = file + QStringLiteral("-journal");
+        QVERIFY(QFile::exists(journal));
+        writeSettingsPath(env.dataDir());
+        DuringSplash seen;
+        watchSplash(seen);
+        AtMainCaption atLoad(file);
+
+        QCOMPARE(Startup(), StartupResult::Running);
+        QVERIFY(MsgBox::Script::shown().isEmpty());
+        QCOMPARE(seen.waits, 9);
+        QVERIFY(seen.splashShown);
+        QVERIFY(!seen.mainLoaded);
+        QVERIFY(!seen.dataAccess);
+        QVERIFY(atLoad.splashShown);
+        QCOMPARE(atLoad.layout, Schema::CurrentVersion);
+        QVERIFY(MainWindow()->isVisible());
+        QVERIFY(!QFile::exists(journal));
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblStates WHERE StateFull LIKE '%.'")), 0);
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'tblKilledWrite'")), 0);
+    }
+
+    // A step that fails on the worker reaches the user as a failed load
+    // does: the error box and log entry of start-up, after the splash;
+    // start-up stops with nothing on the screen and the file as it was.
+    void failedStepStopsStartUp()
+    {
+        TestEnv env;
+        const QString file = Schema::createDatabase(env.dataDir());
+        Fixture::toLayout6(file);
+        {
+            // A table where the step makes an index of that name.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("in the way"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE ixMainCharts (x)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("in the way"));
+        writeSettingsPath(env.dataDir());
+        MsgBox::Script::answer(MsgBox::Answer::Ok);
+        DuringSplash seen;
+        watchSplash(seen);
+
+        QCOMPARE(Startup(), StartupResult::Stopped);
+        QCOMPARE(seen.waits, 9);
+        QVERIFY(seen.splashShown);
+        QString message;
+        checkStoppedOnTheDatabase(&message);
+        QVERIFY2(message.contains(QStringLiteral("ixMainCharts")), qPrintable(message));
+        QCOMPARE(layoutOf(file), 6);
     }
 
     // A database its owner may not write: the last check of locating gives
@@ -332,25 +494,8 @@ private slots:
 
         QCOMPARE(Startup(), StartupResult::Stopped);
         QCOMPARE(seen.waits, 0);
-        QCOMPARE(MsgBox::Script::shown().size(), 1);
-        const MsgBox::Box box = MsgBox::Script::last();
-        QCOMPARE(box.icon, MsgBox::Icon::Critical);
-        QCOMPARE(box.title, QStringLiteral("Orvanta"));
-        const QStringList lines = box.text.split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines.at(0), QStringLiteral("ERROR #%1").arg(ErrorNumber::DatabaseCannotOpen));
-        QCOMPARE(lines.at(1), QString());
-        QVERIFY(!lines.at(2).isEmpty());
-        QCOMPARE(lines.at(3), QStringLiteral("In the: ModMain code module"));
-        QCOMPARE(lines.at(4), QStringLiteral("Procedure: SubMain Load Procedure"));
-        QCOMPARE(ErrorProcedureName, QStringLiteral("SubMain Load Procedure"));
-
-        const QString log = readAll(ErrorLog::path());
-        QVERIFY(log.contains(QStringLiteral("Error: %1\nSubMain Load Procedure\n---\n").arg(ErrorNumber::DatabaseCannotOpen)
-                             + lines.at(2) + QLatin1Char('\n')));
-        QVERIFY(!DataAccess);
-        QVERIFY(!openSplash());
-        QVERIFY(!MainWindow() || !MainWindow()->isVisible());
+        QString message;
+        checkStoppedOnTheDatabase(&message);
     }
 
     void shutDownEndsTheProcessBeforeTheEventLoop()

@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <optional>
+
 class TestOpenDatabase : public QObject
 {
     Q_OBJECT
@@ -34,12 +36,39 @@ private slots:
     void bringsAVersion4FileUpToDate();
     void bringsAFileOfAnIndexStepUpToDate_data();
     void bringsAFileOfAnIndexStepUpToDate();
+    void needsUpgradeAsksWithoutTouching_data();
+    void needsUpgradeAsksWithoutTouching();
     void eachInstanceHasItsOwnConnection();
     void defaultFileIsTheLocatedOne();
 
 private:
     static QString cannotOpen(const QString &file);
+    // A file that is not one of ours: "text" (a letter), "empty" or
+    // "foreign" (another program's SQLite database). False when it cannot
+    // be written.
+    static bool writeNotOurs(const QString &kind, const QString &file);
 };
+
+bool TestOpenDatabase::writeNotOurs(const QString &kind, const QString &file)
+{
+    if (kind == QLatin1String("foreign")) {
+        bool written = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+            db.setDatabaseName(file);
+            written = db.open() && QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+        return written;
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (kind == QLatin1String("text"))
+        f.write(QByteArray("This is a letter, not a database.\n").repeated(200));
+    return true;
+}
 
 QString TestOpenDatabase::cannotOpen(const QString &file)
 {
@@ -87,22 +116,8 @@ void TestOpenDatabase::refusesWhatCannotBeOpened()
     QFETCH(QString, message);
     TestEnv env;
     QString file = QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
-    if (kind == QLatin1String("text")) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("This is a letter, not a database.\n").repeated(200));
-    } else if (kind == QLatin1String("empty")) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    } else if (kind == QLatin1String("foreign")) {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
-            db.setDatabaseName(file);
-            QVERIFY(db.open());
-            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    if (kind == QLatin1String("text") || kind == QLatin1String("empty") || kind == QLatin1String("foreign")) {
+        QVERIFY(writeNotOurs(kind, file));
     } else if (kind == QLatin1String("readonly") || kind == QLatin1String("unreadable")) {
         Schema::createDatabase(env.dataDir());
         QVERIFY(QFile::setPermissions(file, kind == QLatin1String("readonly")
@@ -428,6 +443,53 @@ void TestOpenDatabase::bringsAFileOfAnIndexStepUpToDate()
     QCOMPARE(listed(), before);
     QCOMPARE(DbProbe::count(file, QStringLiteral("PRAGMA user_version")), Schema::CurrentVersion);
     QCOMPARE(indexesAsIs(), made);
+}
+
+// Whether opening the file may have a step to take first, asked before the
+// program opens it: yes for an older layout and for a file whose layout
+// cannot be read at this moment, which the opening rolls back or waits for;
+// no for a file of the current layout and one the opening refuses. The file
+// is left as it was.
+void TestOpenDatabase::needsUpgradeAsksWithoutTouching_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("step");
+    QTest::newRow("current layout") << "current" << false;
+    QTest::newRow("layout 6") << "layout6" << true;
+    QTest::newRow("journal left by a killed write") << "hotJournal" << true;
+    QTest::newRow("layout 6, journal left by a killed step") << "layout6+hotJournal" << true;
+    QTest::newRow("locked by another program's write") << "locked" << true;
+    QTest::newRow("text file") << "text" << false;
+    QTest::newRow("another program's database") << "foreign" << false;
+}
+
+void TestOpenDatabase::needsUpgradeAsksWithoutTouching()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, step);
+    TestEnv env;
+    QString file = QDir(env.dataDir()).filePath(QStringLiteral("Zelvo.mdb"));
+    if (kind == QLatin1String("text") || kind == QLatin1String("foreign")) {
+        QVERIFY(writeNotOurs(kind, file));
+    } else {
+        Schema::createDatabase(env.dataDir());
+        if (kind.startsWith(QLatin1String("layout6")))
+            Fixture::toLayout6(file);
+        if (kind.endsWith(QLatin1String("hotJournal")))
+            Fixture::leaveHotJournal(file);
+    }
+    const QString journal = file + QStringLiteral("-journal");
+    const bool journalBefore = QFile::exists(journal);
+    std::optional<SqlConnection> holder;
+    if (kind == QLatin1String("locked")) {
+        holder.emplace(file);
+        holder->exec(QStringLiteral("BEGIN EXCLUSIVE"), {}, QStringLiteral("test"));
+    }
+
+    QCOMPARE(DataComponent::needsUpgrade(file), step);
+    QCOMPARE(QFile::exists(journal), journalBefore);
+    if (holder)
+        holder->exec(QStringLiteral("ROLLBACK"), {}, QStringLiteral("test"));
 }
 
 void TestOpenDatabase::eachInstanceHasItsOwnConnection()

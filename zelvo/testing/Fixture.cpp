@@ -4,7 +4,10 @@
 #include "zelvo/Schema.h"
 #include "zelvo/SqlConnection.h"
 
+#include <QFile>
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
@@ -288,6 +291,50 @@ NewVisit nextBooking(const QDate &today)
     v.departDate = v.visitDate;
     v.arriveTime = QTime(8, 0);
     return v;
+}
+
+void toLayout6(const QString &databaseFile)
+{
+    SqlConnection db(databaseFile);
+    for (const char *index : {"ixMainCharts", "ixVisitsOpenColumns", "ixVisitsDepartedUncontracted", "ixVisitsNextOpen",
+                              "ixVisitsLatest", "ixMainGroupIDName"})
+        db.exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index)), {}, Op);
+    db.exec(QStringLiteral("PRAGMA user_version = 6"), {}, Op);
+    // Without the pages the indexes leave free.
+    db.exec(QStringLiteral("VACUUM"), {}, Op);
+}
+
+void leaveHotJournal(const QString &databaseFile)
+{
+    // The file and its journal are taken in the middle of a write, as the
+    // kill leaves them; the write itself is rolled back. A plain connection:
+    // the file keeps its layout.
+    const QString killed = databaseFile + QStringLiteral(".killed");
+    const QString journal = QStringLiteral("-journal");
+    const QString name = QStringLiteral("killed write");
+    bool taken = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databaseFile);
+        if (db.open()) {
+            QSqlQuery q(db);
+            // A cache of a few pages: the write spills into the file, its
+            // journal synced (and so marked whole) first.
+            taken = q.exec(QStringLiteral("PRAGMA cache_size = 2")) && q.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                    && q.exec(QStringLiteral("UPDATE tblStates SET StateFull = StateFull || '.'"))
+                    && q.exec(QStringLiteral("CREATE TABLE tblKilledWrite AS WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                                             "ALL SELECT i + 1 FROM n WHERE i < 200) SELECT randomblob(4000) AS "
+                                             "Filler FROM n"))
+                    && QFile::copy(databaseFile, killed) && QFile::copy(databaseFile + journal, killed + journal);
+            q.exec(QStringLiteral("ROLLBACK"));
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!taken || !QFile::remove(databaseFile) || !QFile::rename(killed, databaseFile)
+        || !QFile::rename(killed + journal, databaseFile + journal))
+        throw AppError(ErrorNumber::PathFileAccess, QStringLiteral("%1: no journal to leave.").arg(databaseFile));
 }
 
 QString build(const QString &folder, const QDate &T)

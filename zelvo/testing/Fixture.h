@@ -313,6 +313,16 @@ private:
 // Creates folder/Zelvo.mdb with the standard content above; returns its path.
 QString build(const QString &folder, const QDate &today);
 
+// Takes a database of the current layout back to layout 6, as a file that
+// layout wrote is: without the indexes layout 7 added, marked 6.
+void toLayout6(const QString &databaseFile);
+
+// Leaves the database as a program killed in the middle of a write to it
+// does: pages of the write in the file and, beside it, the journal that
+// holds what they were (a hot journal, which the next connection that may
+// write rolls back before it reads). Its content is the same once rolled back.
+void leaveHotJournal(const QString &databaseFile);
+
 // What the windows hand the component for rows of the standard database,
 // for the tests of its writes. The departure of the waiting visit 6.72
 // (Valley Bingo Friends, T-3, the placeholder package, Maria Lopez) with 40

@@ -313,9 +313,7 @@ void ListPages::orderPageRead(const std::shared_ptr<Job> &page)
     if (!m_job || !m_restPending || !m_list)
         return;
     if (page->failed) {
-        giveUpSort();
-        m_more = false;
-        runGuarded(m_setup.readError, m_window, [&page] { throw page->error; });
+        readFailed(page->error);
         return;
     }
     if (page->places.size() < page->firstRows) {
@@ -390,12 +388,19 @@ void ListPages::sortDone(const std::shared_ptr<Job> &job)
     if (job != m_job || !m_list)
         return;
     if (job->failed) {
-        giveUpSort();
-        m_more = false;
-        runGuarded(m_setup.readError, m_window, [&job] { throw job->error; });
+        readFailed(job->error);
         return;
     }
     orderIn(job->places);
+}
+
+// A sort's read that failed: said once, and no more pages until the list
+// starts over.
+void ListPages::readFailed(const AppError &error)
+{
+    giveUpSort();
+    m_more = false;
+    runGuarded(m_setup.readError, m_window, [&error] { throw error; });
 }
 
 // The whole order is in: the list goes on after the rows it lists, and adds

@@ -124,6 +124,7 @@ private:
     void firstPageSorted(const std::shared_ptr<Job> &job);
     void sortDone(const std::shared_ptr<Job> &job);
     void orderIn(const QList<qint64> &places);
+    void readFailed(const AppError &error);
     void appendPlaces(const QList<qint64> &places);
     void giveUpSort();
 

@@ -156,18 +156,33 @@ QStringList textBoxes(QWidget *w)
     return names;
 }
 
+// The queries that read every text value a database of the fixture's layout
+// holds (the postal data aside): every column of every table but the postal
+// data's, its values that are not Null, a few hundred columns a query (SQLite
+// takes at most 500 terms in one compound SELECT).
+QStringList textQueries(const QString &file)
+{
+    QStringList columns;
+    for (const QStringList &row :
+         DbProbe::texts(file, QStringLiteral("SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                                             "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite%' "
+                                             "AND m.name <> 'tblZipCodes'")))
+        columns << QStringLiteral("SELECT \"%2\" FROM \"%1\" WHERE \"%2\" IS NOT NULL").arg(row.at(0), row.at(1));
+    constexpr qsizetype terms = 400;
+    QStringList queries;
+    for (qsizetype i = 0; i < columns.size(); i += terms)
+        queries << columns.mid(i, terms).join(QLatin1String(" UNION ALL "));
+    return queries;
+}
+
 // Every text value the database holds (the postal data aside), with how
-// often it occurs.
-QHash<QString, int> storedTexts(const QString &file)
+// often it occurs, read by textQueries.
+QHash<QString, int> storedTexts(const QString &file, const QStringList &queries)
 {
     QHash<QString, int> texts;
-    const QStringList tables = DbProbe::column(file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                                                    "AND name NOT LIKE 'sqlite%' AND name <> 'tblZipCodes'"));
-    for (const QString &table : tables)
-        for (const QVariantList &row : DbProbe::values(file, QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
-            for (const QVariant &value : row)
-                if (!value.isNull())
-                    ++texts[value.toString()];
+    for (const QString &query : queries)
+        for (const QString &text : DbProbe::column(file, query))
+            ++texts[text];
     return texts;
 }
 
@@ -332,6 +347,7 @@ class TestBadInput : public QObject
     Q_OBJECT
 
     QString m_postal; // a fixture with the shipped postal data, copied for each case
+    QStringList m_textQueries; // read every text its copies hold (storedTexts)
 
 private slots:
     void initTestCase()
@@ -340,10 +356,17 @@ private slots:
         static QTemporaryDir store;
         TestEnv env; // the clock at the tests' today
         m_postal = GroupTestKit::fixtureWithPostalData(store.path());
+        m_textQueries = textQueries(m_postal);
     }
 
     void cleanup()
     {
+        // No event loop runs in a row: what its window posted (layout and
+        // polish requests) is delivered here, before the window goes. Qt
+        // clears the events a deleted widget takes back out of the list only
+        // when the list is next delivered whole, so without this the list
+        // grows row after row, and each widget deleted searches all of it.
+        QCoreApplication::sendPostedEvents();
         AppTestKit::releaseWindows();
     }
 
@@ -420,12 +443,12 @@ private slots:
             row.before.value(box)(w);
         setBox(w, box, typed);
         const QString expected = shown(w, box).trimmed();
-        const QHash<QString, int> before = storedTexts(file);
+        const QHash<QString, int> before = storedTexts(file, m_textQueries);
         MsgBox::Script::clearShown();
         click(w, row.save);
 
         QVERIFY2(logText().isEmpty(), qPrintable(logText()));
-        const QStringList added = newTexts(before, storedTexts(file));
+        const QStringList added = newTexts(before, storedTexts(file, m_textQueries));
         QStringList messages;
         for (const MsgBox::Box &b : MsgBox::Script::shown())
             messages << b.text;

@@ -28,6 +28,11 @@
 //
 // Every registered window is looked at: one with a text box that has no row
 // in the table fails the test, so a new window or box cannot be missed.
+//
+// The programs test_badInput_1 to test_badInput_3 are built from this file,
+// each with its part (BAD_INPUT_PART of BAD_INPUT_PARTS): each part saves
+// every third row of the table, and the first also looks at the table and
+// the searches.
 #include "AppTestKit.h"
 #include "app/Modules.h"
 #include "contracts/ContractTestKit.h"
@@ -58,6 +63,9 @@
 #include <QTreeWidget>
 
 using namespace WindowTestKit;
+
+constexpr int Part = BAD_INPUT_PART;   // this program's part, from 1
+constexpr int Parts = BAD_INPUT_PARTS; // the programs the rows are shared out among
 using AppTestKit::option;
 using AppTestKit::selectLine;
 
@@ -374,6 +382,8 @@ private slots:
     // box of a window in the table has its rule.
     void everyBoxHasARow()
     {
+        if (Part != 1)
+            QSKIP("the first part looks at the table");
         TestEnv env;
         QFile::copy(m_postal, Schema::filePath(env.dataDir()));
         DataComponent::setDatabaseFile(Schema::filePath(env.dataDir()));
@@ -403,13 +413,15 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("value");
+        int row = 0;
         for (const Window &w : windows()) {
             QStringList boxes = w.boxes.keys();
             boxes.sort();
             for (const QString &box : std::as_const(boxes))
                 for (int v = 0; v < Values.size(); ++v)
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(w.name, box, valueName(v))))
-                        << w.name << box << v;
+                    if (row++ % Parts == Part - 1)
+                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(w.name, box, valueName(v))))
+                            << w.name << box << v;
         }
     }
 
@@ -485,6 +497,8 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("value");
+        if (Part != 1)
+            QSKIP("the first part tries the searches");
         for (const char *value : {"%", "_", "%%%", "___", "S%", "8%", "89_", "%1"}) {
             const QString v = QString::fromLatin1(value);
             QTest::newRow(qPrintable(QStringLiteral("group city ") + v))

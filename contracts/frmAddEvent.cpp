@@ -103,6 +103,10 @@ frmAddEvent::frmAddEvent(QWidget *parent) : QWidget(parent), ui(std::make_unique
     EntryForm::storedIn(txtBox(20), EntryForm::StoredCase::Capitals);
     EntryForm::storedIn(txtBox(22), EntryForm::StoredCase::Capitals);
     EntryForm::storedIn(txtBox(17), EntryForm::StoredCase::SmallLetters);
+    // The notes boxes headed "(250 characters max)"; the hotel notes, which
+    // this window writes its own sentence into, are not among them.
+    for (int index : {0, 1, 2, 3, 5})
+        EntryForm::limitNotes(rtBox(index), 250);
 
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmAddEvent::cmdSave_Click);
     connect(ui->cmdClear, &QPushButton::clicked, this, &frmAddEvent::cmdClear_Click);

@@ -11,7 +11,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineEdit>
 #include <QPushButton>
 
 void ReferenceForms::setUpDeletionWindow(QWidget *window, QLabel *heading, const QList<QPushButton *> &buttons)

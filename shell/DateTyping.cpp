@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "shared/Format.h"
+#include "shell/EntryForm.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -67,14 +68,6 @@ bool twelveHour(const QString &format)
     return format.contains(QLatin1Char('A'), Qt::CaseInsensitive);
 }
 
-QString boxName(const QDateTimeEdit *box)
-{
-    QString name = box->accessibleName();
-    if (name.isEmpty())
-        name = box->objectName();
-    return name;
-}
-
 bool isTimeBox(const QDateTimeEdit *box)
 {
     return !(box->displayedSections() & QDateTimeEdit::DateSections_Mask);
@@ -84,7 +77,7 @@ bool isTimeBox(const QDateTimeEdit *box)
 // what the box takes.
 QString refusal(const QDateTimeEdit *box, const QString &typed, bool exists)
 {
-    const QString name = boxName(box);
+    const QString name = EntryForm::nameOf(box);
     if (isTimeBox(box)) {
         const QString example = QLocale().toString(QTime(8, 30), box->displayFormat());
         return QStringLiteral("\"%1\" is not a time: the %2 box takes a time as it shows one, such as %3.  ")

@@ -778,14 +778,19 @@ void EntryForm::nameBoxesByCaptions(QWidget *window)
 
 QString EntryForm::nameOf(const QWidget *box)
 {
+    // A caption of a box that must be filled in starts with the required
+    // mark, "* Total Buses"; a message names the box without it.
+    const auto unmarked = [](const QString &name) {
+        return name.startsWith(QLatin1String("* ")) ? name.mid(2).trimmed() : name;
+    };
     if (qobject_cast<const QComboBox *>(box->parentWidget()))
         box = box->parentWidget();
     if (!box->accessibleName().isEmpty())
-        return box->accessibleName();
+        return unmarked(box->accessibleName());
     if (const QLabel *caption = captionOf(box); caption && !captionText(caption).isEmpty())
-        return captionText(caption);
+        return unmarked(captionText(caption));
     const QString tip = box->toolTip().simplified();
-    return tip.isEmpty() ? box->objectName() : tip;
+    return tip.isEmpty() ? box->objectName() : unmarked(tip);
 }
 
 bool EntryForm::isNumeric(const QString &text)

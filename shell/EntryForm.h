@@ -219,9 +219,10 @@ QLabel *captionOf(const QWidget *box);
 // drop-down list takes the list's name. Captions are found once the window
 // is first shown, when every control has its place.
 void nameBoxesByCaptions(QWidget *window);
-// The name a box is known by: its accessible name, else the text of its
-// caption, else its tool tip, else its object name (the drop-down list's for
-// the line edit inside one).
+// The name a message calls a box by: its accessible name, else the text of
+// its caption, else its tool tip, else its object name (the drop-down list's
+// for the line edit inside one); without the leading "* " that marks a box
+// the user must fill in.
 QString nameOf(const QWidget *box);
 
 // ---- Numbers from texts ----

@@ -157,7 +157,8 @@ QString asName(const QString &text)
 
 // What is wrong with the names of a window's boxes: a box without one (the
 // text field of an editable drop-down list too), two boxes sharing one, a
-// box named after a value shown beside it.
+// box named after a value shown beside it, a box a message would name with
+// the "* " that marks a box the user must fill in.
 QStringList namingFaults(const QWidget *window)
 {
     QStringList faults;
@@ -176,6 +177,8 @@ QStringList namingFaults(const QWidget *window)
             continue;
         }
         byName[name] << box->objectName();
+        if (EntryForm::nameOf(box).startsWith(QLatin1Char('*')))
+            faults << box->objectName() + QLatin1String(" is named in messages \"") + EntryForm::nameOf(box) + QLatin1Char('"');
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             if (name == it.key() || name.startsWith(it.key() + QLatin1String(", ")))
                 faults << box->objectName() + QLatin1String(" is named after the value of ") + it.value() + QLatin1String(": \"")

@@ -28,6 +28,11 @@
 //
 // Every registered window is looked at: one with a text box that has no row
 // in the table fails the test, so a new window or box cannot be missed.
+//
+// The programs test_badInput_1 to test_badInput_3 are built from this file,
+// each with its part (BAD_INPUT_PART of BAD_INPUT_PARTS): each part saves
+// every third row of the table, and the first also looks at the table and
+// the searches.
 #include "AppTestKit.h"
 #include "app/Modules.h"
 #include "contracts/ContractTestKit.h"
@@ -58,6 +63,9 @@
 #include <QTreeWidget>
 
 using namespace WindowTestKit;
+
+constexpr int Part = BAD_INPUT_PART;   // this program's part, from 1
+constexpr int Parts = BAD_INPUT_PARTS; // the programs the rows are shared out among
 using AppTestKit::option;
 using AppTestKit::selectLine;
 
@@ -156,18 +164,33 @@ QStringList textBoxes(QWidget *w)
     return names;
 }
 
+// The queries that read every text value a database of the fixture's layout
+// holds (the postal data aside): every column of every table but the postal
+// data's, its values that are not Null, a few hundred columns a query (SQLite
+// takes at most 500 terms in one compound SELECT).
+QStringList textQueries(const QString &file)
+{
+    QStringList columns;
+    for (const QStringList &row :
+         DbProbe::texts(file, QStringLiteral("SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                                             "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite%' "
+                                             "AND m.name <> 'tblZipCodes'")))
+        columns << QStringLiteral("SELECT \"%2\" FROM \"%1\" WHERE \"%2\" IS NOT NULL").arg(row.at(0), row.at(1));
+    constexpr qsizetype terms = 400;
+    QStringList queries;
+    for (qsizetype i = 0; i < columns.size(); i += terms)
+        queries << columns.mid(i, terms).join(QLatin1String(" UNION ALL "));
+    return queries;
+}
+
 // Every text value the database holds (the postal data aside), with how
-// often it occurs.
-QHash<QString, int> storedTexts(const QString &file)
+// often it occurs, read by textQueries.
+QHash<QString, int> storedTexts(const QString &file, const QStringList &queries)
 {
     QHash<QString, int> texts;
-    const QStringList tables = DbProbe::column(file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                                                    "AND name NOT LIKE 'sqlite%' AND name <> 'tblZipCodes'"));
-    for (const QString &table : tables)
-        for (const QVariantList &row : DbProbe::values(file, QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
-            for (const QVariant &value : row)
-                if (!value.isNull())
-                    ++texts[value.toString()];
+    for (const QString &query : queries)
+        for (const QString &text : DbProbe::column(file, query))
+            ++texts[text];
     return texts;
 }
 
@@ -332,6 +355,7 @@ class TestBadInput : public QObject
     Q_OBJECT
 
     QString m_postal; // a fixture with the shipped postal data, copied for each case
+    QStringList m_textQueries; // read every text its copies hold (storedTexts)
 
 private slots:
     void initTestCase()
@@ -340,10 +364,17 @@ private slots:
         static QTemporaryDir store;
         TestEnv env; // the clock at the tests' today
         m_postal = GroupTestKit::fixtureWithPostalData(store.path());
+        m_textQueries = textQueries(m_postal);
     }
 
     void cleanup()
     {
+        // No event loop runs in a row: what its window posted (layout and
+        // polish requests) is delivered here, before the window goes. Qt
+        // clears the events a deleted widget takes back out of the list only
+        // when the list is next delivered whole, so without this the list
+        // grows row after row, and each widget deleted searches all of it.
+        QCoreApplication::sendPostedEvents();
         AppTestKit::releaseWindows();
     }
 
@@ -351,6 +382,8 @@ private slots:
     // box of a window in the table has its rule.
     void everyBoxHasARow()
     {
+        if (Part != 1)
+            QSKIP("the first part looks at the table");
         TestEnv env;
         QFile::copy(m_postal, Schema::filePath(env.dataDir()));
         DataComponent::setDatabaseFile(Schema::filePath(env.dataDir()));
@@ -380,13 +413,15 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("value");
+        int row = 0;
         for (const Window &w : windows()) {
             QStringList boxes = w.boxes.keys();
             boxes.sort();
             for (const QString &box : std::as_const(boxes))
                 for (int v = 0; v < Values.size(); ++v)
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(w.name, box, valueName(v))))
-                        << w.name << box << v;
+                    if (row++ % Parts == Part - 1)
+                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(w.name, box, valueName(v))))
+                            << w.name << box << v;
         }
     }
 
@@ -420,12 +455,12 @@ private slots:
             row.before.value(box)(w);
         setBox(w, box, typed);
         const QString expected = shown(w, box).trimmed();
-        const QHash<QString, int> before = storedTexts(file);
+        const QHash<QString, int> before = storedTexts(file, m_textQueries);
         MsgBox::Script::clearShown();
         click(w, row.save);
 
         QVERIFY2(logText().isEmpty(), qPrintable(logText()));
-        const QStringList added = newTexts(before, storedTexts(file));
+        const QStringList added = newTexts(before, storedTexts(file, m_textQueries));
         QStringList messages;
         for (const MsgBox::Box &b : MsgBox::Script::shown())
             messages << b.text;
@@ -462,6 +497,8 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("value");
+        if (Part != 1)
+            QSKIP("the first part tries the searches");
         for (const char *value : {"%", "_", "%%%", "___", "S%", "8%", "89_", "%1"}) {
             const QString v = QString::fromLatin1(value);
             QTest::newRow(qPrintable(QStringLiteral("group city ") + v))

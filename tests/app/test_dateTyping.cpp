@@ -106,7 +106,12 @@ void checkRefused(QDateTimeEdit *box, const QString &text, const QDateTime &befo
 {
     const QList<MsgBox::Box> shown = MsgBox::Script::shown();
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().text.contains(box->accessibleName()), qPrintable(shown.first().text));
+    // The box as its caption reads, without the "* " of a box to fill in.
+    QString name = box->accessibleName();
+    if (name.startsWith(QLatin1String("* ")))
+        name = name.mid(2);
+    QVERIFY2(shown.first().text.contains(QLatin1String("the ") + name + QLatin1String(" box"), Qt::CaseInsensitive),
+             qPrintable(shown.first().text));
     QVERIFY2(shown.first().text.contains(text), qPrintable(shown.first().text));
     QVERIFY(inside(box, focused()));
     QCOMPARE(box->dateTime(), before);

@@ -328,6 +328,53 @@ private slots:
         QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
     }
 
+    // The five notes boxes headed "(250 characters max)" take 250: typing
+    // stops there, and a longer text put in otherwise (a screen reader, a
+    // paste from code) is refused naming the box, nothing stored.
+    void notesTakeTheirHeadedLimit_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("beverage and bar") << 0 << "BevNeed" << "Beverage & Bar requirements (250 characters max)";
+        QTest::newRow("public area") << 1 << "PublicNeed" << "Public area setup requirements & notes (250 characters max)";
+        QTest::newRow("menu") << 2 << "Menu"
+                              << "Menu items and quantities. Leave blank if no menu offered (250 characters max)";
+        QTest::newRow("staffing") << 3 << "SpecialNeed" << "Staffing - Security - Transportation";
+        QTest::newRow("other") << 5 << "Notes" << "Notes";
+    }
+    void notesTakeTheirHeadedLimit()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, column);
+        QFETCH(QString, name);
+        TestEnv env;
+        const QString file = emptyDatabase(env.dataDir());
+        Window win(file);
+        win.fill();
+        QTextEdit *notes = win.rtBox(box);
+        notes->setPlainText(QString(251, QLatin1Char('n')));
+        // OK to the refusal; No to a question, which a refused save never asks.
+        MsgBox::Script::respond([](const MsgBox::Box &b) {
+            return b.buttons == MsgBox::Buttons::Ok ? MsgBox::Answer::Ok : MsgBox::Answer::No;
+        });
+        win->cmdSave_Click();
+        QCOMPARE(texts(MsgBox::Script::shown()),
+                 QStringList{QStringLiteral("The %1 box holds 251 characters, more than the 250 it takes.  \n"
+                                            "Shorten its text.  ")
+                                 .arg(name)});
+        QCOMPARE(DbProbe::count(file, QStringLiteral("SELECT COUNT(*) FROM tblEvents")), 0);
+
+        notes->clear();
+        notes->setFocus();
+        QTest::keyClicks(notes, QString(251, QLatin1Char('t')));
+        QCOMPARE(notes->toPlainText(), QString(250, QLatin1Char('t')));
+        MsgBox::Script::clearShown();
+        win.saveWithoutPrint();
+        QCOMPARE(texts(MsgBox::Script::shown()), (QStringList{kConfirm, kSaved, kLater}));
+        QCOMPARE(eventRow(file, win->lastAcctNo()).value(column).toString(), QString(250, QLatin1Char('t')));
+    }
+
     // Two saves: two numbers, each with one sentence of its own figures in
     // front of the user's notes; a second save without the hotel stay
     // stores those notes alone, the first save's sentence taken off the box.

@@ -495,6 +495,34 @@ private slots:
         QCOMPARE(EntryForm::textFault(box), QString());
     }
 
+    // A refusal names a box as its caption reads, without the "* " that
+    // marks a box the user must fill in, wherever the name comes from.
+    void refusalNamesTheBoxWithoutItsMark_data()
+    {
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("caption"); // a label on the box's left, "" : none
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("its name marked") << "* Total Buses" << "" << "";
+        QTest::newRow("its caption marked") << "" << "* Total Buses:" << "";
+        QTest::newRow("its tool tip marked") << "" << "" << "* Total Buses";
+        QTest::newRow("no mark") << "Total Buses" << "" << "";
+    }
+    void refusalNamesTheBoxWithoutItsMark()
+    {
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, caption);
+        QFETCH(QString, toolTip);
+        QWidget window;
+        if (!caption.isEmpty())
+            (new QLabel(caption, &window))->setGeometry(0, 0, 90, 20);
+        QLineEdit *box = limitedBox(&window, 4, accessibleName);
+        box->setGeometry(96, 0, 40, 20);
+        box->setToolTip(toolTip);
+        box->setText(QStringLiteral("12345"));
+        QCOMPARE(EntryForm::textFault(box),
+                 QStringLiteral("The Total Buses box holds 5 characters, more than the 4 it takes.  \nShorten its text.  "));
+    }
+
     // A box that shows its stored amount in a form of its own takes a figure
     // only when that form fits the box, so the figure it stores it can show
     // again; what is no amount is left to the window's rules.

@@ -67,7 +67,7 @@ inline QList<QVariantList> values(const QString &file, const QString &sql, const
     QList<QVariantList> rows;
     forEachRow(file, sql, binds, [&](const QSqlQuery &q) {
         QVariantList row;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0, n = q.record().count(); i < n; ++i)
             row << valueAt(q, i);
         rows << row;
     });
@@ -81,7 +81,7 @@ inline QList<QStringList> texts(const QString &file, const QString &sql, const Q
     QList<QStringList> rows;
     forEachRow(file, sql, binds, [&](const QSqlQuery &q) {
         QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0, n = q.record().count(); i < n; ++i)
             row << (q.isNull(i) ? null : q.value(i).toString());
         rows << row;
     });
@@ -114,8 +114,9 @@ inline QList<QVariantMap> records(const QString &file, const QString &sql, const
     QList<QVariantMap> rows;
     forEachRow(file, sql, binds, [&](const QSqlQuery &q) {
         QVariantMap row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row.insert(q.record().fieldName(i), valueAt(q, i));
+        const QSqlRecord fields = q.record();
+        for (int i = 0; i < fields.count(); ++i)
+            row.insert(fields.fieldName(i), valueAt(q, i));
         rows << row;
     });
     return rows;

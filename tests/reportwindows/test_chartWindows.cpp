@@ -255,9 +255,11 @@ private slots:
 
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const QString path = screenshotPath(name + QStringLiteral(".png"));
-        window->grab().save(path);
-        QVERIFY(QImage(path).width() > 600);
+        // The picture looked at is the one grabbed: copies of the test
+        // running at once write the same file.
+        const QPixmap shot = window->grab();
+        QVERIFY(shot.save(screenshotPath(name + QStringLiteral(".png"))));
+        QVERIFY(shot.width() > 600);
     }
 
     void textUnderTheBars_data()

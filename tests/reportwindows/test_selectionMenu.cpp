@@ -228,9 +228,11 @@ private slots:
                 if (list->topLevelItemCount() > 0)
                     QVERIFY(clickRow(list, list->topLevelItem(1)->text(0)));
             }
-            const QString path = screenshotPath(name + QStringLiteral(".png"));
-            QVERIFY(window->grab().save(path));
-            QVERIFY(QImage(path).width() > 300);
+            // The picture looked at is the one grabbed: copies of the test
+            // running at once write the same file.
+            const QPixmap shot = window->grab();
+            QVERIFY(shot.save(screenshotPath(name + QStringLiteral(".png"))));
+            QVERIFY(shot.width() > 300);
             WindowRegistry::unload(name);
         }
     }
